@@ -1,0 +1,150 @@
+#include "app/baslangic.h"
+
+#include "app/ayarlar.h"
+#include "app/harf.h"
+#include "app/klasor.h"
+#include "install/suite.h"
+#include "install/tekil.h"
+#include "launcher/baslatici.h"
+#include "local/yerel_pencere.h"
+#include "platform/platform.h"
+#include "window/pencere.h"
+
+#include <filesystem>
+
+namespace tanzo {
+
+namespace {
+
+const char* const kCalismaZamaniYokMetni =
+    "Bu program Microsoft Edge WebView2 çalışma zamanını kullanır ve bilgisayarınızda bulunamadı.\n\n"
+    "Windows 10/11'de genellikle kuruludur. Kurmak için:\n";
+
+std::optional<YolKarari> tekilYol(std::string_view derlemeAnahtari, std::span<const std::string> argumanlar,
+                                  const TeklifKosulu& teklifGerekir)
+{
+    if (derlemeAnahtari.empty()) return std::nullopt;
+    const uygulama* giris = webUygulamasiBul(derlemeAnahtari);
+    if (!giris) giris = yerelProgramBul(derlemeAnahtari);
+    if (!giris) return std::nullopt;
+
+    YolKarari karar;
+    karar.giris = giris;
+    karar.baslik = baslik(*giris);
+    for (const std::string& arguman : argumanlar) {
+        if (kucukHarf(arguman) == "--kaldir") {
+            karar.yol = Yol::TekilKaldir;
+            return karar;
+        }
+    }
+    karar.yol = Yol::TekilAc;
+    karar.kimlik = "TANZO." + giris->Anahtar;
+    karar.kurulumTeklifi = teklifGerekir(*giris);
+    return karar;
+}
+
+YolKarari suiteYolu(std::span<const std::string> argumanlar)
+{
+    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
+        const std::string arguman = kucukHarf(argumanlar[i]);
+        if (arguman == "--kaldir") return {Yol::SuiteKaldir, "", nullptr, "", false};
+        if (arguman == "--uygulama" && i + 1 < argumanlar.size()) {
+            if (const uygulama* giris = webUygulamasiBul(kucukHarf(argumanlar[i + 1])))
+                return {Yol::WebUygulamasi, "TANZO.Masaustu." + giris->Anahtar, giris, giris->Ad, false};
+        }
+    }
+    return {Yol::Baslatici, "TANZO.Masaustu", nullptr, "", false};
+}
+
+bool dosyaVar(const std::string& yol)
+{
+    std::error_code hata;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(yol), hata);
+}
+
+bool calismaZamaniVar()
+{
+    auto surum = platform::calismaZamaniSurumu();
+    if (surum.basarili() && !surum.deger().empty()) return true;
+    platform::mesaj("TANZO Masaüstü", kCalismaZamaniYokMetni + std::string(ayar::webview2Adresi));
+    platform::adresAc(ayar::webview2Adresi);
+    return false;
+}
+
+void uygulamaPenceresi(const uygulama& giris, const std::string& baslik)
+{
+    pencere({.anahtar = giris.Anahtar, .adres = giris.Adres, .baslik = baslik, .genislik = 1440,
+             .yukseklik = 900, .ilkGosterimdeBuyut = true});
+}
+
+}  // namespace
+
+bool teklifGerekir(std::string_view calisanKlasor, std::string_view kurulumKlasor, bool kuruluDosyaVar)
+{
+    return !harfDuyarsizEsit(calisanKlasor, kurulumKlasor) && !kuruluDosyaVar;
+}
+
+bool surumYeniMi(std::string_view surum)
+{
+    long ana = 0;
+    std::size_t i = 0;
+    for (; i < surum.size() && surum[i] >= '0' && surum[i] <= '9' && ana < 100000; ++i) ana = ana * 10 + (surum[i] - '0');
+    return i > 0 && ana > 99;
+}
+
+YolKarari yolSec(std::string_view derlemeAnahtari, std::span<const std::string> argumanlar,
+                 const TeklifKosulu& teklifGerekir)
+{
+    if (auto karar = tekilYol(derlemeAnahtari, argumanlar, teklifGerekir)) return *karar;
+    return suiteYolu(argumanlar);
+}
+
+bool tekilCalis(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar)
+{
+    auto kosul = [](const uygulama& giris) {
+        return teklifGerekir(ustKlasor(platform::calisanDosya()), tekilKlasor(giris),
+                             dosyaVar(yolBirlestir({tekilKlasor(giris), tekilDosya(giris)})));
+    };
+    auto karar = tekilYol(derlemeAnahtari, argumanlar, kosul);
+    if (!karar) return false;
+    const uygulama& giris = *karar->giris;
+    if (karar->yol == Yol::TekilKaldir) {
+        tekilKaldir(giris, karar->baslik);
+        return true;
+    }
+    if (karar->kurulumTeklifi) {
+        if (auto kurulan = kurulumTeklifi(giris, karar->baslik)) {
+            platform::baslat(*kurulan, {});
+            return true;
+        }
+    }
+    platform::kimlikAta(karar->kimlik);
+    if (giris.Adres.empty())
+        yerelPencere(giris, karar->baslik);
+    else
+        uygulamaPenceresi(giris, karar->baslik);
+    return true;
+}
+
+int programGiris(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar)
+{
+    if (!calismaZamaniVar()) return 0;
+    if (tekilCalis(derlemeAnahtari, argumanlar)) return 0;
+    const YolKarari karar = suiteYolu(argumanlar);
+    switch (karar.yol) {
+    case Yol::SuiteKaldir:
+        kaldir();
+        break;
+    case Yol::WebUygulamasi:
+        platform::kimlikAta(karar.kimlik);
+        uygulamaPenceresi(*karar.giris, karar.baslik);
+        break;
+    default:
+        platform::kimlikAta(karar.kimlik);
+        baslatici();
+        break;
+    }
+    return 0;
+}
+
+}  // namespace tanzo

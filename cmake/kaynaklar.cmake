@@ -1,0 +1,52 @@
+# Files carried inside every executable, and the generated source that holds them.
+
+set(TANZO_SAYFALAR
+  "sayfa/etiket.html|pages/label/etiket.html"
+  "sayfa/kiosk.html|pages/kiosk/kiosk.html"
+  "sayfa/ortak.js|pages/shared/ortak.liste"
+  "sayfa/baslatici.html|launcher/baslatici.html")
+
+set(tanzo_uretilen ${CMAKE_BINARY_DIR}/uretilen)
+set(gomulu_girdileri "")
+set(gomulu_bagimliliklari "")
+
+foreach(sayfa IN LISTS TANZO_SAYFALAR)
+  string(REPLACE "|" ";" parcalar "${sayfa}")
+  list(GET parcalar 0 ad)
+  list(GET parcalar 1 kaynak)
+  get_filename_component(kaynak_klasoru ${CMAKE_SOURCE_DIR}/${kaynak} DIRECTORY)
+  file(GLOB sayfa_dosyalari CONFIGURE_DEPENDS ${kaynak_klasoru}/*)
+  set(cikti ${tanzo_uretilen}/${ad})
+  add_custom_command(OUTPUT ${cikti}
+    COMMAND ${CMAKE_COMMAND} -DGIRDI=${CMAKE_SOURCE_DIR}/${kaynak} -DCIKTI=${cikti}
+            -P ${CMAKE_SOURCE_DIR}/cmake/sayfa.cmake
+    DEPENDS ${sayfa_dosyalari} ${CMAKE_SOURCE_DIR}/cmake/sayfa.cmake
+    COMMENT "Sayfa ${ad}")
+  list(APPEND gomulu_girdileri "${ad}=${cikti}")
+  list(APPEND gomulu_bagimliliklari ${cikti})
+endforeach()
+
+# The page integration script carries the home domain.
+configure_file(window/pages/entegrasyon.js ${tanzo_uretilen}/betik/entegrasyon.js @ONLY)
+list(APPEND gomulu_girdileri "betik/entegrasyon.js=${tanzo_uretilen}/betik/entegrasyon.js")
+list(APPEND gomulu_bagimliliklari ${tanzo_uretilen}/betik/entegrasyon.js)
+
+file(GLOB simgeler CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/simge/*.ico ${CMAKE_SOURCE_DIR}/resources/simge/*.png)
+foreach(simge IN LISTS simgeler)
+  get_filename_component(dosya ${simge} NAME)
+  list(APPEND gomulu_girdileri "simge/${dosya}=${simge}")
+  list(APPEND gomulu_bagimliliklari ${simge})
+endforeach()
+
+set(TANZO_GOMULU_CPP ${tanzo_uretilen}/gomulu.cpp)
+string(REPLACE ";" "\\;" gomulu_arg "${gomulu_girdileri}")
+add_custom_command(OUTPUT ${TANZO_GOMULU_CPP}
+  COMMAND ${CMAKE_COMMAND} "-DGIRDILER=${gomulu_arg}" -DCIKTI=${TANZO_GOMULU_CPP}
+          -P ${CMAKE_SOURCE_DIR}/cmake/gomulu.cmake
+  DEPENDS ${gomulu_bagimliliklari} ${CMAKE_SOURCE_DIR}/cmake/gomulu.cmake
+  COMMENT "Gömülü dosyalar")
+
+set(TANZO_KAYNAK_DOSYASI "")
+if(WIN32 AND EXISTS ${CMAKE_SOURCE_DIR}/resources/tanzo.rc)
+  set(TANZO_KAYNAK_DOSYASI ${CMAKE_SOURCE_DIR}/resources/tanzo.rc)
+endif()

@@ -1,0 +1,8 @@
+// The suite's launcher window.
+#pragma once
+
+namespace tanzo {
+
+void baslatici();
+
+}  // namespace tanzo

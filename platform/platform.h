@@ -1,0 +1,85 @@
+// What the program needs from an operating system. platform/gtk and
+// platform/win32 each implement all of it; a build links exactly one.
+// Texts are UTF-8 throughout; paths are UTF-8 texts.
+#pragma once
+
+#include "window/baglanti.h"
+#include "window/kayitlar.h"
+#include "window/webview.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tanzo::platform {
+
+// --- process -----------------------------------------------------------------
+
+// Before any start-up step: pins the UI thread and prepares COM where there is COM.
+void surecHazirla();
+
+// The taskbar identity of the process (AppUserModelID / window class); result unexamined.
+void kimlikAta(const std::string& kimlik);
+
+// Version text of the installed web view runtime, "" when none is installed.
+Sonuc<std::string> calismaZamaniSurumu();
+
+// --- windows -----------------------------------------------------------------
+
+// A window with its web view, or nothing when it cannot be made.
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler);
+
+// Information box (caption, text); returns when closed.
+void mesaj(const std::string& baslik, const std::string& metin);
+// Yes/No question box; true only for Yes.
+bool soru(const std::string& baslik, const std::string& metin);
+
+// The services below may be called from any thread unless noted.
+bool pencereVarMi(Tutamac pencere);
+bool yerlesimAl(Tutamac pencere, yerlesim& kayit);
+// UI thread only. Sets the placement and shows the window in its state.
+bool yerlesimAyarla(Tutamac pencere, const yerlesim& kayit);
+// Whether the rectangle meets a connected monitor.
+bool monitordeMi(int sol, int ust, int sag, int alt);
+// UI thread only: toggles full screen, answers the new state (see tam_ekran.h).
+bool tamEkranDegistir(Tutamac pencere);
+// UI thread only.
+void koyuBaslik(Tutamac pencere);
+void simgeAta(Tutamac pencere, const std::string& anahtar);
+void kucult(Tutamac pencere);
+
+// --- processes ---------------------------------------------------------------
+
+// Ordinary start, not waited for; false when it could not start.
+bool baslat(const std::string& program, const std::vector<std::string>& argumanlar);
+// Opens an address with the system's handler for its scheme.
+void adresAc(const std::string& adres);
+// Shows a file selected in the file manager.
+void dosyaGoster(const std::string& yol);
+// Removes a folder two seconds later, from a detached hidden process.
+void gecikmeliKlasorSil(const std::string& klasor);
+
+// The arguments after the program path, as UTF-8 texts.
+std::vector<std::string> komutSatiri(int argc, char** argv);
+
+// --- environment and files ---------------------------------------------------
+
+// Value of an environment variable; nothing when unset.
+std::optional<std::string> ortam(const std::string& ad);
+void ortamAyarla(const std::string& ad, const std::string& deger);
+// The user's profile (home) folder; "" when it cannot be found.
+std::string profilKlasoru();
+// Local application data folder when LOCALAPPDATA is unset or empty: the profile
+// folder + AppData + Local on Windows, the XDG data folder on Linux.
+std::string yerelVarsayilan();
+// Full path of the running executable; "" when it cannot be found.
+std::string calisanDosya();
+// The user's temporary folder.
+std::string geciciKlasor();
+// The path separator of the platform.
+char ayrac();
+// Replaces `hedef` with `kaynak` in one atomic step, data on disk first.
+bool atomikDegistir(const std::string& kaynak, const std::string& hedef);
+
+}  // namespace tanzo::platform

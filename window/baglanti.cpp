@@ -1,0 +1,109 @@
+#include "window/baglanti.h"
+
+#include <cstdio>
+
+namespace tanzo {
+
+namespace {
+
+// Diagnostics stay one line even for a message of many megabytes.
+void tani(const std::string& neden)
+{
+    constexpr std::size_t enCok = 300;
+    std::string satir = neden.size() > enCok ? neden.substr(0, enCok) + "..." : neden;
+    for (char& c : satir)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::fprintf(stderr, "invalid RPC message: %s\n", satir.c_str());
+}
+
+}  // namespace
+
+namespace detail {
+
+Cevap degerCevabi(const nlohmann::json& deger)
+{
+    try {
+        return {false, deger.dump()};
+    } catch (const nlohmann::json::exception& e) {
+        return {true, e.what()};
+    }
+}
+
+}  // namespace detail
+
+Sonuc<RpcMesaji> rpcCoz(std::string_view metin)
+{
+    nlohmann::json j = nlohmann::json::parse(metin, nullptr, false);
+    if (j.is_discarded()) return Hata{"not valid JSON"};
+    if (!j.is_object()) return Hata{"not a JSON object"};
+    RpcMesaji m;
+    auto id = j.find("id");
+    if (id == j.end() || !id->is_number_integer()) return Hata{"\"id\" is not an integer"};
+    m.id = id->get<long long>();
+    auto method = j.find("method");
+    if (method == j.end() || !method->is_string()) return Hata{"\"method\" is not a string"};
+    m.method = method->get<std::string>();
+    auto params = j.find("params");
+    if (params == j.end() || params->is_null()) {
+        m.params = nlohmann::json::array();
+    } else if (params->is_array()) {
+        m.params = std::move(*params);
+    } else {
+        return Hata{"\"params\" is not an array"};
+    }
+    return m;
+}
+
+std::string yanitBetigi(long long id, const Cevap& cevap)
+{
+    const std::string no = std::to_string(id);
+    const std::string govde = cevap.hata
+        ? "].reject(" + nlohmann::json(cevap.metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        : "].resolve(" + cevap.metin;
+    return "window._rpc[" + no + govde + "); window._rpc[" + no + "] = undefined";
+}
+
+void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev)
+{
+    std::lock_guard kilit(kilit_);
+    islevler_[ad] = std::move(islev);
+}
+
+std::optional<std::string> BaglantiTablosu::isle(std::string_view metin)
+{
+    auto mesaj = rpcCoz(metin);
+    if (!mesaj.basarili()) {
+        tani(mesaj.hata().metin);
+        return std::nullopt;
+    }
+    const RpcMesaji& m = mesaj.deger();
+    Baglanti islev;
+    {
+        std::lock_guard kilit(kilit_);
+        auto bulunan = islevler_.find(m.method);
+        if (bulunan != islevler_.end()) islev = bulunan->second;
+    }
+    if (!islev) return yanitBetigi(m.id, {false, "null"});
+    return yanitBetigi(m.id, islev(m.params));
+}
+
+std::string BaglantiTablosu::saplama(const std::string& ad)
+{
+    const std::string adJson = nlohmann::json(ad).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return "(function() { var name = " + adJson + ";\n"
+           "  window._rpc = window._rpc || {nextSeq: 1};\n"
+           "  window[name] = function() {\n"
+           "    var RPC = window._rpc;\n"
+           "    var seq = RPC.nextSeq++;\n"
+           "    var promise = new Promise(function(resolve, reject) {\n"
+           "      RPC[seq] = {resolve: resolve, reject: reject};\n"
+           "    });\n"
+           "    window.external.invoke(JSON.stringify({\n"
+           "      id: seq, method: name, params: Array.prototype.slice.call(arguments)\n"
+           "    }));\n"
+           "    return promise;\n"
+           "  };\n"
+           "})();";
+}
+
+}  // namespace tanzo

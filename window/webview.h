@@ -1,0 +1,73 @@
+// One program window with its web view. The rest of the program speaks only to
+// this contract; each platform backend (GTK/WebKitGTK, Win32/WebView2) fills it.
+#pragma once
+
+#include "window/baglanti.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tanzo {
+
+// Native top-level window: HWND on Windows, GtkWindow* on Linux.
+using Tutamac = void*;
+
+// Size hint of SetSize.
+enum class Ipucu { Yok = 0, Sabit = 1, EnAz = 2, EnCok = 3 };
+
+struct PencereSecenekleri {
+    bool gelistiriciKipi = false;
+    bool baglamMenuleri = true;
+    bool masaustuKilidi = true;
+    std::string profilKlasoru;   // empty: "<exe name>" under the roaming data folder
+    bool etkinlesinceOdak = true;
+    std::string baslik;
+    unsigned genislik = 0;       // outer size; 0 means 640 x 480
+    unsigned yukseklik = 0;
+    unsigned simgeKaynagi = 0;
+    bool ortala = false;
+    bool ilkGosterimdeBuyut = false;
+    // Called once before the first show; true means it placed and showed the window.
+    std::function<bool(Tutamac)> yerlesimGeriYukle;
+};
+
+class WebView {
+public:
+    virtual ~WebView() = default;
+
+    virtual Tutamac Window() = 0;
+
+    // Registers a typed binding and the page stub that calls it.
+    template <class F>
+    void Bind(const std::string& ad, F&& islev)
+    {
+        baglantilar_.ekle(ad, baglantiYap(std::forward<F>(islev)));
+        Init(BaglantiTablosu::saplama(ad));
+    }
+
+    virtual void Init(const std::string& betik) = 0;
+    virtual void Eval(const std::string& betik) = 0;
+    virtual void Navigate(const std::string& adres) = 0;
+    virtual void SetHtml(const std::string& belge) = 0;
+    virtual void SetTitle(const std::string& baslik) = 0;
+    virtual void SetSize(int genislik, int yukseklik, Ipucu ipucu) = 0;
+    // The only operation (with Terminate) that other threads may call.
+    virtual void Dispatch(std::function<void()> islev) = 0;
+    virtual void Run() = 0;
+    virtual void Terminate() = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    // A text message from the page bridge; runs a binding and queues its reply.
+    void sayfaMesaji(std::string_view metin)
+    {
+        if (auto yanit = baglantilar_.isle(metin))
+            Dispatch([this, betik = std::move(*yanit)] { Eval(betik); });
+    }
+
+private:
+    BaglantiTablosu baglantilar_;
+};
+
+}  // namespace tanzo
