@@ -1,0 +1,120 @@
+// Numbers, money, escaping, Turkish lower case and identifiers.
+(function (TN) {
+  "use strict";
+
+  // "1.234,50" and "1,234.50" both mean 1234.5; a comma with one to three
+  // digits at the end, after a point, is a Turkish decimal comma.
+  const TURK_ONDALIK = /,\d{1,3}$/;
+  // A sign is allowed here too, so that "-1,234.50" is read as a whole number.
+  const INGILIZ_GRUP = /^[-+]?\d{1,3}(?:,\d{3})+(?:\.\d+)?$/;
+  const SILINECEK = /₺|\s|tl/gi;
+  const BAS_SAYI = /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/;
+  const DUZ_TAMSAYI = /^-?\d{1,15}$/;
+
+  function sayi(v) {
+    if (typeof v === "number") return Number.isFinite(v) ? v : 0;
+    let s;
+    try {
+      s = v == null ? "" : String(v);
+    } catch (_) {
+      return 0;
+    }
+    // Most cells of an import are plain integers: skip the general road.
+    if (DUZ_TAMSAYI.test(s)) return Number(s);
+    s = s.trim().replace(SILINECEK, "");
+    if (s === "") return 0;
+    if (TURK_ONDALIK.test(s) && s.indexOf(".") >= 0) {
+      s = s.replace(/\./g, "").replace(",", ".");
+    } else if (INGILIZ_GRUP.test(s)) {
+      s = s.replace(/,/g, "");
+    } else {
+      s = s.replace(",", ".");
+    }
+    const m = BAS_SAYI.exec(s);
+    if (!m) return 0;
+    const n = Number(m[0]);
+    return Number.isFinite(n) ? n : 0;
+  }
+
+  function binlikli(tam) {
+    // Integers from 1e21 on print with an exponent; BigInt gives their digits.
+    const rakamlar = tam < 1e21 ? String(tam) : BigInt(tam).toString();
+    let i = rakamlar.length % 3 || 3;
+    let sonuc = rakamlar.slice(0, i);
+    for (; i < rakamlar.length; i += 3) sonuc += "." + rakamlar.slice(i, i + 3);
+    return sonuc;
+  }
+
+  function para(n, birimsiz) {
+    const deger = sayi(n);
+    const kurusla = Math.round(deger * 100);
+    let tam, kurus, eksi;
+    if (Math.abs(kurusla) <= Number.MAX_SAFE_INTEGER) {
+      const mutlak = Math.abs(kurusla);
+      tam = Math.floor(mutlak / 100);
+      kurus = mutlak % 100;
+      eksi = kurusla < 0;
+    } else {
+      // Too large to count in kuruş exactly: show the whole lira only.
+      tam = Math.floor(Math.abs(deger));
+      kurus = 0;
+      eksi = deger < 0;
+    }
+    const metin = (eksi ? "-" : "") + binlikli(tam) + "," + (kurus < 10 ? "0" : "") + kurus;
+    return birimsiz ? metin : "₺" + metin;
+  }
+
+  const HTML_KARSILIK = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
+  const HTML_OZEL = /[&<>"']/g;
+
+  function esc(s) {
+    if (s == null) return "";
+    let t;
+    try {
+      t = String(s);
+    } catch (_) {
+      return "";
+    }
+    return t.replace(HTML_OZEL, (c) => HTML_KARSILIK[c]);
+  }
+
+  // Done by hand rather than with toLocaleLowerCase("tr"): the same result in
+  // every engine, whatever locale data it carries.
+  function kucuk(s) {
+    if (!s) return "";
+    let t;
+    try {
+      t = String(s);
+    } catch (_) {
+      return "";
+    }
+    return t.replace(/I/g, "ı").replace(/İ/g, "i").toLowerCase();
+  }
+
+  const B36 = "0123456789abcdefghijklmnopqrstuvwxyz";
+  let sonMs = -1;
+  let buMsEkler = new Set();
+
+  // Time plus five random characters. Within one millisecond (an import makes
+  // thousands) no random part is handed out twice, so identifiers stay unique.
+  function kimlik() {
+    const ms = Date.now();
+    if (ms !== sonMs) {
+      sonMs = ms;
+      buMsEkler = new Set();
+    }
+    let ek;
+    do {
+      ek = "";
+      for (let i = 0; i < 5; i++) ek += B36[Math.floor(Math.random() * 36)];
+    } while (buMsEkler.has(ek));
+    buMsEkler.add(ek);
+    return ms.toString(36) + ek;
+  }
+
+  TN.sayi = sayi;
+  TN.para = para;
+  TN.esc = esc;
+  TN.kucuk = kucuk;
+  TN.kimlik = kimlik;
+})(window.TN);

@@ -1,0 +1,231 @@
+// Product lists in and out: pasted spreadsheet rows and CSV files to import
+// records, the list back to CSV, and the unit price of shelf labels.
+(function (TN) {
+  "use strict";
+
+  const { sayi, para, kucuk } = TN;
+
+  // Header texts per field, compared with the normalised header cell.
+  const ALAN = {
+    barkod: ["barkod", "barcode", "ean", "barkodu", "barkod no", "gtin"],
+    ad: ["ad", "adı", "urun", "ürün", "ürün adı", "urun adi", "stok adı", "stok adi", "malzeme", "açıklama", "name", "ürünadı"],
+    fiyat: ["fiyat", "satış fiyatı", "satis fiyati", "satış", "price", "perakende", "perakende fiyat", "kdv dahil fiyat", "yeni fiyat"],
+    eski: ["eski fiyat", "eski", "liste fiyatı", "liste fiyati", "önceki fiyat", "old price"],
+    birim: ["birim", "unit", "ölçü", "olcu"],
+    miktar: ["miktar", "net miktar", "gramaj", "hacim", "içerik"],
+    mensei: ["menşe", "mensei", "menşei", "üretim yeri", "origin"],
+    raf: ["raf", "raf kodu", "reyon", "konum"],
+    kategori: ["kategori", "grup", "stok grubu", "category"],
+  };
+  const ALANLAR = Object.keys(ALAN);
+  const BASLIKTAN_ALAN = new Map();
+  for (const alan of ALANLAR) for (const baslik of ALAN[alan]) BASLIKTAN_ALAN.set(baslik, alan);
+
+  // Without a header: barcode, name, price, old price.
+  const KONUMLAR = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
+
+  const SEKME = 9, SATIR = 10, BASA = 13, TIRNAK = 34, VIRGUL = 44, NOKTALI_VIRGUL = 59;
+
+  function ayracSec(s) {
+    let son = s.indexOf("\n");
+    if (son < 0) son = s.length;
+    let sekme = 0, noktaliVirgul = 0, virgul = 0;
+    for (let i = 0; i < son; i++) {
+      const c = s.charCodeAt(i);
+      if (c === SEKME) sekme++;
+      else if (c === NOKTALI_VIRGUL) noktaliVirgul++;
+      else if (c === VIRGUL) virgul++;
+    }
+    if (sekme >= noktaliVirgul && sekme >= virgul) return SEKME;
+    return noktaliVirgul >= virgul ? NOKTALI_VIRGUL : VIRGUL;
+  }
+
+  function bosMu(satir) {
+    for (const hucre of satir) if (hucre.trim() !== "") return false;
+    return true;
+  }
+
+  // Rows of untrimmed cells. Cells are taken as slices between special
+  // characters rather than char by char: an 8 MB file stays fast.
+  function csv(metin) {
+    const s = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
+    const ayrac = ayracSec(s);
+    const satirlar = [];
+    let satir = [];
+    let hucre = "";
+    let parcaBasi = 0;
+    let tirnakta = false;
+    const n = s.length;
+    let i = 0;
+    const satiriBitir = () => {
+      if (!bosMu(satir)) satirlar.push(satir);
+      satir = [];
+    };
+    while (i < n) {
+      const c = s.charCodeAt(i);
+      if (tirnakta) {
+        const kapanis = s.indexOf('"', i);
+        if (kapanis < 0) {
+          i = n;
+          break;
+        }
+        hucre += s.slice(parcaBasi, kapanis);
+        if (s.charCodeAt(kapanis + 1) === TIRNAK) {
+          hucre += '"';
+          i = kapanis + 2;
+        } else {
+          tirnakta = false;
+          i = kapanis + 1;
+        }
+        parcaBasi = i;
+      } else if (c === TIRNAK) {
+        hucre += s.slice(parcaBasi, i);
+        tirnakta = true;
+        parcaBasi = ++i;
+      } else if (c === ayrac) {
+        satir.push(hucre + s.slice(parcaBasi, i));
+        hucre = "";
+        parcaBasi = ++i;
+      } else if (c === SATIR || c === BASA) {
+        satir.push(hucre + s.slice(parcaBasi, i));
+        hucre = "";
+        satiriBitir();
+        i += c === BASA && s.charCodeAt(i + 1) === SATIR ? 2 : 1;
+        parcaBasi = i;
+      } else {
+        i++;
+      }
+    }
+    satir.push(hucre + s.slice(parcaBasi, n));
+    satiriBitir();
+    return satirlar;
+  }
+
+  function basligiDuzelt(h) {
+    return kucuk(h.normalize("NFC")).replace(/[_.]+/g, " ").trim();
+  }
+
+  // Field → column index, for the fields whose header was found.
+  function sutunlar(satir) {
+    const sutun = {};
+    satir.forEach((h, i) => {
+      const alan = BASLIKTAN_ALAN.get(basligiDuzelt(h));
+      if (alan && !(alan in sutun)) sutun[alan] = i;
+    });
+    return sutun;
+  }
+
+  function birimCoz(metin) {
+    const t = kucuk(metin);
+    if (t.startsWith("kg") || t.startsWith("kilo")) return "kg";
+    if (t === "gr" || t === "g" || t === "gram") return "g";
+    if (t.startsWith("l")) return "lt";
+    if (t.startsWith("ml") || t.startsWith("mililitre")) return "ml";
+    if (t === "m" || t === "metre") return "m";
+    return "adet";
+  }
+
+  const BOSLUK = /\s+/g;
+  const BILIMSEL = /e\+/i;
+
+  // Spreadsheets show long codes as "8,69E+12" and people type them in groups.
+  function barkodTemizle(metin) {
+    const b = metin.replace(BOSLUK, "");
+    if (!BILIMSEL.test(b)) return b;
+    const n = Math.round(sayi(b));
+    return Math.abs(n) < 1e21 ? String(n) : BigInt(n).toString();
+  }
+
+  function urunleriCoz(metin) {
+    let s;
+    try {
+      s = typeof metin === "string" ? metin : metin == null ? "" : String(metin);
+    } catch (_) {
+      return [];
+    }
+    const satirlar = csv(s);
+    if (satirlar.length === 0) return [];
+    let sutun = sutunlar(satirlar[0]);
+    let bas = 1;
+    if (!("ad" in sutun) && !("fiyat" in sutun)) {
+      sutun = KONUMLAR;
+      bas = 0;
+    }
+    const yer = ALANLAR.map((alan) => (alan in sutun ? sutun[alan] : -1));
+    const [iBarkod, iAd, iFiyat, iEski, iBirim, iMiktar, iMensei, iRaf, iKategori] = yer;
+    const kayitlar = [];
+    for (let r = bas; r < satirlar.length; r++) {
+      const satir = satirlar[r];
+      const al = (i) => (i >= 0 && i < satir.length ? satir[i].trim() : "");
+      const barkod = barkodTemizle(al(iBarkod));
+      const ad = al(iAd);
+      if (barkod === "" && ad === "") continue;
+      kayitlar.push({
+        barkod,
+        ad,
+        fiyat: sayi(al(iFiyat)),
+        eski: sayi(al(iEski)),
+        birim: birimCoz(al(iBirim)),
+        miktar: sayi(al(iMiktar)),
+        mensei: al(iMensei),
+        raf: al(iRaf),
+        kategori: al(iKategori),
+      });
+    }
+    return kayitlar;
+  }
+
+  const CSV_BASLIK = "Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori";
+  // "\r" is quoted too: a bare one would end the row when the file is read back.
+  const TIRNAKLANACAK = /[;"\n\r]/;
+
+  function hucreYaz(v) {
+    const t = v == null ? "" : String(v);
+    return TIRNAKLANACAK.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
+  }
+
+  function csvYaz(urunler) {
+    const satirlar = [CSV_BASLIK];
+    for (const u of Array.isArray(urunler) ? urunler : []) {
+      const k = u || {};
+      const eski = sayi(k.eski);
+      const miktar = sayi(k.miktar);
+      satirlar.push(
+        [
+          hucreYaz(k.barkod),
+          hucreYaz(k.ad),
+          para(k.fiyat, true),
+          eski === 0 ? "" : para(eski, true),
+          hucreYaz(k.birim),
+          miktar === 0 ? "" : String(miktar),
+          hucreYaz(k.mensei),
+          hucreYaz(k.raf),
+          hucreYaz(k.kategori),
+        ].join(";"),
+      );
+    }
+    return satirlar.join("\r\n");
+  }
+
+  // Unit → [factor to the label's unit, its suffix].
+  const BIRIM_FIYATI = new Map([
+    ["g", [1000, " / kg"]],
+    ["ml", [1000, " / lt"]],
+    ["kg", [1, " / kg"]],
+    ["lt", [1, " / lt"]],
+    ["m", [1, " / m"]],
+  ]);
+
+  function birimFiyat(u) {
+    if (!u) return "";
+    const miktar = sayi(u.miktar);
+    const fiyat = sayi(u.fiyat);
+    const kural = BIRIM_FIYATI.get(u.birim);
+    if (miktar === 0 || fiyat === 0 || !kural) return "";
+    return para((fiyat / miktar) * kural[0]) + kural[1];
+  }
+
+  TN.urunleriCoz = urunleriCoz;
+  TN.csvYaz = csvYaz;
+  TN.birimFiyat = birimFiyat;
+})(window.TN);
