@@ -1,0 +1,181 @@
+// The print screen: which products, which template and look, the pages of labels, the scaled
+// preview and printing. Printing is what clears the price-changed mark of the printed products.
+(function () {
+  const PX_MM = 3.78;
+  const ONIZLEME_KENARI_PX = 44; // the pane's padding on both sides
+  const BOS_KAYNAK = '<div class="y-bos"><b>Basılacak etiket yok</b>' +
+    "<p>Ürünler ekranında ürün seçin ya da soldan başka bir kaynak seçin.</p></div>";
+
+  const KAYNAKLAR = {
+    secili: (u) => BEMRA.secim.has(u.id),
+    degisen: (u) => BEMRA.degisti(u),
+    indirim: (u) => BEMRA.indirimde(u),
+    tumu: () => true,
+  };
+
+  const el = (id) => document.getElementById(id);
+  const kutular = () => el("yazdir").querySelectorAll("input[data-ayar]");
+  let boyutZamanlayici = 0;
+  let baskiBekliyor = false;
+
+  function secilenKaynak() {
+    const secili = el("yazdir").querySelector('input[name="y-kaynak"]:checked');
+    return secili ? secili.value : "secili";
+  }
+
+  function kaynakSec(ad) {
+    const kutu = el("yazdir").querySelector('input[name="y-kaynak"][value="' + ad + '"]');
+    if (kutu) kutu.checked = true;
+  }
+
+  function kaynakSayilariniYaz() {
+    for (const [ad, uyar] of Object.entries(KAYNAKLAR)) {
+      el("y-sayi-" + ad).textContent = BEMRA.urunler.filter(uyar).length + " ürün";
+    }
+  }
+
+  // Thermal rolls have one place per page and never skip.
+  function atlanacak(s) {
+    const yer = s.sutun * s.satir;
+    if (yer < 2) return 0;
+    const n = Math.floor(TN.sayi(el("y-atla").value));
+    return Math.min(yer - 1, Math.max(0, n));
+  }
+
+  // Everything a set of pages is made from, read from the screen and the settings.
+  function plan() {
+    const s = BEMRA.sablonBul(BEMRA.ayar.sablon);
+    const urunler = BEMRA.urunler.filter(KAYNAKLAR[secilenKaynak()]);
+    const etiketler = [];
+    for (const u of urunler) {
+      const adet = Math.max(1, Math.floor(TN.sayi(u.adet)));
+      for (let i = 0; i < adet; i++) etiketler.push(u);
+    }
+    const yerler = new Array(atlanacak(s)).fill(null).concat(etiketler);
+    const yerSayisi = s.sutun * s.satir;
+    const sayfa = etiketler.length ? Math.ceil(yerler.length / yerSayisi) : 0;
+    return { s, urunler, etiketler, yerler, yerSayisi, sayfa };
+  }
+
+  function sayfaHtml(p, no, cizimler) {
+    const s = p.s;
+    let html = '<div class="sayfa" style="width:' + s.sayfaEn + "mm;height:" + s.sayfaBoy + 'mm">';
+    for (let j = 0; j < p.yerSayisi; j++) {
+      const u = p.yerler[no * p.yerSayisi + j];
+      if (!u) continue;
+      const sol = s.sol + (j % s.sutun) * s.en;
+      const ust = s.ust + Math.floor(j / s.sutun) * s.boy;
+      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + 'mm">' + cizimler.get(u) + "</div>";
+    }
+    return html + "</div>";
+  }
+
+  // Pages into a target: scaled with cut lines for the preview, or at their size for printing.
+  function sayfalariKur(hedef, p, olcek) {
+    if (!p.etiketler.length) {
+      hedef.innerHTML = BOS_KAYNAK;
+      return;
+    }
+    const onizleme = olcek !== undefined;
+    const cizimler = new Map(p.urunler.map((u) => [u, BEMRA.etiketCiz(u, p.s, BEMRA.ayar, onizleme)]));
+    let html = "";
+    for (let no = 0; no < p.sayfa; no++) {
+      const sayfa = sayfaHtml(p, no, cizimler);
+      html += onizleme
+        ? '<div class="sayfa-kap" style="width:' + p.s.sayfaEn * olcek + "mm;height:" + p.s.sayfaBoy * olcek +
+          'mm"><div class="sayfa-olcek" style="transform:scale(' + olcek + ')">' + sayfa + "</div></div>"
+        : sayfa;
+    }
+    hedef.innerHTML = html;
+  }
+
+  function onizlemeOlcegi(s) {
+    const genislik = el("y-onizleme").clientWidth - ONIZLEME_KENARI_PX;
+    return Math.min(1.6, Math.max(0.3, genislik / (s.sayfaEn * PX_MM)));
+  }
+
+  function onizle() {
+    const p = plan();
+    sayfalariKur(el("y-onizleme"), p, onizlemeOlcegi(p.s));
+    el("y-ozet").textContent = p.urunler.length + " ürün · " + p.etiketler.length + " etiket · " + p.sayfa + " sayfa";
+  }
+
+  function ayarlariGoster() {
+    const a = BEMRA.ayar;
+    el("y-sablon").value = BEMRA.sablonBul(a.sablon).id;
+    el("y-bosluk").value = a.bosluk;
+    el("y-renk").value = a.renk;
+    for (const kutu of kutular()) kutu.checked = Boolean(a[kutu.dataset.ayar]);
+    atlamaAlaniniAyarla();
+  }
+
+  function atlamaAlaniniAyarla() {
+    const s = BEMRA.sablonBul(BEMRA.ayar.sablon);
+    const alan = el("y-atla");
+    alan.disabled = s.sutun * s.satir < 2;
+    alan.max = s.sutun * s.satir - 1;
+  }
+
+  function ayarlariAl() {
+    const a = BEMRA.ayar;
+    a.sablon = el("y-sablon").value;
+    a.bosluk = TN.sayi(el("y-bosluk").value);
+    // A stored colour outside the list shows no entry; it stays until one is picked.
+    a.renk = el("y-renk").value || a.renk;
+    for (const kutu of kutular()) a[kutu.dataset.ayar] = kutu.checked;
+    BEMRA.ayarlariKaydet();
+    atlamaAlaniniAyarla();
+    onizle();
+  }
+
+  // Page size for the printer: the sheet for A4, the label itself for thermal rolls.
+  function sayfaKuraliniYaz(s) {
+    let stil = el("baski-sayfa");
+    if (!stil) {
+      stil = document.createElement("style");
+      stil.id = "baski-sayfa";
+      document.head.appendChild(stil);
+    }
+    stil.textContent = "@page { size: " + s.sayfaEn + "mm " + s.sayfaBoy + "mm; margin: 0 }";
+  }
+
+  function yazdir() {
+    if (baskiBekliyor) return;
+    const p = plan();
+    if (!p.etiketler.length) {
+      TN.bildir("Basılacak etiket yok.", "h");
+      return;
+    }
+    sayfalariKur(el("baski-alani"), p);
+    sayfaKuraliniYaz(p.s);
+    baskiBekliyor = true;
+    setTimeout(() => {
+      // The dialog blocks; whether the user printed or cancelled, the labels count as sent.
+      try {
+        window.print();
+      } finally {
+        baskiBekliyor = false;
+      }
+      const simdi = Date.now();
+      for (const u of p.urunler) u.basildi = simdi;
+      BEMRA.listeyiKaydet();
+      BEMRA.yenidenCiz();
+      onizle();
+      TN.bildir(p.etiketler.length + " etiket yazdırmaya gönderildi.", "ok");
+    }, 60);
+  }
+
+  function kur() {
+    const liste = el("y-sablon");
+    for (const s of BEMRA.SABLON) liste.add(new Option(s.ad, s.id));
+    el("y-ayarlar").addEventListener("input", ayarlariAl);
+    el("y-yazdir").addEventListener("click", yazdir);
+    window.addEventListener("resize", () => {
+      if (BEMRA.ekran !== "yazdir") return;
+      clearTimeout(boyutZamanlayici);
+      boyutZamanlayici = setTimeout(onizle, 150);
+    });
+  }
+
+  BEMRA.yazdir = { kur, ayarlariGoster, kaynakSayilariniYaz, kaynakSec, girildi: onizle, yazdir };
+})();
