@@ -26,6 +26,10 @@
   const RAKAM_ESIGI = 33;
   const ALTBILGI_ESIGI = 28;
   const VARSAYILAN_RENK = "#e11d2e";
+  // Rough widths in ems of the bold price: a digit, a thousands point, and the half-size ",50 ₺".
+  const RAKAM_EM = 0.64;
+  const NOKTA_EM = 0.32;
+  const KURUS_EM = 1.3;
 
   function sablonBul(id) {
     return SABLON.find((s) => s.id === id) || SABLON[0];
@@ -49,11 +53,20 @@
     return Math.round(100 * (1 - TN.sayi(u.fiyat) / TN.sayi(u.eski)));
   }
 
+  // A price too wide for its column is drawn smaller rather than run into the barcode beside it;
+  // the style scales it to the column through this estimate.
+  function fiyatGenisligi(lira) {
+    let em = KURUS_EM;
+    for (const c of lira) em += c === "." ? NOKTA_EM : RAKAM_EM;
+    return em;
+  }
+
   // "1.234" large, then ",50 ₺" raised at half size.
   function fiyatHtml(u) {
     const metin = TN.para(u.fiyat, true);
     const virgul = metin.lastIndexOf(",");
-    return '<div class="etk-fiyat">' + metin.slice(0, virgul) +
+    const lira = metin.slice(0, virgul);
+    return '<div class="etk-fiyat" style="--fe:' + fiyatGenisligi(lira) + '">' + lira +
       '<span class="etk-kurus">' + metin.slice(virgul) + " ₺</span></div>";
   }
 
