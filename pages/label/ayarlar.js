@@ -1,0 +1,37 @@
+// The settings screen: store name, default origin, rounding, backup and delete-all.
+(function (B) {
+  "use strict";
+
+  const el = B.el;
+  const magaza = el("a-magaza");
+  const mensei = el("a-mensei");
+  const yuv = el("a-yuv");
+
+  function goster() {
+    magaza.value = B.ayar.magaza == null ? "" : String(B.ayar.magaza);
+    mensei.value = B.ayar.mensei == null ? "" : String(B.ayar.mensei);
+    yuv.value = B.ayar.yuv == null ? "" : String(B.ayar.yuv);
+  }
+
+  function al() {
+    B.ayar.magaza = magaza.value.trim();
+    B.ayar.mensei = mensei.value.trim();
+    B.ayar.yuv = yuv.value;
+    B.ayarlariKaydet();
+  }
+
+  function hepsiniSil() {
+    const n = B.urunler.length;
+    if (n === 0 || !window.confirm(`Tüm ürünler (${n}) silinsin mi? Bu işlem geri alınamaz.`)) return;
+    B.urunler = [];
+    B.secim.clear();
+    B.listeyiKaydet();
+    B.yenidenCiz();
+  }
+
+  for (const alan of [magaza, mensei, yuv]) alan.addEventListener("input", al);
+  el("btn-yedekle").addEventListener("click", () => B.disaAktar());
+  el("btn-hepsini-sil").addEventListener("click", hepsiniSil);
+
+  B.ayarEkrani = { goster };
+})(window.BEMRA);

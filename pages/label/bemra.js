@@ -1,0 +1,177 @@
+// The label program's frame: what the page keeps in memory, saving, screens,
+// dialogs and the counters shown everywhere. The other scripts hang their
+// parts on this object.
+window.BEMRA = (function () {
+  "use strict";
+
+  const AYAR_VARSAYILAN = Object.freeze({
+    sablon: "a4-3x8",
+    gBarkod: true,
+    gBirim: true,
+    gIndirim: true,
+    gMagaza: true,
+    gTarih: true,
+    gMensei: false,
+    gRaf: false,
+    gCer: true,
+    renk: "#e11d2e",
+    bosluk: 2,
+    magaza: "",
+    mensei: "",
+    yuv: "",
+  });
+  const EKRANLAR = ["urunler", "yazdir", "ayarlar"];
+  const siralayici = new Intl.Collator("tr");
+
+  const el = (id) => document.getElementById(id);
+
+  const B = {
+    AYAR_VARSAYILAN,
+    urunler: [],
+    ayar: Object.assign({}, AYAR_VARSAYILAN),
+    secim: new Set(),
+    ekran: "urunler",
+    kategoriler: [],
+    el,
+  };
+
+  // Derived states of a product.
+  B.degisti = (u) => u.basildi == null || TN.sayi(u.fiyatTarih) > TN.sayi(u.basildi);
+  B.indirimde = (u) => {
+    const fiyat = TN.sayi(u.fiyat);
+    return TN.sayi(u.eski) > fiyat && fiyat > 0;
+  };
+  B.indirimYuzdesi = (u) => Math.round(100 * (1 - TN.sayi(u.fiyat) / TN.sayi(u.eski)));
+  B.barkodHatali = (u) => {
+    const kod = u.barkod == null ? "" : String(u.barkod);
+    return kod === "" || TN.barkodCoz(kod) === null;
+  };
+
+  B.listeyiKaydet = function () {
+    B.depo.kaydet();
+    B.sayaclariYenile();
+  };
+
+  B.ayarlariKaydet = function () {
+    TN.yaz("etiket-ayar", B.ayar);
+  };
+
+  B.yenidenCiz = function () {
+    B.tablo.ciz();
+  };
+
+  // The category filter and the editor's suggestions follow the list. Answers
+  // whether the chosen category disappeared and the filter fell back to all.
+  function kategorileriYenile() {
+    const kume = new Set();
+    for (const u of B.urunler) if (u.kategori) kume.add(String(u.kategori));
+    const yeni = Array.from(kume).sort(siralayici.compare);
+    const secici = el("filtre-kategori");
+    const secili = secici.value;
+    if (yeni.length !== B.kategoriler.length || yeni.some((k, i) => k !== B.kategoriler[i])) {
+      B.kategoriler = yeni;
+      const secenekler = yeni.map((k) => `<option value="${TN.esc(k)}">${TN.esc(k)}</option>`).join("");
+      secici.innerHTML = '<option value="">Tüm kategoriler</option>' + secenekler;
+      el("kategori-onerileri").innerHTML = yeni.map((k) => `<option value="${TN.esc(k)}">`).join("");
+      secici.value = kume.has(secili) ? secili : "";
+    }
+    return secili !== "" && secici.value === "";
+  }
+  B.kategorileriYenile = kategorileriYenile;
+
+  B.sayaclariYenile = function () {
+    let degisen = 0;
+    let indirimli = 0;
+    for (const u of B.urunler) {
+      if (B.degisti(u)) degisen++;
+      if (B.indirimde(u)) indirimli++;
+    }
+    const toplam = String(B.urunler.length);
+    el("rozet-urun").textContent = toplam;
+    el("rozet-degisen").textContent = String(degisen);
+    el("rozet-degisen").hidden = degisen === 0;
+    el("say-urun").textContent = toplam;
+    el("say-degisen").textContent = String(degisen);
+    el("say-indirim").textContent = String(indirimli);
+    el("say-secili").textContent = String(B.secim.size);
+    el("btn-toplu").disabled = B.secim.size === 0;
+    if (B.yazdir && B.yazdir.kaynakSayilariniYaz) B.yazdir.kaynakSayilariniYaz();
+    if (kategorileriYenile()) B.yenidenCiz();
+  };
+
+  B.ekranaGit = function (ad) {
+    if (!EKRANLAR.includes(ad)) return;
+    B.ekran = ad;
+    for (const dugme of document.querySelectorAll(".yan .git")) {
+      dugme.classList.toggle("aktif", dugme.dataset.ekran === ad);
+    }
+    for (const ekran of EKRANLAR) el(ekran).hidden = ekran !== ad;
+    if (ad === "yazdir" && B.yazdir) {
+      if (B.secim.size === 0 && B.yazdir.kaynakSec && B.urunler.some(B.degisti)) {
+        B.yazdir.kaynakSec("degisen");
+      }
+      if (B.yazdir.girildi) B.yazdir.girildi();
+    }
+  };
+
+  // Dialogs: one open at a time, each closed by its "Kapat" and "Vazgeç".
+  B.diyalogAc = function (id) {
+    B.diyaloglariKapat();
+    el(id).hidden = false;
+  };
+  B.diyalogKapat = function (id) {
+    el(id).hidden = true;
+  };
+  B.diyaloglariKapat = function () {
+    for (const perde of document.querySelectorAll(".perde")) perde.hidden = true;
+  };
+  B.acikMi = (id) => !el(id).hidden;
+
+  // Runs the step later, once the calls stop coming for the given time.
+  B.sonra = function (adim, ms) {
+    let zamanlayici = 0;
+    return function () {
+      clearTimeout(zamanlayici);
+      zamanlayici = setTimeout(adim, ms);
+    };
+  };
+
+  function ayarlarUstuneKoy(kayitli) {
+    const ayar = Object.assign({}, AYAR_VARSAYILAN);
+    if (kayitli && typeof kayitli === "object" && !Array.isArray(kayitli)) Object.assign(ayar, kayitli);
+    return ayar;
+  }
+
+  function surumuYaz() {
+    if (typeof window.tnSurum !== "function") return;
+    Promise.resolve()
+      .then(() => window.tnSurum())
+      .then((surum) => {
+        if (typeof surum === "string") el("surum").textContent = surum;
+      })
+      .catch(() => {});
+  }
+
+  document.addEventListener("click", (olay) => {
+    const hedef = olay.target.closest("[data-kapat], .yan .git");
+    if (!hedef) return;
+    if (hedef.dataset.ekran) B.ekranaGit(hedef.dataset.ekran);
+    else hedef.closest(".perde").hidden = true;
+  });
+
+  B.baslat = async function () {
+    if (B.yazdir && B.yazdir.kur) B.yazdir.kur();
+    const [urunler, ayar] = await Promise.all([
+      B.depo.yukle(),
+      TN.oku("etiket-ayar").catch(() => null),
+    ]);
+    B.urunler = urunler;
+    B.ayar = ayarlarUstuneKoy(ayar);
+    B.ayarEkrani.goster();
+    if (B.yazdir && B.yazdir.ayarlariGoster) B.yazdir.ayarlariGoster();
+    surumuYaz();
+    B.yenidenCiz();
+  };
+
+  return B;
+})();

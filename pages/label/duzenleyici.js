@@ -1,0 +1,144 @@
+// The product dialog: adds, changes and deletes one product.
+(function (B) {
+  "use strict";
+
+  const el = B.el;
+  const alan = {
+    barkod: el("d-barkod"),
+    kategori: el("d-kategori"),
+    ad: el("d-ad"),
+    fiyat: el("d-fiyat"),
+    eski: el("d-eski"),
+    miktar: el("d-miktar"),
+    birim: el("d-birim"),
+    mensei: el("d-mensei"),
+    raf: el("d-raf"),
+  };
+  const BIRIMLER = ["adet", "g", "kg", "ml", "lt", "m"];
+  const SEMBOLOJI = { ean13: "EAN13", ean8: "EAN8" };
+
+  // The product being edited; null while a new one is being made.
+  let duzenlenen = null;
+
+  const bosluksuz = (s) => s.replace(/\s+/g, "");
+  const metin = (v) => (v == null ? "" : String(v));
+
+  function paraAlani(v) {
+    const n = TN.sayi(v);
+    return n === 0 ? "" : TN.para(n, true);
+  }
+
+  function ipucuYenile() {
+    const parcalar = [];
+    const kod = bosluksuz(alan.barkod.value);
+    if (kod !== "") {
+      const cozum = TN.barkodCoz(kod);
+      if (!cozum) {
+        parcalar.push("Barkod okunamadı");
+      } else {
+        let yazi = SEMBOLOJI[cozum.tur] ? SEMBOLOJI[cozum.tur] + " barkod geçerli" : "Code128 barkod";
+        if (cozum.yazi !== kod) yazi += ` (kontrol hanesiyle: ${cozum.yazi})`;
+        parcalar.push(yazi);
+      }
+    }
+    const birimFiyat = TN.birimFiyat({
+      fiyat: TN.sayi(alan.fiyat.value),
+      miktar: TN.sayi(alan.miktar.value),
+      birim: alan.birim.value,
+    });
+    if (birimFiyat) parcalar.push("Birim fiyat: " + birimFiyat);
+    el("d-ipucu").textContent = parcalar.join(" · ");
+  }
+
+  function ac(u) {
+    duzenlenen = u || null;
+    if (u) {
+      alan.barkod.value = metin(u.barkod);
+      alan.ad.value = metin(u.ad);
+      alan.fiyat.value = paraAlani(u.fiyat);
+      alan.eski.value = paraAlani(u.eski);
+      alan.miktar.value = TN.sayi(u.miktar) === 0 ? "" : String(TN.sayi(u.miktar));
+      alan.birim.value = BIRIMLER.includes(u.birim) ? u.birim : "adet";
+      alan.mensei.value = metin(u.mensei);
+      alan.raf.value = metin(u.raf);
+      alan.kategori.value = metin(u.kategori);
+    } else {
+      for (const girdi of Object.values(alan)) girdi.value = "";
+      alan.birim.value = "adet";
+      alan.mensei.value = metin(B.ayar.mensei);
+    }
+    el("d-baslik").textContent = u ? "Ürünü düzenle" : "Yeni ürün";
+    el("d-sil").hidden = !u;
+    ipucuYenile();
+    B.diyalogAc("dlg-urun");
+    setTimeout(() => (u ? alan.fiyat : alan.barkod).focus(), 30);
+  }
+
+  function kaydet() {
+    const ad = alan.ad.value.trim();
+    const fiyat = TN.sayi(alan.fiyat.value);
+    if (ad === "" || !(fiyat > 0)) {
+      TN.bildir("Ürün adı ve fiyat zorunlu.", "h");
+      return;
+    }
+    let barkod = bosluksuz(alan.barkod.value);
+    const cozum = barkod === "" ? null : TN.barkodCoz(barkod);
+    if (cozum && SEMBOLOJI[cozum.tur]) barkod = cozum.yazi;
+    if (barkod !== "") {
+      const sahibi = B.urunler.find((u) => u !== duzenlenen && metin(u.barkod) === barkod);
+      if (sahibi) {
+        TN.bildir("Bu barkod zaten kayıtlı: " + metin(sahibi.ad), "h");
+        return;
+      }
+    }
+    const simdi = Date.now();
+    const yeni = !duzenlenen;
+    const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
+    const eski = TN.sayi(alan.eski.value);
+    if (yeni || fiyat !== TN.sayi(u.fiyat) || eski !== TN.sayi(u.eski)) u.fiyatTarih = simdi;
+    Object.assign(u, {
+      barkod,
+      ad,
+      fiyat,
+      eski,
+      miktar: TN.sayi(alan.miktar.value),
+      birim: alan.birim.value,
+      mensei: alan.mensei.value.trim(),
+      raf: alan.raf.value.trim(),
+      kategori: alan.kategori.value.trim(),
+    });
+    if (yeni) {
+      B.urunler.unshift(u);
+      B.secim.add(u.id);
+    }
+    B.listeyiKaydet();
+    B.yenidenCiz();
+    B.diyalogKapat("dlg-urun");
+    TN.bildir(yeni ? "Ürün eklendi ve yazdırma için seçildi." : "Ürün güncellendi.", "ok");
+  }
+
+  function sil() {
+    const u = duzenlenen;
+    if (!u || !window.confirm(`“${metin(u.ad)}” silinsin mi?`)) return;
+    B.urunler = B.urunler.filter((x) => x !== u);
+    B.secim.delete(u.id);
+    B.listeyiKaydet();
+    B.yenidenCiz();
+    B.diyalogKapat("dlg-urun");
+  }
+
+  for (const ad of ["barkod", "fiyat", "miktar", "birim"]) alan[ad].addEventListener("input", ipucuYenile);
+  for (const ad of ["ad", "fiyat"]) {
+    alan[ad].addEventListener("keydown", (olay) => {
+      if (olay.key === "Enter") {
+        olay.preventDefault();
+        kaydet();
+      }
+    });
+  }
+  el("d-kaydet").addEventListener("click", kaydet);
+  el("d-sil").addEventListener("click", sil);
+  el("btn-yeni").addEventListener("click", () => ac(null));
+
+  B.duzenleyici = { ac };
+})(window.BEMRA);

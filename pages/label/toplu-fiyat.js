@@ -1,0 +1,104 @@
+// The bulk price dialog: one operation over every selected product.
+(function (B) {
+  "use strict";
+
+  const el = B.el;
+  const islem = el("t-islem");
+  const deger = el("t-deger");
+  const ONIZLEME_SATIRI = 4;
+
+  // Nearest integer, halves up; the decimals left by binary arithmetic
+  // (1105.4999999999998 for 11.055 × 100) would otherwise round the wrong way.
+  const yakin = (x) => Math.round(Number(x.toFixed(6)));
+
+  function yuvarla(tutar, mod) {
+    const kurus = yakin(tutar * 100) / 100;
+    switch (mod) {
+      case "0.5":
+        return yakin(kurus * 2) / 2;
+      case "1":
+        return yakin(kurus);
+      case "0.9":
+        return yakin((Math.trunc(kurus) + 0.9) * 100) / 100;
+      case "0.99":
+        return yakin((Math.trunc(kurus) + 0.99) * 100) / 100;
+      default:
+        return kurus;
+    }
+  }
+
+  // New price and old price of one product.
+  function hesapla(u, tur, d, mod) {
+    const p = TN.sayi(u.fiyat);
+    const e = TN.sayi(u.eski);
+    switch (tur) {
+      case "yuzde":
+        return { fiyat: yuvarla(p * (1 + d / 100), mod), eski: e };
+      case "yuzdeAz":
+        return { fiyat: yuvarla(p * (1 - d / 100), mod), eski: e };
+      case "tutar":
+        return { fiyat: yuvarla(p + d, mod), eski: e };
+      case "indirim": {
+        const liste = e > p ? e : p;
+        return { fiyat: yuvarla(liste * (1 - d / 100), mod), eski: liste };
+      }
+      default:
+        return { fiyat: e > p ? e : p, eski: 0 };
+    }
+  }
+
+  function seciliUrunler() {
+    return B.urunler.filter((u) => B.secim.has(u.id));
+  }
+
+  function hesaplayici() {
+    const tur = islem.value;
+    const d = TN.sayi(deger.value);
+    const mod = B.ayar.yuv;
+    return (u) => hesapla(u, tur, d, mod);
+  }
+
+  function onizle() {
+    deger.disabled = islem.value === "indirimBitir";
+    const secili = seciliUrunler();
+    const yeniFiyat = hesaplayici();
+    el("t-sayi").innerHTML = `<b>${secili.length}</b> seçili ürünün fiyatı değişecek.`;
+    const satirlar = secili.slice(0, ONIZLEME_SATIRI).map((u) => {
+      const yeni = yeniFiyat(u);
+      const eski = yeni.eski > yeni.fiyat ? ` (eski ${TN.para(yeni.eski)})` : "";
+      return `<div>${TN.esc(u.ad)}: ${TN.para(u.fiyat)} → <b>${TN.para(yeni.fiyat)}</b>${eski}</div>`;
+    });
+    if (secili.length > ONIZLEME_SATIRI) satirlar.push("<div>…</div>");
+    el("t-onizleme").innerHTML = satirlar.join("");
+  }
+
+  function ac() {
+    if (B.secim.size === 0) return;
+    onizle();
+    B.diyalogAc("dlg-toplu");
+  }
+
+  function uygula() {
+    const simdi = Date.now();
+    const yeniFiyat = hesaplayici();
+    let degisen = 0;
+    for (const u of seciliUrunler()) {
+      const yeni = yeniFiyat(u);
+      if (yeni.fiyat > 0 && (yeni.fiyat !== TN.sayi(u.fiyat) || yeni.eski !== TN.sayi(u.eski))) {
+        u.fiyat = yeni.fiyat;
+        u.eski = yeni.eski;
+        u.fiyatTarih = simdi;
+        degisen++;
+      }
+    }
+    B.listeyiKaydet();
+    B.yenidenCiz();
+    B.diyalogKapat("dlg-toplu");
+    TN.bildir(`${degisen} ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.`, "ok");
+  }
+
+  islem.addEventListener("input", onizle);
+  deger.addEventListener("input", onizle);
+  el("t-uygula").addEventListener("click", uygula);
+  el("btn-toplu").addEventListener("click", ac);
+})(window.BEMRA);
