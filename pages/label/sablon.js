@@ -49,10 +49,6 @@
     return iki(t.getDate()) + "." + iki(t.getMonth() + 1) + "." + t.getFullYear();
   }
 
-  function indirimYuzdesi(u) {
-    return Math.round(100 * (1 - TN.sayi(u.fiyat) / TN.sayi(u.eski)));
-  }
-
   // A price too wide for its column is drawn smaller rather than run into the barcode beside it;
   // the style scales it to the column through this estimate.
   function fiyatGenisligi(lira) {
@@ -109,7 +105,7 @@
     const indirimli = Boolean(ayar.gIndirim) && BEMRA.indirimde(u);
     const eski = indirimli ? '<div class="etk-eski">' + TN.para(u.eski) + "</div>" : "";
     const serit = indirimli
-      ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + indirimYuzdesi(u) + "</span></div>"
+      ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + BEMRA.indirimYuzdesi(u) + "</span></div>"
       : "";
     const govde = (s.duzen === "raf" ? rafGovde : standartGovde)(u, ayar, s, eski, barkodHtml(u, ayar, s));
     const kesim = kesimli && ayar.gCer ? '<div class="etk-kesim"></div>' : "";

@@ -13,9 +13,8 @@
     tumu: () => true,
   };
 
-  const el = (id) => document.getElementById(id);
+  const el = BEMRA.el;
   const kutular = () => el("yazdir").querySelectorAll("input[data-ayar]");
-  let boyutZamanlayici = 0;
   let baskiBekliyor = false;
 
   function secilenKaynak() {
@@ -170,10 +169,9 @@
     for (const s of BEMRA.SABLON) liste.add(new Option(s.ad, s.id));
     el("y-ayarlar").addEventListener("input", ayarlariAl);
     el("y-yazdir").addEventListener("click", yazdir);
+    const boyutSonrasi = BEMRA.sonra(onizle, 150);
     window.addEventListener("resize", () => {
-      if (BEMRA.ekran !== "yazdir") return;
-      clearTimeout(boyutZamanlayici);
-      boyutZamanlayici = setTimeout(onizle, 150);
+      if (BEMRA.ekran === "yazdir") boyutSonrasi();
     });
   }
 
