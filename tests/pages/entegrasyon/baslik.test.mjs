@@ -1,0 +1,65 @@
+// Title reports to the window: on load, after every change, only from the top document.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { ortamKur, EV } from './yardimci.mjs';
+
+let o;
+before(async () => { o = await ortamKur(); });
+after(() => o.kapat());
+
+async function basliklar(html, degistir) {
+  o.sayfaKoy('/baslik', html);
+  const s = await o.sayfaAc();
+  try {
+    await s.sayfa.goto(o.adres('uygulama.' + EV, '/baslik'));
+    await s.cagriBekle('tnBaslik');
+    if (degistir) {
+      await s.sayfa.evaluate(degistir);
+      await s.cagriBekle('tnBaslik', 2);
+    }
+    return s.cagrilariBul('tnBaslik').map(([baslik]) => baslik);
+  } finally {
+    await s.kapat();
+  }
+}
+
+test('the title is reported once the content is ready', async () => {
+  const satirlar = [
+    // [document, reported titles]
+    ['<!doctype html><title>Faturalar</title><p>x', ['Faturalar']],
+    ['<!doctype html><title>  ROVEK   -  Giriş </title>', ['ROVEK - Giriş']],
+    ['<!doctype html><p>başlıksız', ['']],
+    ['<!doctype html><title>İlk</title><script>document.title = "Betikle";</script>', ['Betikle']],
+  ];
+  for (const [html, beklenen] of satirlar) {
+    assert.deepEqual(await basliklar(html), beklenen, html);
+  }
+});
+
+test('a title changed by a script is reported again', async () => {
+  const satirlar = [
+    // [description, change, reported titles]
+    ['document.title', () => { document.title = 'Cariler'; }, ['Faturalar', 'Cariler']],
+    ['text node edited', () => { document.querySelector('title').firstChild.data = 'Kasa'; }, ['Faturalar', 'Kasa']],
+    ['emptied', () => { document.querySelector('title').textContent = ''; }, ['Faturalar', '']],
+  ];
+  for (const [ad, degistir, beklenen] of satirlar) {
+    assert.deepEqual(await basliklar('<!doctype html><title>Faturalar</title>', degistir), beklenen, ad);
+  }
+});
+
+test('an embedded frame does not report its title', async () => {
+  o.sayfaKoy('/cerceve', '<!doctype html><title>Reklam</title><p>çerçeve');
+  const html = '<!doctype html><title>Ana</title><iframe src="/cerceve"></iframe>';
+  o.sayfaKoy('/ana', html);
+  const s = await o.sayfaAc();
+  try {
+    await s.sayfa.goto(o.adres('uygulama.' + EV, '/ana'), { waitUntil: 'load' });
+    // The frame's own script ran: it marks itself as inside the program.
+    assert.equal(await s.sayfa.frames()[1].evaluate(() => window.TANZO_MASAUSTU), true);
+    await s.sayfa.waitForTimeout(200);
+    assert.deepEqual(s.cagrilariBul('tnBaslik'), [['Ana']]);
+  } finally {
+    await s.kapat();
+  }
+});

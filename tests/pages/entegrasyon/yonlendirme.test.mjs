@@ -1,0 +1,133 @@
+// Which addresses stay in the window and which go to the user's browser.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { ortamKur, EV } from './yardimci.mjs';
+
+let o;
+before(async () => { o = await ortamKur(); });
+after(() => o.kapat());
+
+// The page records its own clicks (bubbling) so a test sees that the script did not stop them.
+function baglantiSayfasi(baglantilar) {
+  return `<!doctype html><title>Bağlantılar</title><body style="height:3000px">
+${baglantilar.map(([id, nitelikler]) => `<a id="${id}" ${nitelikler}><span>${id}</span></a><br>`).join('\n')}
+<p id="bolum">bölüm</p>
+<script>
+  window.__isaret = 'ilk belge';
+  window.__tiklamalar = [];
+  document.addEventListener('click', (e) => window.__tiklamalar.push(e.target.closest('a').id));
+</script>`;
+}
+
+test('link clicks: home domain and own host stay, other hosts and mailto/tel go out, the rest is left alone', async () => {
+  const hedef = (host) => o.adres(host, '/hedef');
+  const satirlar = [
+    // [description, link attributes, expected: {gider: address} | {disAc: address} | {kalir: true}]
+    ['home domain', `href="${hedef(EV)}"`, { gider: hedef(EV) }],
+    ['subdomain', `href="${hedef('muhasebe.' + EV)}"`, { gider: hedef('muhasebe.' + EV) }],
+    ['relative address', 'href="hedef?a=1"', { gider: hedef('uygulama.' + EV) + '?a=1' }],
+    ['other host', 'href="https://other.example/yol?q=1#x"', { disAc: 'https://other.example/yol?q=1#x' }],
+    ['host in capitals', 'href="HTTP://OTHER.EXAMPLE/Yol"', { disAc: 'http://other.example/Yol' }],
+    ['look-alike ending', `href="https://kotu${EV}/"`, { disAc: `https://kotu${EV}/` }],
+    ['home domain as a prefix', `href="https://${EV}.other.example/"`, { disAc: `https://${EV}.other.example/` }],
+    ['mailto', 'href="mailto:satis' + '@' + 'tanzo.com.tr?subject=Teklif"', { disAc: 'mailto:satis' + '@' + 'tanzo.com.tr?subject=Teklif' }],
+    ['tel', 'href="tel:+905551112233"', { disAc: 'tel:+905551112233' }],
+    ['javascript', 'href="javascript:window.__js = 1"', { kalir: true, js: 1 }],
+    ['fragment', 'href="#bolum"', { kalir: true }],
+    ['download to another host', 'href="http://other.example:PORT/dosya" download', { kalir: true, indirme: true }],
+    ['_blank to a subdomain', `href="${hedef('muhasebe.' + EV)}" target="_blank"`, { gider: hedef('muhasebe.' + EV) }],
+    ['_BLANK to the home domain', `href="${hedef(EV)}" target="_BLANK"`, { gider: hedef(EV) }],
+    ['_blank to another host', 'href="https://other.example/" target="_blank"', { disAc: 'https://other.example/' }],
+    ['_blank that does not resolve', 'href="http://[" target="_blank"', { kalir: true }],
+  ];
+  const port = new URL(o.adres('x')).port;
+  o.sayfaKoy('/baglantilar', baglantiSayfasi(satirlar.map(([, nitelikler], i) => [`b${i}`, nitelikler.replace('PORT', port)])));
+
+  for (const [i, [ad, , beklenen]] of satirlar.entries()) {
+    const s = await o.sayfaAc();
+    try {
+      const { sayfa } = s;
+      await sayfa.goto(o.adres('uygulama.' + EV, '/baglantilar'));
+      const indirme = beklenen.indirme ? sayfa.waitForEvent('download') : null;
+      await sayfa.click(`#b${i} span`);
+      if (beklenen.gider) {
+        await sayfa.waitForURL(beklenen.gider);
+        assert.equal(s.baglam.pages().length, 1, `${ad}: no second window`);
+        assert.deepEqual(s.cagrilariBul('tnDisAc'), [], ad);
+        continue;
+      }
+      if (beklenen.disAc) assert.deepEqual(await s.cagriBekle('tnDisAc'), [[beklenen.disAc]], ad);
+      if (indirme) await indirme;
+      await sayfa.waitForTimeout(300);
+      assert.deepEqual(s.cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
+      assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
+      assert.deepEqual(await sayfa.evaluate(() => window.__tiklamalar), [`b${i}`], `${ad}: the page's handler ran`);
+      assert.equal(s.baglam.pages().length, 1, `${ad}: no second window`);
+      if (beklenen.js) assert.equal(await sayfa.evaluate(() => window.__js), beklenen.js, ad);
+    } finally {
+      await s.kapat();
+    }
+  }
+});
+
+test('a page on another host keeps its own host inside', async () => {
+  const s = await o.sayfaAc();
+  try {
+    o.sayfaKoy('/kendi', baglantiSayfasi([['b', `href="${o.adres('other.example', '/hedef')}"`]]));
+    await s.sayfa.goto(o.adres('other.example', '/kendi'));
+    await s.sayfa.click('#b');
+    await s.sayfa.waitForURL(o.adres('other.example', '/hedef'));
+    assert.deepEqual(s.cagrilariBul('tnDisAc'), []);
+  } finally {
+    await s.kapat();
+  }
+});
+
+test('window.open: outside through tnDisAc, inside in this window, without address the page\'s own', async () => {
+  const hedef = o.adres('muhasebe.' + EV, '/hedef');
+  const satirlar = [
+    // [description, arguments, answer, expected]
+    ['other host', ['https://other.example/a'], 'null', { disAc: 'https://other.example/a' }],
+    ['mailto', ['mailto:a' + '@' + 'other.example'], 'null', { disAc: 'mailto:a' + '@' + 'other.example' }],
+    ['subdomain with features', [hedef, '_blank', 'noopener'], 'bu pencere', { gider: hedef }],
+    ['relative', ['hedef'], 'bu pencere', { gider: o.adres('uygulama.' + EV, '/hedef') }],
+    ['no arguments', [], 'yeni pencere', { yeniPencere: true }],
+    ['empty address', ['', '_blank'], 'yeni pencere', { yeniPencere: true }],
+  ];
+  for (const [ad, argumanlar, yanit, beklenen] of satirlar) {
+    const s = await o.sayfaAc();
+    try {
+      const { sayfa } = s;
+      await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
+      const sonuc = await sayfa.evaluate((a) => {
+        window.__isaret = 'ilk belge';
+        const r = window.open(...a);
+        return r === window ? 'bu pencere' : r === null ? 'null' : 'yeni pencere';
+      }, argumanlar);
+      assert.equal(sonuc, yanit, ad);
+      if (beklenen.gider) {
+        await sayfa.waitForURL(beklenen.gider);
+      } else {
+        await sayfa.waitForTimeout(300);
+        assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
+      }
+      assert.deepEqual(s.cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
+      assert.equal(s.baglam.pages().length, beklenen.yeniPencere ? 2 : 1, ad);
+    } finally {
+      await s.kapat();
+    }
+  }
+});
+
+test('window.open with an address that does not resolve raises the browser\'s error', async () => {
+  const s = await o.sayfaAc();
+  try {
+    await s.sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
+    const hata = await s.sayfa.evaluate(() => {
+      try { window.open('http://['); return 'hata yok'; } catch (e) { return e.name; }
+    });
+    assert.equal(hata, 'SyntaxError');
+  } finally {
+    await s.kapat();
+  }
+});
