@@ -1,6 +1,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { ortakYukle, yerli } from "../yardimci/ortak.mjs";
+import { rastgele } from "./rastgele.mjs";
 
 const { TN } = ortakYukle();
 const coz = (metin) => yerli(TN.urunleriCoz(metin));
@@ -141,21 +142,9 @@ test("csvYaz writes the header, Turkish money, plain quantities and quotes only 
   assert.equal(TN.csvYaz(null), TN.csvYaz([]));
 });
 
-// A small deterministic generator, so a failure can be replayed.
-function rastgele(tohum) {
-  let s = tohum >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 test("export then import gives back all nine fields of every record", () => {
   const r = rastgele(20250301);
-  const sec = (dizi) => dizi[Math.floor(r() * dizi.length)];
+  const sec = r.sec;
   const parcalar = ["Ayçiçek", "yağı", "İNCİR", "Şeker", "1 lt", '"Özel"', "a;b", "x, y", "çift\nsatır", "tek\rsatır", "  boşluklu  ", "<b>&", "ğüşıöç", "Iğdır"];
   const metinYap = () => Array.from({ length: Math.floor(r() * 4) }, () => sec(parcalar)).join(sec([" ", "", ";"]));
   const fiyatYap = () => sec([0, Math.round(r() * 1e6) / 100, Math.round(r() * 100), -Math.round(r() * 1000) / 100]);
