@@ -1,0 +1,73 @@
+// Opening BEMRA over a data folder of the test's own, and small fixtures.
+import { sayfaAc } from "../yardimci/tarayici.mjs";
+
+// A printed, unchanged product; the test sets what matters to it.
+export function urun(alanlar) {
+  return {
+    id: alanlar.ad,
+    barkod: "",
+    fiyat: 10,
+    eski: 0,
+    birim: "adet",
+    miktar: 0,
+    mensei: "",
+    raf: "",
+    kategori: "",
+    adet: 1,
+    eklendi: 1000,
+    fiyatTarih: 1000,
+    basildi: 2000,
+    ...alanlar,
+  };
+}
+
+// Opens the page and waits until start-up has drawn the table. Every dialog
+// of the page is recorded in `sorular`; `cevap` decides it (true accepts).
+export async function bemraAc(veri = {}, secenekler = {}) {
+  const oturum = await sayfaAc("bemra", { ...secenekler, veri });
+  const { page } = oturum;
+  oturum.sorular = [];
+  oturum.cevap = true;
+  page.on("dialog", async (d) => {
+    oturum.sorular.push({ tur: d.type(), mesaj: d.message() });
+    if (oturum.cevap) await d.accept();
+    else await d.dismiss();
+  });
+  oturum.hatalar = [];
+  page.on("pageerror", (h) => oturum.hatalar.push(h.message));
+  await page.waitForFunction(() => document.querySelector("#urun-satirlari")?.children.length > 0);
+  oturum.kayitli = (kosul, ad = "urunler") => kayitliBekle(oturum, kosul, ad);
+  return oturum;
+}
+
+// Waits until the stored data set satisfies the condition; answers its value.
+async function kayitliBekle(oturum, kosul, ad) {
+  let deger;
+  for (let i = 0; i < 100; i++) {
+    const metin = oturum.oku(ad);
+    deger = metin ? JSON.parse(metin) : null;
+    if (deger !== null && kosul(deger)) return deger;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`"${ad}" did not reach the expected state; stored: ${JSON.stringify(deger)?.slice(0, 2000)}`);
+}
+
+// Text of the product table's rows, one array of cell texts per row.
+export async function satirlar(page) {
+  return page.$$eval("#urun-satirlari tr", (trler) =>
+    trler.map((tr) => Array.from(tr.cells, (td) => td.innerText.trim())),
+  );
+}
+
+export async function sayac(page, id) {
+  return Number(await page.textContent("#" + id));
+}
+
+// Ticks the row of the product with this id.
+export async function sec(page, id) {
+  await page.locator(`#urun-satirlari tr[data-id="${id}"] input.sec`).check();
+}
+
+export async function bildirimler(page) {
+  return page.$$eval("#bildirim .bld", (b) => b.map((x) => ({ metin: x.textContent, tur: x.className })));
+}
