@@ -1,0 +1,235 @@
+// The product screen: search and filters, rows and their markers, the 600-row
+// cap, row actions and the product dialog.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { bemraAc, urun, satirlar, sayac, sec, bildirimler } from "./yardimci.mjs";
+
+const gorunenAdlar = async (page) => (await satirlar(page)).map((s) => s[2].split("\n")[0].replace(/ (yeni fiyat|%\d+ indirim).*$/, ""));
+
+async function ara(page, metin) {
+  await page.fill("#ara", metin);
+  await page.waitForTimeout(250);
+}
+
+test("search and filters: Turkish lower case, states and categories", async () => {
+  const o = await bemraAc({
+    urunler: [
+      urun({ ad: "İstanbul simidi", raf: "A-1", kategori: "Unlu" }),
+      urun({ ad: "Ispanak", barkod: "8690000000005", kategori: "Sebze", fiyatTarih: 3000 }),
+      urun({ ad: "Ayran", barkod: "şişe", fiyat: 8, eski: 10, kategori: "Süt" }),
+      urun({ ad: "Kod yanlış", barkod: "5901234123458" }),
+    ],
+  });
+  const { page } = o;
+  try {
+    const durumlar = [
+      ["ISTANBUL", []],
+      ["istanbul", ["İstanbul simidi"]],
+      ["İSTANBUL", ["İstanbul simidi"]],
+      ["ISPANAK", ["Ispanak"]],
+      ["a-1", ["İstanbul simidi"]],
+      ["süt", ["Ayran"]],
+      ["86900", ["Ispanak"]],
+      ["  ", ["İstanbul simidi", "Ispanak", "Ayran", "Kod yanlış"]],
+    ];
+    for (const [metin, beklenen] of durumlar) {
+      await ara(page, metin);
+      assert.deepEqual(await gorunenAdlar(page), beklenen, metin);
+    }
+    await sec(page, "Ayran");
+    const filtreler = [
+      ["degisen", ["Ispanak"]],
+      ["indirim", ["Ayran"]],
+      ["secili", ["Ayran"]],
+      // An empty barcode and one that cannot be drawn; a wrong check digit is drawn as Code 128.
+      ["hatali", ["İstanbul simidi", "Ayran"]],
+    ];
+    for (const [durum, beklenen] of filtreler) {
+      await page.selectOption("#filtre-durum", durum);
+      await page.waitForTimeout(250);
+      assert.deepEqual(await gorunenAdlar(page), beklenen, durum);
+    }
+    await page.selectOption("#filtre-durum", "");
+    await page.selectOption("#filtre-kategori", "Sebze");
+    await page.waitForTimeout(250);
+    assert.deepEqual(await gorunenAdlar(page), ["Ispanak"]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("rows show markers, badges and prices", async () => {
+  const o = await bemraAc({
+    urunler: [
+      urun({ ad: "Ayran", barkod: "şişe", fiyat: 8, eski: 10, raf: "B2", kategori: "Süt", birim: "ml", miktar: 250, basildi: undefined, adet: 4 }),
+      urun({ ad: "Su", barkod: "" }),
+      urun({ ad: "Kod yanlış", barkod: "5901234123458", kategori: "Temel" }),
+    ],
+  });
+  const { page } = o;
+  try {
+    const [ayran, su, kod] = await satirlar(page);
+    assert.deepEqual(ayran.slice(1, 6), ["şişe !", "Ayran yeni fiyat %20 indirim", "₺10,00 ₺8,00", "₺32,00 / lt", "B2 · Süt"]);
+    assert.equal(await page.getAttribute('tr[data-id="Ayran"] .isaret', "title"), "Barkod doğrulanamadı");
+    assert.equal(await page.locator('tr[data-id="Ayran"] s').textContent(), "₺10,00");
+    assert.equal(await page.inputValue('tr[data-id="Ayran"] input.adet'), "4");
+    assert.deepEqual(su.slice(1, 6), ["—", "Su", "₺10,00", "", ""]);
+    assert.equal(await page.locator('tr[data-id="Su"] .isaret').count(), 0);
+    assert.deepEqual(kod.slice(1, 6), ["5901234123458", "Kod yanlış", "₺10,00", "", "Temel"]);
+    assert.equal(await page.locator('tr[data-id="Kod yanlış"] .isaret').count(), 0);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("750 products: 600 rows, the cap line, and select-all over all that pass", async () => {
+  const urunler = Array.from({ length: 750 }, (_, i) => urun({ ad: "Ürün " + i, kategori: i % 2 ? "Tek" : "Çift" }));
+  const o = await bemraAc({ urunler });
+  const { page } = o;
+  try {
+    const tum = await satirlar(page);
+    assert.equal(tum.length, 601);
+    assert.deepEqual(tum[600], ["İlk 600 ürün gösteriliyor — aramayı daraltın (750 sonuç)."]);
+    await page.check("#hepsini-sec");
+    assert.equal(await sayac(page, "say-secili"), 750);
+    assert.equal(await page.isChecked("#hepsini-sec"), true);
+    await page.uncheck('tr[data-id="Ürün 0"] input.sec');
+    assert.equal(await sayac(page, "say-secili"), 749);
+
+    // Only what passes the filter is affected.
+    await page.selectOption("#filtre-kategori", "Tek");
+    await page.waitForTimeout(250);
+    assert.equal((await satirlar(page)).length, 375);
+    await page.uncheck("#hepsini-sec");
+    assert.equal(await sayac(page, "say-secili"), 374);
+    await page.check("#hepsini-sec");
+    assert.equal(await sayac(page, "say-secili"), 749);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("the label count takes whole numbers from 1 to 99", async () => {
+  const o = await bemraAc({ urunler: [urun({ ad: "A" })] });
+  const { page } = o;
+  const alan = page.locator('tr[data-id="A"] input.adet');
+  try {
+    for (const [girilen, beklenen] of [["150", 99], ["", 1], ["0", 1], ["7", 7], ["-3", 1], ["99", 99]]) {
+      await alan.fill(girilen);
+      await alan.press("Enter");
+      const kayitli = await o.kayitli((l) => l[0].adet === beklenen);
+      assert.equal(kayitli[0].adet, beklenen, girilen);
+      assert.equal(await alan.inputValue(), String(beklenen));
+    }
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("product dialog: new product with check digit, first and selected", async () => {
+  const o = await bemraAc({
+    urunler: [urun({ ad: "Süt", barkod: "8690000000012" })],
+    "etiket-ayar": { mensei: "Türkiye" },
+  });
+  const { page } = o;
+  try {
+    await sec(page, "Süt");
+    await page.click("#btn-yeni");
+    assert.equal(await page.textContent("#d-baslik"), "Yeni ürün");
+    assert.equal(await page.isVisible("#d-sil"), false);
+    assert.equal(await page.inputValue("#d-mensei"), "Türkiye");
+    assert.equal(await page.inputValue("#d-birim"), "adet");
+    await page.waitForFunction(() => document.activeElement.id === "d-barkod");
+
+    await page.keyboard.type("869000000000");
+    assert.equal(await page.textContent("#d-ipucu"), "EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005)");
+    await page.fill("#d-fiyat", "45");
+    await page.fill("#d-miktar", "500");
+    await page.selectOption("#d-birim", "g");
+    assert.equal(
+      await page.textContent("#d-ipucu"),
+      "EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005) · Birim fiyat: ₺90,00 / kg",
+    );
+    // Name and a positive price are required; the dialog keeps its input.
+    await page.click("#d-kaydet");
+    assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Ürün adı ve fiyat zorunlu.", tur: "bld h" });
+    assert.equal(await page.isVisible("#dlg-urun"), true);
+
+    await page.fill("#d-ad", "  Peynir  ");
+    await page.fill("#d-raf", " R1 ");
+    await page.locator("#d-ad").press("Enter");
+    assert.equal(await page.isVisible("#dlg-urun"), false);
+    assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Ürün eklendi ve yazdırma için seçildi.", tur: "bld ok" });
+    assert.deepEqual(await gorunenAdlar(page), ["Peynir", "Süt"]);
+    assert.equal(await sayac(page, "say-secili"), 2);
+
+    const [yeni] = await o.kayitli((l) => l.length === 2);
+    const { id, eklendi, fiyatTarih, ...alanlar } = yeni;
+    assert.ok(id && eklendi > 0 && fiyatTarih === eklendi);
+    assert.deepEqual(alanlar, {
+      adet: 1, barkod: "8690000000005", ad: "Peynir", fiyat: 45, eski: 0, miktar: 500, birim: "g",
+      mensei: "Türkiye", raf: "R1", kategori: "",
+    });
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("product dialog: barcode rules, price reading and when the price date moves", async () => {
+  const o = await bemraAc({
+    urunler: [
+      urun({ ad: "Süt", barkod: "8690000000012", fiyat: 12.5, eski: 15 }),
+      urun({ ad: "Çay", barkod: "123" }),
+    ],
+  });
+  const { page } = o;
+  const duzenle = async (id) => {
+    await page.click(`tr[data-id="${id}"] .duzenle`);
+    await page.waitForFunction(() => document.activeElement.id === "d-fiyat");
+  };
+  const kayitliUrun = async (kosul) => (await o.kayitli((l) => kosul(l.find((u) => u.id === "Çay")))).find((u) => u.id === "Çay");
+  try {
+    await duzenle("Süt");
+    assert.equal(await page.textContent("#d-baslik"), "Ürünü düzenle");
+    assert.equal(await page.isVisible("#d-sil"), true);
+    assert.deepEqual(
+      await Promise.all(["#d-barkod", "#d-fiyat", "#d-eski", "#d-miktar"].map((s) => page.inputValue(s))),
+      ["8690000000012", "12,50", "15,00", ""],
+    );
+    // Unchanged: the price date stays.
+    await page.click("#d-kaydet");
+    assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Ürün güncellendi.", tur: "bld ok" });
+    assert.equal(await page.evaluate(() => BEMRA.urunler.find((u) => u.id === "Süt").fiyatTarih), 1000);
+
+    // A barcode another product has is refused, whitespace and all.
+    await duzenle("Çay");
+    await page.fill("#d-barkod", " 8690 0000 00012 ");
+    await page.click("#d-kaydet");
+    assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Bu barkod zaten kayıtlı: Süt", tur: "bld h" });
+    assert.equal(await page.isVisible("#dlg-urun"), true);
+
+    // A 13-digit code with a wrong check digit is kept as typed, drawn as Code 128.
+    await page.fill("#d-barkod", "5901234123458");
+    assert.equal(await page.textContent("#d-ipucu"), "Code128 barkod");
+    await page.fill("#d-eski", "20");
+    await page.click("#d-kaydet");
+    let cay = await kayitliUrun((u) => u.eski === 20);
+    assert.equal(cay.barkod, "5901234123458");
+    assert.ok(cay.fiyatTarih > 1000, "changing the old price alone moves the price date");
+
+    for (const [fiyat, beklenen] of [["1.250", 1.25], ["1,250", 1250], ["₺ 1.234,50", 1234.5]]) {
+      await duzenle("Çay");
+      await page.fill("#d-fiyat", fiyat);
+      await page.locator("#d-fiyat").press("Enter");
+      cay = await kayitliUrun((u) => u.fiyat === beklenen);
+    }
+
+    await duzenle("Çay");
+    await page.fill("#d-barkod", "ş12");
+    assert.equal(await page.textContent("#d-ipucu"), "Barkod okunamadı");
+    await page.click("#d-kaydet");
+    assert.equal(await page.locator('tr[data-id="Çay"] .isaret').count(), 1);
+  } finally {
+    await o.kapat();
+  }
+});
