@@ -9,7 +9,10 @@
   const INGILIZ_GRUP = /^[-+]?\d{1,3}(?:,\d{3})+(?:\.\d+)?$/;
   const SILINECEK = /₺|\s|tl/gi;
   const BAS_SAYI = /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/;
-  const DUZ_TAMSAYI = /^-?\d{1,15}$/;
+  // The cells of nearly every import: "12", "89,90", "1.234,50". Read without
+  // the general road; both give the same number.
+  const DUZ_ONDALIK = /^-?\d{1,15}(?:,\d{1,2})?$/;
+  const DUZ_TURK_GRUPLU = /^-?\d{1,3}(?:\.\d{3})+,\d{1,3}$/;
 
   function sayi(v) {
     if (typeof v === "number") return Number.isFinite(v) ? v : 0;
@@ -19,8 +22,8 @@
     } catch (_) {
       return 0;
     }
-    // Most cells of an import are plain integers: skip the general road.
-    if (DUZ_TAMSAYI.test(s)) return Number(s);
+    if (DUZ_ONDALIK.test(s)) return Number(s.replace(",", "."));
+    if (DUZ_TURK_GRUPLU.test(s)) return Number(s.replace(/\./g, "").replace(",", "."));
     s = s.trim().replace(SILINECEK, "");
     if (s === "") return 0;
     if (TURK_ONDALIK.test(s) && s.indexOf(".") >= 0) {

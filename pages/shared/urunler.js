@@ -115,8 +115,19 @@
     return sutun;
   }
 
+  // Unit cells repeat across a list: each distinct text is read once.
+  const birimBellegi = new Map();
+
   function birimCoz(metin) {
-    const t = kucuk(metin);
+    let birim = birimBellegi.get(metin);
+    if (birim === undefined) {
+      birim = birimKurali(kucuk(metin));
+      if (birimBellegi.size < 1000) birimBellegi.set(metin, birim);
+    }
+    return birim;
+  }
+
+  function birimKurali(t) {
     if (t.startsWith("kg") || t.startsWith("kilo")) return "kg";
     if (t === "gr" || t === "g" || t === "gram") return "g";
     if (t.startsWith("l")) return "lt";
@@ -154,22 +165,22 @@
     const yer = ALANLAR.map((alan) => (alan in sutun ? sutun[alan] : -1));
     const [iBarkod, iAd, iFiyat, iEski, iBirim, iMiktar, iMensei, iRaf, iKategori] = yer;
     const kayitlar = [];
+    const al = (satir, i) => (i >= 0 && i < satir.length ? satir[i].trim() : "");
     for (let r = bas; r < satirlar.length; r++) {
       const satir = satirlar[r];
-      const al = (i) => (i >= 0 && i < satir.length ? satir[i].trim() : "");
-      const barkod = barkodTemizle(al(iBarkod));
-      const ad = al(iAd);
+      const barkod = barkodTemizle(al(satir, iBarkod));
+      const ad = al(satir, iAd);
       if (barkod === "" && ad === "") continue;
       kayitlar.push({
         barkod,
         ad,
-        fiyat: sayi(al(iFiyat)),
-        eski: sayi(al(iEski)),
-        birim: birimCoz(al(iBirim)),
-        miktar: sayi(al(iMiktar)),
-        mensei: al(iMensei),
-        raf: al(iRaf),
-        kategori: al(iKategori),
+        fiyat: sayi(al(satir, iFiyat)),
+        eski: sayi(al(satir, iEski)),
+        birim: birimCoz(al(satir, iBirim)),
+        miktar: sayi(al(satir, iMiktar)),
+        mensei: al(satir, iMensei),
+        raf: al(satir, iRaf),
+        kategori: al(satir, iKategori),
       });
     }
     return kayitlar;

@@ -1,0 +1,73 @@
+// urunleriCoz of a 100,000-row product list against plain String.split of the
+// same text, and csvYaz of 100,000 products. Prints medians and the ratio.
+//   node bench/ortak/urunler.mjs
+import { ortakYukle } from "../../tests/pages/yardimci/ortak.mjs";
+import { olc, yaz } from "./olcum.mjs";
+
+const { TN } = ortakYukle();
+const SATIR = 100000;
+
+// Deterministic pseudo-random numbers, so every run measures the same text.
+let tohum = 1;
+const r = () => ((tohum = (Math.imul(tohum, 48271) % 2147483647 + 2147483647) % 2147483647) / 2147483647);
+const sec = (dizi) => dizi[Math.floor(r() * dizi.length)];
+
+const MARKA = ["Yayla", "Tat", "Sütaş", "Pınar", "Ülker", "Eti", "Torku", "Tamek", "Komili", "Doğuş", "Çaykur", "Filiz"];
+const URUN = ["Ayçiçek Yağı", "Tam Yağlı Süt", "Çay", "Makarna", "Pirinç", "Domates Salçası", "Beyaz Peynir", "Bisküvi", "Zeytin", "Şeker", "Un", "Maden Suyu", "Kırmızı Mercimek"];
+const OLCU = [["1", "lt"], ["500", "g"], ["1", "kg"], ["250", "ml"], ["5", "kg"], ["", "adet"], ["2", "lt"], ["200", "g"]];
+const KATEGORI = ["Temel Gıda", "Süt Ürünleri", "İçecek", "Kahvaltılık", "Atıştırmalık", "Yağ & Sirke"];
+const MENSEI = ["Türkiye", "Rize", "Konya", "İzmir", "Bursa", "Gaziantep"];
+
+function fiyatYaz(n) {
+  return TN.para(n, true);
+}
+
+function listeMetni() {
+  const satirlar = ["Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori"];
+  for (let i = 0; i < SATIR; i++) {
+    const [miktar, birim] = sec(OLCU);
+    const fiyat = Math.round(r() * 200000) / 100;
+    const eski = r() < 0.3 ? fiyatYaz(fiyat * 1.15) : "";
+    let ad = `${sec(MARKA)} ${sec(URUN)} ${miktar} ${birim}`;
+    if (r() < 0.05) ad = `"${ad}; ""kampanyalı"""`;
+    satirlar.push(
+      [
+        "869" + String(1000000000 + i).padStart(10, "0"),
+        ad,
+        fiyatYaz(fiyat),
+        eski,
+        birim,
+        miktar,
+        sec(MENSEI),
+        `${sec("ABCDEFGH")}-${1 + Math.floor(r() * 40)}`,
+        sec(KATEGORI),
+      ].join(";"),
+    );
+  }
+  return satirlar.join("\r\n");
+}
+
+const metin = listeMetni();
+console.log(`Metin: ${SATIR} satır, ${(Buffer.byteLength(metin) / 1e6).toFixed(1)} MB`);
+
+let hucreSayisi = 0;
+const taban = olc(() => {
+  const satirlar = metin.split("\n");
+  hucreSayisi = 0;
+  for (const s of satirlar) hucreSayisi += s.split(";").length;
+});
+let kayitSayisi = 0;
+const coz = olc(() => {
+  kayitSayisi = TN.urunleriCoz(metin).length;
+});
+yaz("taban: split ile satır ve hücre", taban);
+yaz(`urunleriCoz (${kayitSayisi} kayıt)`, coz, 1000);
+const oran = coz / taban;
+console.log(`${"oran urunleriCoz / taban".padEnd(44)} ${oran.toFixed(2).padStart(9)}    (hedef ≤ 3: ${oran <= 3 ? "tamam" : "AŞILDI"})`);
+
+const urunler = TN.urunleriCoz(metin).map((k, i) => ({ id: TN.kimlik(), ...k, adet: 1, eklendi: i, fiyatTarih: i }));
+let uzunluk = 0;
+const csv = olc(() => {
+  uzunluk = TN.csvYaz(urunler).length;
+});
+yaz(`csvYaz (${urunler.length} ürün, ${(uzunluk / 1e6).toFixed(1)} M karakter)`, csv, 500);
