@@ -1,16 +1,23 @@
-// Installation offer and removal of a single-application build.
+// Installation offer, installation and removal of a single-application build.
 #pragma once
 
 #include "app/katalog.h"
+#include "install/ortam.h"
 
 #include <optional>
 #include <string>
 
 namespace tanzo {
 
-// Asks the user and installs; the installed copy's path when installation was done.
-std::optional<std::string> kurulumTeklifi(const uygulama& giris, const std::string& baslik);
+// Installs the entry into its own folder under its title.
+KurulumSonucu tekilKur(const uygulama& giris, const std::string& baslik,
+                       const KurulumOrtami& ortam = platformOrtami());
 
-void tekilKaldir(const uygulama& giris, const std::string& baslik);
+// Asks the user and installs; the installed copy's path when installation was done.
+std::optional<std::string> kurulumTeklifi(const uygulama& giris, const std::string& baslik,
+                                          const KurulumOrtami& ortam = platformOrtami());
+
+// Removes the entry's installation; asks nothing.
+void tekilKaldir(const uygulama& giris, const std::string& baslik, const KurulumOrtami& ortam = platformOrtami());
 
 }  // namespace tanzo

@@ -1,0 +1,69 @@
+#include "install/suite.h"
+
+#include "app/gomulu.h"
+#include "app/katalog.h"
+#include "app/klasor.h"
+#include "install/dosya.h"
+
+namespace tanzo {
+
+namespace {
+
+constexpr const char* kAd = "TANZO Masaüstü";
+
+std::string simgeKlasoru() { return yolBirlestir({kurulumKlasoru(), "simge"}); }
+std::string simgeYolu(std::string_view anahtar) { return yolBirlestir({simgeKlasoru(), std::string(anahtar) + ".ico"}); }
+
+void simgeleriYaz()
+{
+    for (std::string_view anahtar : simgeAnahtarlari())
+        if (auto ico = gomulu("simge/" + std::string(anahtar) + ".ico")) dosyaYaz(simgeYolu(anahtar), *ico);
+}
+
+// Menu shortcuts for every web application, desktop shortcuts for the chosen keys, in this order.
+std::vector<platform::Kisayol> kisayolPlani(const std::string& program, const KurulumOrtami& ortam,
+                                            const std::vector<std::string>& masaustuAnahtarlari)
+{
+    const platform::Kisayol ana{ortam.baslatKlasoru, kAd, program, {}, simgeYolu("tanzo"),
+                                "TANZO ekosistem uygulamaları", "TANZO.Masaustu"};
+    auto uygulamaKisayolu = [&](const uygulama& u, const std::string& klasor) {
+        return platform::Kisayol{klasor, u.Ad, program, {"--uygulama", u.Anahtar}, simgeYolu(u.Anahtar),
+                                 u.Aciklama, "TANZO.Masaustu." + u.Anahtar};
+    };
+    std::vector<platform::Kisayol> plan{ana, ana};
+    plan[1].klasor = ortam.masaustu;
+    for (const uygulama& u : webUygulamalari()) plan.push_back(uygulamaKisayolu(u, ortam.baslatKlasoru));
+    for (const std::string& anahtar : masaustuAnahtarlari)
+        if (const uygulama* u = webUygulamasiBul(anahtar)) plan.push_back(uygulamaKisayolu(*u, ortam.masaustu));
+    return plan;
+}
+
+}  // namespace
+
+KurulumSonucu kur(const std::vector<std::string>& masaustuAnahtarlari, const KurulumOrtami& ortam)
+{
+    if (auto hata = klasorYap(simgeKlasoru())) return {"", hata};
+    const std::string program = yolBirlestir({kurulumKlasoru(), "TANZO.exe"});
+    if (auto hata = kendiniKopyala(ortam.calisan, program)) return {"", hata};
+    simgeleriYaz();
+    klasorYap(ortam.baslatKlasoru);
+    if (auto hata = ortam.kisayollarYap(kisayolPlani(program, ortam, masaustuAnahtarlari)))
+        return {program, Hata{"kısayollar oluşturulamadı: " + hata->metin}};
+    ortam.kaydiYaz({"TANZO-Masaustu", kAd, simgeYolu("tanzo"), program, std::nullopt});
+    return {program, std::nullopt};
+}
+
+void kaldir(const KurulumOrtami& ortam)
+{
+    std::error_code yoksay;
+    std::filesystem::remove_all(fsYol(ortam.baslatKlasoru), yoksay);
+    for (const uygulama& u : webUygulamalari())
+        std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, u.Ad)), yoksay);
+    std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, kAd)), yoksay);
+    ortam.kaydiSil("TANZO-Masaustu");
+    ortam.klasoruSonraSil(kurulumKlasoru());
+    ortam.mesaj(kAd, "TANZO Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda "
+                     "kaldığınız yerden devam edersiniz.");
+}
+
+}  // namespace tanzo

@@ -1,0 +1,71 @@
+#include "install/tekil.h"
+
+#include "app/gomulu.h"
+#include "app/klasor.h"
+#include "install/dosya.h"
+
+namespace tanzo {
+
+namespace {
+
+std::string teklifMetni(const uygulama& giris, const std::string& baslik)
+{
+    return baslik + " — " + giris.Aciklama +
+           "\n\nProgram bu bilgisayara kurulsun mu?\n\n"
+           "• Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir\n"
+           "• Yönetici izni gerekmez\n"
+           "• Denetim Masası › Programlar'dan kaldırılabilir\n\n"
+           "Hayır derseniz program kurulmadan bir kez açılır.";
+}
+
+std::string simgeYolu(const uygulama& giris) { return yolBirlestir({tekilKlasor(giris), giris.Anahtar + ".ico"}); }
+
+}  // namespace
+
+KurulumSonucu tekilKur(const uygulama& giris, const std::string& baslik, const KurulumOrtami& ortam)
+{
+    if (auto hata = klasorYap(tekilKlasor(giris))) return {"", hata};
+    const std::string program = yolBirlestir({tekilKlasor(giris), tekilDosya(giris)});
+    if (auto hata = kendiniKopyala(ortam.calisan, program)) return {"", hata};
+    if (auto ico = gomulu("simge/" + giris.Anahtar + ".ico")) dosyaYaz(simgeYolu(giris), *ico);
+    klasorYap(ortam.baslatKlasoru);
+
+    const platform::Kisayol menu{ortam.baslatKlasoru, baslik, program, {}, simgeYolu(giris), giris.Aciklama,
+                                 "TANZO." + giris.Anahtar};
+    platform::Kisayol masaustu = menu;
+    masaustu.klasor = ortam.masaustu;
+    if (auto hata = ortam.kisayollarYap({menu, masaustu})) return {program, hata};
+    ortam.kaydiYaz({"TANZO-" + giris.Anahtar, baslik, simgeYolu(giris), program, giris.Adres});
+    return {program, std::nullopt};
+}
+
+std::optional<std::string> kurulumTeklifi(const uygulama& giris, const std::string& baslik,
+                                          const KurulumOrtami& ortam)
+{
+    if (!ortam.soru(baslik + " Kurulum", teklifMetni(giris, baslik))) return std::nullopt;
+    KurulumSonucu sonuc = tekilKur(giris, baslik, ortam);
+    if (sonuc.hata) {
+        ortam.mesaj(baslik, "Kurulum tamamlanamadı: " + sonuc.hata->metin + "\n\nProgram kurulmadan açılacak.");
+        return std::nullopt;
+    }
+    ortam.mesaj(baslik, baslik + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\n"
+                                 "Şimdi açılıyor…");
+    return sonuc.yol;
+}
+
+void tekilKaldir(const uygulama& giris, const std::string& baslik, const KurulumOrtami& ortam)
+{
+    namespace fs = std::filesystem;
+    std::error_code yoksay;
+    fs::remove(fsYol(platform::kisayolDosyasi(ortam.baslatKlasoru, baslik)), yoksay);
+    fs::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, baslik)), yoksay);
+    // The menu folder is shared with the suite and other applications: it goes only when empty.
+    const fs::path menu = fsYol(ortam.baslatKlasoru);
+    if (fs::is_directory(menu, yoksay) && fs::is_empty(menu, yoksay)) fs::remove(menu, yoksay);
+    ortam.kaydiSil("TANZO-" + giris.Anahtar);
+    ortam.klasoruSonraSil(tekilKlasor(giris));
+    ortam.mesaj(baslik, baslik + " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda "
+                                 "kaldığınız yerden devam edersiniz.");
+}
+
+}  // namespace tanzo
