@@ -9,20 +9,52 @@
   // The list as it was last read from or written to the store, as text: the
   // common for telling who changed what since then.
   let tabanMetin = "[]";
-  // Records read without a usable id got one here; until the next store the
-  // stored list still holds them without it. Their text leads to the id given.
-  const kimliksizler = new Map();
+  // Records read without a usable id got one here. The kiosk may still store
+  // them without it (it read the list before this page stored the ids), so
+  // they are recognised by their text, else by their barcode or name.
+  let kimliksizler = [];
 
   let zamanlayici = 0;
   let yaziliyor = false;
   let yeniden = false;
 
+  const kimlikliMi = (u, gorulen) => typeof u.id === "string" && u.id !== "" && !gorulen.has(u.id);
+  const tanim = (u) => (u.barkod ? "barkod " + u.barkod : "ad " + u.ad);
+
   function kimlikleriTamamla(liste, kimlikVer) {
     const gorulen = new Set();
     for (const u of liste) {
-      if (typeof u.id !== "string" || u.id === "" || gorulen.has(u.id)) u.id = kimlikVer(JSON.stringify(u));
+      if (!kimlikliMi(u, gorulen)) u.id = kimlikVer(u);
       gorulen.add(u.id);
     }
+  }
+
+  function gruplu(alan) {
+    const gruplar = new Map();
+    for (const k of kimliksizler) {
+      if (!gruplar.has(k[alan])) gruplar.set(k[alan], []);
+      gruplar.get(k[alan]).push(k.id);
+    }
+    return gruplar;
+  }
+
+  // Gives the stored records without an id the ids this page gave them.
+  function verilenKimlikleriBul(kayitli) {
+    const kullanilan = new Set(kayitli.map((u) => u.id));
+    const metinle = gruplu("metin");
+    const tanimla = gruplu("tanim");
+    const al = (gruplar, anahtar) => {
+      const idler = gruplar.get(anahtar) || [];
+      while (idler.length) {
+        const id = idler.shift();
+        if (!kullanilan.has(id)) {
+          kullanilan.add(id);
+          return id;
+        }
+      }
+      return null;
+    };
+    kimlikleriTamamla(kayitli, (u) => al(metinle, JSON.stringify(u)) || al(tanimla, tanim(u)) || TN.kimlik());
   }
 
   function kayitlar(deger) {
@@ -37,11 +69,10 @@
       deger = null;
     }
     const liste = kayitlar(deger);
-    kimliksizler.clear();
-    kimlikleriTamamla(liste, (metin) => {
+    kimliksizler = [];
+    kimlikleriTamamla(liste, (u) => {
       const id = TN.kimlik();
-      if (!kimliksizler.has(metin)) kimliksizler.set(metin, []);
-      kimliksizler.get(metin).push(id);
+      kimliksizler.push({ metin: JSON.stringify(u), tanim: tanim(u), id });
       return id;
     });
     tabanMetin = JSON.stringify(liste);
@@ -127,10 +158,7 @@
 
   function kayitliIleBirlestir(deger) {
     const kayitli = kayitlar(deger);
-    kimlikleriTamamla(kayitli, (metin) => {
-      const bekleyen = kimliksizler.get(metin);
-      return bekleyen && bekleyen.length ? bekleyen.shift() : TN.kimlik();
-    });
+    verilenKimlikleriBul(kayitli);
     const taban = new Map(JSON.parse(tabanMetin).map((t) => [t.id, t]));
     const sonuc = birlestir(B.urunler, kayitli, taban);
     if (!sonuc.disaridan) return;
@@ -159,7 +187,6 @@
       const metin = JSON.stringify(B.urunler);
       if (await TN.yaz("urunler", B.urunler, true)) {
         tabanMetin = metin;
-        kimliksizler.clear();
       }
     } finally {
       yaziliyor = false;

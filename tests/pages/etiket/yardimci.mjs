@@ -1,9 +1,9 @@
 // Opening BEMRA over a data folder of the test's own, and small fixtures.
 import { sayfaAc } from "../yardimci/tarayici.mjs";
 
-// A printed, unchanged product; the test sets what matters to it.
+// A printed, unchanged product; the test sets what matters to it (undefined leaves a field out).
 export function urun(alanlar) {
-  return {
+  const u = {
     id: alanlar.ad,
     barkod: "",
     fiyat: 10,
@@ -19,6 +19,8 @@ export function urun(alanlar) {
     basildi: 2000,
     ...alanlar,
   };
+  for (const alan of Object.keys(u)) if (u[alan] === undefined) delete u[alan];
+  return u;
 }
 
 // Opens the page and waits until start-up has drawn the table. Every dialog
@@ -44,8 +46,11 @@ export async function bemraAc(veri = {}, secenekler = {}) {
 async function kayitliBekle(oturum, kosul, ad) {
   let deger;
   for (let i = 0; i < 100; i++) {
-    const metin = oturum.oku(ad);
-    deger = metin ? JSON.parse(metin) : null;
+    try {
+      deger = JSON.parse(oturum.oku(ad));
+    } catch {
+      deger = null;
+    }
     if (deger !== null && kosul(deger)) return deger;
     await new Promise((r) => setTimeout(r, 50));
   }

@@ -1,0 +1,116 @@
+// The list is shared with the kiosk: what it writes while BEMRA is open must
+// survive BEMRA's next store.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { bemraAc, urun, sayac } from "./yardimci.mjs";
+
+async function duzenle(page, id, alanlar) {
+  await page.click(`tr[data-id="${id}"] .duzenle`);
+  await page.waitForFunction(() => document.activeElement.id === "d-fiyat");
+  for (const [alan, deger] of Object.entries(alanlar)) await page.fill("#d-" + alan, deger);
+  await page.click("#d-kaydet");
+}
+
+const bul = (liste, id) => liste.find((u) => u.id === id);
+
+test("kiosk edits and additions survive the page's next store; deletions here stay", async () => {
+  const a = urun({ ad: "a", fiyat: 10 });
+  const b = urun({ ad: "b", fiyat: 20 });
+  const c = urun({ ad: "c", fiyat: 30 });
+  const o = await bemraAc({ urunler: [a, b, c] });
+  const { page } = o;
+  try {
+    // The kiosk fixes a's price and imports a new product.
+    const k = urun({ ad: "k", fiyat: 7, eklendi: 5000, fiyatTarih: 5000, basildi: undefined });
+    o.yaz("urunler", [{ ...a, fiyat: 12, fiyatTarih: 5000 }, b, { ...c, fiyat: 33, fiyatTarih: 5000 }, k]);
+
+    await duzenle(page, "b", { raf: "R9" });
+    let liste = await o.kayitli((l) => bul(l, "b")?.raf === "R9");
+    assert.deepEqual(liste.map((u) => u.id), ["a", "b", "c", "k"]);
+    assert.deepEqual(bul(liste, "a"), { ...a, fiyat: 12, fiyatTarih: 5000 });
+    assert.deepEqual(bul(liste, "k"), k);
+    // The page shows what it took in.
+    await page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr").length === 4);
+    assert.equal(await page.textContent('tr[data-id="a"] td:nth-child(4)'), "₺12,00");
+
+    // Deleted here: stays deleted, though the kiosk had changed it.
+    await page.click('tr[data-id="c"] .duzenle');
+    await page.click("#d-sil");
+    liste = await o.kayitli((l) => !bul(l, "c"));
+    assert.deepEqual(liste.map((u) => u.id), ["a", "b", "k"]);
+
+    // An unreadable stored list is not taken as "everything deleted".
+    o.yaz("urunler", "{bozuk");
+    await duzenle(page, "a", { raf: "R1" });
+    liste = await o.kayitli((l) => bul(l, "a")?.raf === "R1");
+    assert.deepEqual(liste.map((u) => u.id), ["a", "b", "k"]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("both changed one product: the later price change decides the prices", async () => {
+  const a = urun({ ad: "a", fiyat: 10 });
+  const b = urun({ ad: "b", fiyat: 20 });
+  const o = await bemraAc({ urunler: [a, b] });
+  const { page } = o;
+  try {
+    o.yaz("urunler", [
+      { ...a, fiyat: 12, fiyatTarih: 5000, ad: "a (kiosk)" },
+      { ...b, fiyat: 25, eski: 30, fiyatTarih: 5000 },
+    ]);
+    // a: only the name changes here, the kiosk's price is newer.
+    await duzenle(page, "a", { ad: "a yeni" });
+    // b: a price changed here now is newer than the kiosk's.
+    await duzenle(page, "b", { fiyat: "22", raf: "R2" });
+    const liste = await o.kayitli((l) => bul(l, "b")?.fiyat === 22 && bul(l, "a")?.ad === "a yeni");
+    assert.deepEqual(bul(liste, "a"), { ...a, ad: "a yeni", fiyat: 12, fiyatTarih: 5000 });
+    const sonB = bul(liste, "b");
+    assert.deepEqual([sonB.fiyat, sonB.eski, sonB.raf], [22, 0, "R2"]);
+    assert.ok(sonB.fiyatTarih > 5000);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("a label printed here with the old price leaves the kiosk's new price marked", async () => {
+  const a = urun({ ad: "a", fiyat: 10 });
+  const o = await bemraAc({ urunler: [a] });
+  const { page } = o;
+  try {
+    o.yaz("urunler", [{ ...a, fiyat: 12, fiyatTarih: 5000 }]);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.click('.yan .git[data-ekran="yazdir"]');
+    await page.check('input[name="y-kaynak"][value="tumu"]');
+    await page.click("#y-yazdir");
+    const [sonA] = await o.kayitli((l) => l[0].fiyat === 12);
+    assert.deepEqual(sonA, { ...a, fiyat: 12, fiyatTarih: 5000 });
+    await page.waitForFunction(() => document.querySelector("#rozet-degisen").textContent === "1");
+    assert.equal(await sayac(page, "say-degisen"), 1);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("records read without an id are not doubled by the merge", async () => {
+  const o = await bemraAc({ urunler: [{ ad: "X", fiyat: 1 }, { ad: "Y", fiyat: 2 }] });
+  const { page } = o;
+  try {
+    const ids = await page.evaluate(() => BEMRA.urunler.map((u) => u.id));
+    // The kiosk stores the list as it read it, with one import added.
+    o.yaz("urunler", [{ ad: "X", fiyat: 1 }, { ad: "Y", fiyat: 5, fiyatTarih: 5000 }, { id: "k", ad: "K", fiyat: 3 }]);
+    const x = page.locator(`tr[data-id="${ids[0]}"] input.adet`);
+    await x.fill("2");
+    await x.press("Enter");
+    const liste = await o.kayitli((l) => l[0].adet === 2);
+    assert.deepEqual(liste, [
+      { ad: "X", fiyat: 1, id: ids[0], adet: 2 },
+      { ad: "Y", fiyat: 5, fiyatTarih: 5000, id: ids[1] },
+      { id: "k", ad: "K", fiyat: 3 },
+    ]);
+  } finally {
+    await o.kapat();
+  }
+});
