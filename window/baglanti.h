@@ -105,11 +105,21 @@ Cevap sonucuCevapla(R&& sonuc)
     }
 }
 
+template <class Argumanlar>
+constexpr bool sonuDegisken()
+{
+    constexpr std::size_t n = std::tuple_size_v<Argumanlar>;
+    if constexpr (n == 0)
+        return false;
+    else
+        return degiskenMi<std::tuple_element_t<n - 1, Argumanlar>>::value;
+}
+
 template <class F, class Argumanlar, std::size_t... I>
 Cevap cagir(F& islev, const nlohmann::json& gelen, std::index_sequence<I...>)
 {
     constexpr std::size_t n = sizeof...(I);
-    constexpr bool degisken = n > 0 && degiskenMi<std::tuple_element_t<n - 1, Argumanlar>>::value;
+    constexpr bool degisken = sonuDegisken<Argumanlar>();
     const std::size_t verilen = gelen.size();
     if (degisken ? verilen < n - 1 : verilen != n) return {true, "function arguments mismatch"};
 

@@ -1,0 +1,280 @@
+// The web view host on GTK 3 + WebKitGTK: one top-level window whose whole
+// client area is a WebKitWebView, a GLib main loop, and the page bridge.
+#include "platform/gtk/pencere_kaydi.h"
+#include "platform/platform.h"
+
+#include "app/ayarlar.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tanzo::platform {
+
+namespace {
+
+// Gives the page window.external.invoke over WebKit's script message channel.
+const char* const kSayfaKoprusu = R"JS((function() {
+  var gonder = function(s) { window.webkit.messageHandlers.tanzo.postMessage(String(s)); };
+  try { if (window.external) window.external.invoke = gonder; } catch (e) {}
+  if (!window.external || window.external.invoke !== gonder)
+    Object.defineProperty(window, "external", { value: { invoke: gonder }, configurable: true, writable: true });
+})();)JS";
+
+// The program's own documents and the home domain may read the clipboard
+// without a prompt; any other page gets WebKit's default answer.
+bool panoOkuyabilir(WebKitWebView* gorunum)
+{
+    const char* adres = webkit_web_view_get_uri(gorunum);
+    if (!adres || !*adres || g_str_has_prefix(adres, "about:")) return true;
+    g_autoptr(GUri) uri = g_uri_parse(adres, G_URI_FLAGS_NONE, nullptr);
+    if (!uri) return false;
+    const char* sema = g_uri_get_scheme(uri);
+    const char* makine = g_uri_get_host(uri);
+    if (!makine || (g_strcmp0(sema, "https") != 0 && g_strcmp0(sema, "http") != 0)) return false;
+    const std::string host = g_ascii_strdown(makine, -1);
+    const std::string ev = ayar::evAlani;
+    return host == ev || (host.size() > ev.size() && host.ends_with("." + ev));
+}
+
+// Functions queued for the UI thread. Shared with the idle callbacks that
+// drain it, so a wake-up that arrives after the window is gone finds it closed.
+struct Kuyruk {
+    std::mutex kilit;
+    std::vector<std::function<void()>> islevler;
+    bool acik = true;  // touched only on the UI thread
+};
+
+class GtkWebView final : public WebView {
+public:
+    explicit GtkWebView(const PencereSecenekleri& s) : kuyruk_(std::make_shared<Kuyruk>())
+    {
+        dongu_ = g_main_loop_new(nullptr, FALSE);
+        pencere_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        g_object_ref_sink(pencere_);
+        gtk_window_set_title(GTK_WINDOW(pencere_), s.baslik.c_str());
+        const int genislik = s.genislik ? static_cast<int>(s.genislik) : 640;
+        const int yukseklik = s.yukseklik ? static_cast<int>(s.yukseklik) : 480;
+        gtk_window_set_default_size(GTK_WINDOW(pencere_), genislik, yukseklik);
+        if (s.ortala) ortala(genislik, yukseklik);
+        g_signal_connect(pencere_, "destroy", G_CALLBACK(+[](GtkWidget* w, gpointer p) {
+                             auto* self = static_cast<GtkWebView*>(p);
+                             pencereKaydiSil(GTK_WINDOW(w));
+                             self->yokEdildi_ = true;
+                             g_main_loop_quit(self->dongu_);
+                         }), this);
+        pencereKaydiEkle(GTK_WINDOW(pencere_));
+
+        gorunumuKur(s);
+        gtk_container_add(GTK_CONTAINER(pencere_), GTK_WIDGET(gorunum_));
+        gtk_widget_show(GTK_WIDGET(gorunum_));
+
+        const bool yerlesti = s.yerlesimGeriYukle && s.yerlesimGeriYukle(Window());
+        if (!yerlesti) {
+            if (s.ilkGosterimdeBuyut) gtk_window_maximize(GTK_WINDOW(pencere_));
+            gtk_widget_show(pencere_);
+        }
+        if (s.etkinlesinceOdak) {
+            g_signal_connect_swapped(pencere_, "focus-in-event", G_CALLBACK(gtk_widget_grab_focus), gorunum_);
+            gtk_widget_grab_focus(GTK_WIDGET(gorunum_));
+        }
+        Init(kSayfaKoprusu);
+    }
+
+    ~GtkWebView() override
+    {
+        kuyruk_->acik = false;
+        if (!yokEdildi_) gtk_widget_destroy(pencere_);
+        pencereKaydiSil(GTK_WINDOW(pencere_));
+        g_object_unref(pencere_);
+        g_main_loop_unref(dongu_);
+    }
+
+    Tutamac Window() override { return pencere_; }
+
+    void Init(const std::string& betik) override
+    {
+        WebKitUserScript* kullanici = webkit_user_script_new(betik.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
+                                                             nullptr);
+        webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(gorunum_), kullanici);
+        webkit_user_script_unref(kullanici);
+    }
+
+    void Eval(const std::string& betik) override
+    {
+        webkit_web_view_evaluate_javascript(gorunum_, betik.data(), static_cast<gssize>(betik.size()), nullptr,
+                                            nullptr, nullptr, nullptr, nullptr);
+    }
+
+    void Navigate(const std::string& adres) override { webkit_web_view_load_uri(gorunum_, adres.c_str()); }
+
+    void SetHtml(const std::string& belge) override { webkit_web_view_load_html(gorunum_, belge.c_str(), nullptr); }
+
+    void SetTitle(const std::string& baslik) override
+    {
+        // GTK needs valid UTF-8: a text that cannot be shown gives an empty title.
+        gtk_window_set_title(GTK_WINDOW(pencere_), g_utf8_validate(baslik.c_str(), -1, nullptr) ? baslik.c_str() : "");
+    }
+
+    void SetSize(int genislik, int yukseklik, Ipucu ipucu) override
+    {
+        GtkWindow* w = GTK_WINDOW(pencere_);
+        gtk_window_set_resizable(w, ipucu != Ipucu::Sabit);
+        if (ipucu == Ipucu::EnAz) {
+            enAz_ = {genislik, yukseklik};
+        } else if (ipucu == Ipucu::EnCok) {
+            enCok_ = {genislik, yukseklik};
+        } else {
+            gtk_window_resize(w, genislik, yukseklik);
+        }
+        GdkGeometry g{};
+        int bayraklar = 0;
+        if (enAz_.first > 0 && enAz_.second > 0) {
+            g.min_width = enAz_.first;
+            g.min_height = enAz_.second;
+            bayraklar |= GDK_HINT_MIN_SIZE;
+        }
+        if (enCok_.first > 0 && enCok_.second > 0) {
+            g.max_width = enCok_.first;
+            g.max_height = enCok_.second;
+            bayraklar |= GDK_HINT_MAX_SIZE;
+        }
+        gtk_window_set_geometry_hints(w, nullptr, &g, static_cast<GdkWindowHints>(bayraklar));
+    }
+
+    void Dispatch(std::function<void()> islev) override
+    {
+        {
+            std::lock_guard kilit(kuyruk_->kilit);
+            kuyruk_->islevler.push_back(std::move(islev));
+        }
+        auto* tutulan = new std::shared_ptr<Kuyruk>(kuyruk_);
+        g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, &GtkWebView::kuyruguBosalt, tutulan,
+                                   [](gpointer p) { delete static_cast<std::shared_ptr<Kuyruk>*>(p); });
+    }
+
+    void Run() override
+    {
+        if (!yokEdildi_) g_main_loop_run(dongu_);
+    }
+
+    void Terminate() override { g_main_loop_quit(dongu_); }
+
+    void Destroy() override
+    {
+        if (!yokEdildi_) gtk_window_close(GTK_WINDOW(pencere_));
+    }
+
+private:
+    static gboolean kuyruguBosalt(gpointer p)
+    {
+        auto& kuyruk = *static_cast<std::shared_ptr<Kuyruk>*>(p);
+        std::vector<std::function<void()>> alinan;
+        {
+            std::lock_guard kilit(kuyruk->kilit);
+            alinan.swap(kuyruk->islevler);
+        }
+        for (auto& islev : alinan) {
+            if (!kuyruk->acik) break;
+            islev();
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    void ortala(int genislik, int yukseklik)
+    {
+        GdkDisplay* ekran = gdk_display_get_default();
+        GdkMonitor* birincil = ekran ? gdk_display_get_primary_monitor(ekran) : nullptr;
+        if (!birincil && ekran) birincil = gdk_display_get_monitor(ekran, 0);
+        if (!birincil) return;
+        GdkRectangle alan;
+        gdk_monitor_get_geometry(birincil, &alan);
+        // Rounded down, negative when the window is larger than the screen.
+        auto yarim = [](int fark) { return fark >= 0 ? fark / 2 : -((-fark + 1) / 2); };
+        gtk_window_move(GTK_WINDOW(pencere_), alan.x + yarim(alan.width - genislik),
+                        alan.y + yarim(alan.height - yukseklik));
+    }
+
+    void gorunumuKur(const PencereSecenekleri& s)
+    {
+        std::string profil = s.profilKlasoru;
+        if (profil.empty()) {
+            const char* dolasan = g_get_user_config_dir();
+            g_autofree char* ad = g_path_get_basename(calisanDosya().c_str());
+            profil = std::string(dolasan) + "/" + ad;
+        }
+        const std::string onbellek = profil + "/onbellek";
+        WebKitWebsiteDataManager* veri = webkit_website_data_manager_new(
+            "base-data-directory", profil.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
+        WebKitWebContext* baglam = webkit_web_context_new_with_website_data_manager(veri);
+        g_object_unref(veri);
+        WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+        gorunum_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam, "user-content-manager",
+                                                icerik, nullptr));
+        g_object_unref(baglam);
+        g_object_unref(icerik);
+
+        g_signal_connect(icerik, "script-message-received::tanzo",
+                         G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* sonuc, gpointer p) {
+                             JSCValue* deger = webkit_javascript_result_get_js_value(sonuc);
+                             g_autofree char* metin = jsc_value_to_string(deger);
+                             static_cast<GtkWebView*>(p)->sayfaMesaji(metin ? metin : "");
+                         }),
+                         this);
+        webkit_user_content_manager_register_script_message_handler(icerik, "tanzo");
+
+        g_signal_connect(gorunum_, "permission-request",
+                         G_CALLBACK(+[](WebKitWebView* v, WebKitPermissionRequest* istek, gpointer) -> gboolean {
+                             if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(istek) && panoOkuyabilir(v)) {
+                                 webkit_permission_request_allow(istek);
+                                 return TRUE;
+                             }
+                             return FALSE;
+                         }),
+                         nullptr);
+
+        WebKitSettings* ayarlar = webkit_web_view_get_settings(gorunum_);
+        webkit_settings_set_enable_developer_extras(ayarlar, s.gelistiriciKipi);
+        webkit_settings_set_javascript_can_access_clipboard(ayarlar, TRUE);
+        baglamMenusu_ = s.gelistiriciKipi || s.baglamMenuleri;
+        g_signal_connect(gorunum_, "context-menu",
+                         G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                                        gpointer p) -> gboolean {
+                             return static_cast<GtkWebView*>(p)->baglamMenusu_ ? FALSE : TRUE;
+                         }),
+                         this);
+        // WebKitGTK has no status bar, zoom control or browser accelerators of its
+        // own; swipe navigation is what the lock-down has to switch off here.
+        if (s.masaustuKilidi && !s.gelistiriciKipi)
+            webkit_settings_set_enable_back_forward_navigation_gestures(ayarlar, FALSE);
+        GdkRGBA arka{0x0B / 255.0, 0x11 / 255.0, 0x20 / 255.0, 1.0};
+        webkit_web_view_set_background_color(gorunum_, &arka);
+    }
+
+    GtkWidget* pencere_ = nullptr;
+    WebKitWebView* gorunum_ = nullptr;
+    GMainLoop* dongu_ = nullptr;
+    std::shared_ptr<Kuyruk> kuyruk_;
+    std::pair<int, int> enAz_{0, 0};
+    std::pair<int, int> enCok_{0, 0};
+    bool baglamMenusu_ = true;
+    bool yokEdildi_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
+{
+    if (!gdk_display_get_default()) {
+        std::fprintf(stderr, "Error creating window: no display\n");
+        return nullptr;
+    }
+    return std::make_unique<GtkWebView>(secenekler);
+}
+
+}  // namespace tanzo::platform

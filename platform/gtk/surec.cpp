@@ -1,0 +1,74 @@
+// Process-level services on Linux: start-up, identity, runtime version,
+// starting other programs.
+#include "platform/platform.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tanzo::platform {
+
+namespace {
+
+bool baslatArgv(const std::vector<std::string>& argv)
+{
+    std::vector<char*> isaretciler;
+    for (const std::string& a : argv) isaretciler.push_back(const_cast<char*>(a.c_str()));
+    isaretciler.push_back(nullptr);
+    GError* hata = nullptr;
+    const bool tamam = g_spawn_async(nullptr, isaretciler.data(), nullptr,
+                                     GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                                 G_SPAWN_STDERR_TO_DEV_NULL),
+                                     nullptr, nullptr, nullptr, &hata);
+    if (hata) g_error_free(hata);
+    return tamam;
+}
+
+}  // namespace
+
+void surecHazirla()
+{
+    // The UI thread is the main thread; without a display, windows fail later
+    // and boxes fall back to the diagnostic output.
+    gtk_init_check(nullptr, nullptr);
+}
+
+void kimlikAta(const std::string& kimlik)
+{
+    // The window class groups windows in the task bar and matches StartupWMClass.
+    g_set_prgname(kimlik.c_str());
+    gdk_set_program_class(kimlik.c_str());
+}
+
+Sonuc<std::string> calismaZamaniSurumu()
+{
+    return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
+           std::to_string(webkit_get_micro_version());
+}
+
+std::vector<std::string> komutSatiri(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+bool baslat(const std::string& program, const std::vector<std::string>& argumanlar)
+{
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), argumanlar.begin(), argumanlar.end());
+    return baslatArgv(argv);
+}
+
+void adresAc(const std::string& adres)
+{
+    if (!g_app_info_launch_default_for_uri(adres.c_str(), nullptr, nullptr)) baslatArgv({"xdg-open", adres});
+}
+
+void gecikmeliKlasorSil(const std::string& klasor)
+{
+    // The folder travels as a positional parameter, never as part of the script.
+    baslatArgv({"sh", "-c", "sleep 2; rm -rf -- \"$1\"", "sh", klasor});
+}
+
+}  // namespace tanzo::platform

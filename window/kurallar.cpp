@@ -1,0 +1,69 @@
+#include "window/kurallar.h"
+
+#include "app/harf.h"
+
+#include <array>
+
+namespace tanzo {
+
+namespace {
+
+bool harfMi(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool rakamMi(char c) { return c >= '0' && c <= '9'; }
+bool onaltilikMi(char c) { return rakamMi(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Length of the white-space character at the start of `s`, 0 when none.
+std::size_t boslukUzunlugu(std::string_view s)
+{
+    static constexpr std::array<std::string_view, 25> bosluklar{
+        " ", "\t", "\n", "\v", "\f", "\r", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+        "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
+        "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+    for (std::string_view b : bosluklar)
+        if (s.starts_with(b)) return b.size();
+    return 0;
+}
+
+std::size_t sondakiBosluk(std::string_view s)
+{
+    for (std::size_t uzunluk : {1u, 2u, 3u})
+        if (s.size() >= uzunluk && boslukUzunlugu(s.substr(s.size() - uzunluk)) == uzunluk) return uzunluk;
+    return 0;
+}
+
+}  // namespace
+
+std::string_view bosluklariKirp(std::string_view metin)
+{
+    while (std::size_t n = boslukUzunlugu(metin)) metin.remove_prefix(n);
+    while (std::size_t n = sondakiBosluk(metin)) metin.remove_suffix(n);
+    return metin;
+}
+
+std::optional<std::string> disAdres(std::string_view metin)
+{
+    // An address with control characters or a broken percent escape does not parse.
+    for (std::size_t i = 0; i < metin.size(); ++i) {
+        const auto c = static_cast<unsigned char>(metin[i]);
+        if (c < 0x20 || c == 0x7F) return std::nullopt;
+        if (c == '%' && (i + 2 >= metin.size() || !onaltilikMi(metin[i + 1]) || !onaltilikMi(metin[i + 2])))
+            return std::nullopt;
+    }
+    const auto ikiNokta = metin.find(':');
+    if (ikiNokta == std::string_view::npos || ikiNokta == 0 || !harfMi(metin[0])) return std::nullopt;
+    for (char c : metin.substr(0, ikiNokta))
+        if (!harfMi(c) && !rakamMi(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+    const std::string sema = kucukHarf(metin.substr(0, ikiNokta));
+    if (sema != "https" && sema != "http" && sema != "mailto" && sema != "tel") return std::nullopt;
+    return sema + std::string(metin.substr(ikiNokta));
+}
+
+std::string pencereBasligi(std::string_view sayfaBasligi, std::string_view uygulamaBasligi)
+{
+    const std::string_view kirpik = bosluklariKirp(sayfaBasligi);
+    if (kirpik.empty()) return std::string(uygulamaBasligi);
+    if (kirpik.find(uygulamaBasligi) != std::string_view::npos) return std::string(kirpik);
+    return std::string(kirpik) + " — " + std::string(uygulamaBasligi);
+}
+
+}  // namespace tanzo

@@ -1,0 +1,20 @@
+// Plain rules of the standard window bindings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tanzo {
+
+// The address that tnDisAc hands to the system, or nothing when it is not an
+// absolute https, http, mailto or tel address.
+std::optional<std::string> disAdres(std::string_view metin);
+
+// The window title for a page title reported through tnBaslik.
+std::string pencereBasligi(std::string_view sayfaBasligi, std::string_view uygulamaBasligi);
+
+// Removes white space (Unicode spaces included) at both ends.
+std::string_view bosluklariKirp(std::string_view metin);
+
+}  // namespace tanzo

@@ -1,0 +1,94 @@
+#include "window/pencere.h"
+
+#include "app/ayarlar.h"
+#include "app/gomulu.h"
+#include "app/klasor.h"
+#include "platform/platform.h"
+#include "window/kurallar.h"
+#include "window/tam_ekran.h"
+#include "window/yerlesim.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace tanzo {
+
+namespace {
+
+const char* const kPencereAcilamadi =
+    "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n";
+
+void standartBaglantilar(WebView& g, const std::string& uygulamaBasligi)
+{
+    auto tamEkran = [&g] { return platform::tamEkranDegistir(g.Window()); };
+    auto kucult = [&g] { g.Dispatch([&g] { platform::kucult(g.Window()); }); };
+
+    g.Bind("tnDisAc", [](std::string adres) {
+        if (auto acilacak = disAdres(adres)) platform::adresAc(*acilacak);
+    });
+    g.Bind("tnBaslik", [&g, uygulamaBasligi](std::string sayfaBasligi) {
+        g.Dispatch([&g, baslik = pencereBasligi(sayfaBasligi, uygulamaBasligi)] { g.SetTitle(baslik); });
+    });
+    g.Bind("tnTamEkran", tamEkran);
+    g.Bind("rovekTamEkran", tamEkran);
+    g.Bind("rovekTamEkranMi", [] { return tamEkranBayragi().load(); });
+    g.Bind("tnKucult", kucult);
+    g.Bind("rovekKucult", kucult);
+    g.Bind("rovekTema", [](bool, std::string) {});
+    g.Bind("rovekSurum", [] { return std::string("TANZO Masaüstü ") + ayar::surum; });
+}
+
+}  // namespace
+
+void pencereKur(WebView& gorunum, const PencereArgumanlari& argumanlar)
+{
+    standartBaglantilar(gorunum, argumanlar.baslik);
+    if (auto betik = gomulu("betik/entegrasyon.js")) gorunum.Init(std::string(*betik));
+    if (argumanlar.ekBaglantilar) argumanlar.ekBaglantilar(gorunum, gorunum.Window());
+}
+
+void pencere(const PencereArgumanlari& argumanlar)
+{
+    std::error_code hata;
+    std::filesystem::create_directories(std::filesystem::u8path(veriKlasoru()), hata);
+
+    platform::ortamAyarla("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
+    platform::ortamAyarla("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+                          "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
+
+    PencereSecenekleri secenekler;
+    secenekler.gelistiriciKipi = false;
+    secenekler.baglamMenuleri = true;
+    secenekler.masaustuKilidi = true;
+    secenekler.profilKlasoru = yolBirlestir({veriKlasoru(), "wv2"});
+    secenekler.etkinlesinceOdak = true;
+    secenekler.baslik = argumanlar.baslik;
+    secenekler.genislik = argumanlar.genislik;
+    secenekler.yukseklik = argumanlar.yukseklik;
+    secenekler.simgeKaynagi = 1;
+    secenekler.ortala = true;
+    secenekler.ilkGosterimdeBuyut = argumanlar.ilkGosterimdeBuyut;
+    secenekler.yerlesimGeriYukle = yerlesimYukle(argumanlar.anahtar);
+
+    std::unique_ptr<WebView> gorunum = platform::NewWithOptions(secenekler);
+    if (!gorunum) {
+        platform::mesaj("TANZO", kPencereAcilamadi + std::string(ayar::webview2Adresi));
+        return;
+    }
+    const Tutamac tutamac = gorunum->Window();
+    gorunum->SetSize(900, 600, Ipucu::EnAz);
+    platform::koyuBaslik(tutamac);
+    platform::simgeAta(tutamac, argumanlar.anahtar);
+    pencereKur(*gorunum, argumanlar);
+
+    std::jthread izleyici([anahtar = argumanlar.anahtar, tutamac](std::stop_token dur) {
+        yerlesimIzle(anahtar, tutamac, dur);
+    });
+    if (!argumanlar.adres.empty()) gorunum->Navigate(argumanlar.adres);
+    gorunum->Run();
+    izleyici.request_stop();
+    izleyici.join();
+    gorunum->Destroy();
+}
+
+}  // namespace tanzo
