@@ -7,20 +7,17 @@ let o;
 before(async () => { o = await ortamKur(); });
 after(() => o.kapat());
 
-async function basliklar(html, degistir) {
+function basliklar(html, degistir) {
   o.sayfaKoy('/baslik', html);
-  const s = await o.sayfaAc();
-  try {
-    await s.sayfa.goto(o.adres('uygulama.' + EV, '/baslik'));
-    await s.cagriBekle('tnBaslik');
+  return o.sayfaIle({}, async ({ sayfa, cagriBekle, cagrilariBul }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/baslik'));
+    await cagriBekle('tnBaslik');
     if (degistir) {
-      await s.sayfa.evaluate(degistir);
-      await s.cagriBekle('tnBaslik', 2);
+      await sayfa.evaluate(degistir);
+      await cagriBekle('tnBaslik', 2);
     }
-    return s.cagrilariBul('tnBaslik').map(([baslik]) => baslik);
-  } finally {
-    await s.kapat();
-  }
+    return cagrilariBul('tnBaslik').map(([baslik]) => baslik);
+  });
 }
 
 test('the title is reported once the content is ready', async () => {
@@ -50,16 +47,12 @@ test('a title changed by a script is reported again', async () => {
 
 test('an embedded frame does not report its title', async () => {
   o.sayfaKoy('/cerceve', '<!doctype html><title>Reklam</title><p>çerçeve');
-  const html = '<!doctype html><title>Ana</title><iframe src="/cerceve"></iframe>';
-  o.sayfaKoy('/ana', html);
-  const s = await o.sayfaAc();
-  try {
-    await s.sayfa.goto(o.adres('uygulama.' + EV, '/ana'), { waitUntil: 'load' });
-    // The frame's own script ran: it marks itself as inside the program.
-    assert.equal(await s.sayfa.frames()[1].evaluate(() => window.TANZO_MASAUSTU), true);
-    await s.sayfa.waitForTimeout(200);
-    assert.deepEqual(s.cagrilariBul('tnBaslik'), [['Ana']]);
-  } finally {
-    await s.kapat();
-  }
+  o.sayfaKoy('/ana', '<!doctype html><title>Ana</title><iframe src="/cerceve"></iframe>');
+  await o.sayfaIle({}, async ({ sayfa, cagrilariBul }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/ana'), { waitUntil: 'load' });
+    // The frame ran the script too: it knows it is inside the program.
+    assert.equal(await sayfa.frames()[1].evaluate(() => window.TANZO_MASAUSTU), true);
+    await sayfa.waitForTimeout(200);
+    assert.deepEqual(cagrilariBul('tnBaslik'), [['Ana']]);
+  });
 });

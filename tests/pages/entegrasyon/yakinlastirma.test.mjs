@@ -1,7 +1,7 @@
 // Zoom factor: steps, limits, what is stored under "tn.zoom", Ctrl+wheel.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { ortamKur, EV } from './yardimci.mjs';
+import { ortamKur, EV, DEPO_ATAN } from './yardimci.mjs';
 
 let o;
 before(async () => {
@@ -10,16 +10,17 @@ before(async () => {
 });
 after(() => o.kapat());
 
-const kayitliIle = (deger) => (deger === null ? '' : `localStorage.setItem('tn.zoom', ${JSON.stringify(deger)});`);
-
-async function durum(sayfa) {
+function durum(sayfa) {
   return sayfa.evaluate(() => ({ stil: document.documentElement.style.zoom, kayit: localStorage.getItem('tn.zoom') }));
 }
 
-async function ac(kayitli, secenekler = {}) {
-  const s = await o.sayfaAc({ once: kayitliIle(kayitli), ...secenekler });
-  await s.sayfa.goto(o.adres('uygulama.' + EV, '/uzun'));
-  return s;
+// The long page, with `kayitli` in storage before the script starts (null: nothing stored).
+function uzunSayfaIle(kayitli, is) {
+  const once = kayitli === null ? '' : `localStorage.setItem('tn.zoom', ${JSON.stringify(kayitli)});`;
+  return o.sayfaIle({ once }, async (s) => {
+    await s.sayfa.goto(o.adres('uygulama.' + EV, '/uzun'));
+    return is(s);
+  });
 }
 
 test('zoom keys step by 0.1 within 0.67 to 1.75 and store every step', async () => {
@@ -35,19 +36,16 @@ test('zoom keys step by 0.1 within 0.67 to 1.75 and store every step', async () 
     ['1.3', 'Meta+Minus', ['1.2']],
   ];
   for (const [kayitli, tus, beklenen] of satirlar) {
-    const s = await ac(kayitli);
-    try {
+    await uzunSayfaIle(kayitli, async ({ sayfa }) => {
       const gorulen = [];
       for (let i = 0; i < beklenen.length; i++) {
-        await s.sayfa.keyboard.press(tus);
-        const { stil, kayit } = await durum(s.sayfa);
+        await sayfa.keyboard.press(tus);
+        const { stil, kayit } = await durum(sayfa);
         assert.equal(stil, kayit === '1' ? '' : kayit, `${kayitli} ${tus}: style follows the factor`);
         gorulen.push(kayit);
       }
       assert.deepEqual(gorulen, beklenen, `${kayitli} ${tus}`);
-    } finally {
-      await s.kapat();
-    }
+    });
   }
 });
 
@@ -65,42 +63,32 @@ test('the stored factor is applied when the content is ready, and bad values giv
     ['5', '1.75'],
   ];
   for (const [kayitli, stil] of satirlar) {
-    const s = await ac(kayitli);
-    try {
-      const d = await durum(s.sayfa);
+    await uzunSayfaIle(kayitli, async ({ sayfa }) => {
+      const d = await durum(sayfa);
       assert.equal(d.stil, stil, `stored ${kayitli}`);
       assert.equal(d.kayit, kayitli, `stored ${kayitli}: not written back on load`);
-    } finally {
-      await s.kapat();
-    }
+    });
   }
 });
 
 test('the factor is shared by later documents of the same origin', async () => {
-  const s = await ac(null);
-  try {
-    await s.sayfa.keyboard.press('Control+Equal');
-    await s.sayfa.goto(o.adres('uygulama.' + EV, '/ikinci'));
-    assert.equal((await durum(s.sayfa)).stil, '1.1');
-    await s.sayfa.keyboard.press('Control+Equal');
-    assert.equal((await durum(s.sayfa)).kayit, '1.2');
-  } finally {
-    await s.kapat();
-  }
+  await uzunSayfaIle(null, async ({ sayfa }) => {
+    await sayfa.keyboard.press('Control+Equal');
+    await sayfa.goto(o.adres('uygulama.' + EV, '/ikinci'));
+    assert.equal((await durum(sayfa)).stil, '1.1');
+    await sayfa.keyboard.press('Control+Equal');
+    assert.equal((await durum(sayfa)).kayit, '1.2');
+  });
 });
 
 test('zoom works without storage when local storage throws', async () => {
-  const atan = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('kapalı', 'SecurityError'); } });`;
-  const s = await o.sayfaAc({ once: atan });
-  try {
-    await s.sayfa.goto(o.adres('uygulama.' + EV, '/uzun'));
-    await s.sayfa.keyboard.press('Control+Equal');
-    await s.sayfa.keyboard.press('Control+Equal');
-    assert.equal(await s.sayfa.evaluate(() => document.documentElement.style.zoom), '1.2');
-    assert.deepEqual(s.hatalar, []);
-  } finally {
-    await s.kapat();
-  }
+  await o.sayfaIle({ once: DEPO_ATAN }, async ({ sayfa, hatalar }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/uzun'));
+    await sayfa.keyboard.press('Control+Equal');
+    await sayfa.keyboard.press('Control+Equal');
+    assert.equal(await sayfa.evaluate(() => document.documentElement.style.zoom), '1.2');
+    assert.deepEqual(hatalar, []);
+  });
 });
 
 test('Ctrl+wheel zooms instead of scrolling; a plain or Windows-key wheel scrolls', async () => {
@@ -112,20 +100,16 @@ test('Ctrl+wheel zooms instead of scrolling; a plain or Windows-key wheel scroll
     ['Meta', 100, null, true],
   ];
   for (const [tus, delta, kayit, kayar] of satirlar) {
-    const s = await ac(null);
-    try {
-      const { sayfa } = s;
+    await uzunSayfaIle(null, async ({ sayfa }) => {
       await sayfa.mouse.move(200, 200);
       if (tus) await sayfa.keyboard.down(tus);
       await sayfa.mouse.wheel(0, delta);
       if (tus) await sayfa.keyboard.up(tus);
-      // A wheel scroll lands asynchronously; a round trip through a frame lets it settle.
+      // A wheel scroll lands asynchronously; two frames let it settle.
       await sayfa.evaluate(() => new Promise((coz) => requestAnimationFrame(() => requestAnimationFrame(coz))));
       if (kayar) await sayfa.waitForFunction(() => window.scrollY > 0);
       else assert.equal(await sayfa.evaluate(() => window.scrollY), 0, `${tus} ${delta}: no scroll`);
       assert.equal((await durum(sayfa)).kayit, kayit, `${tus} ${delta}`);
-    } finally {
-      await s.kapat();
-    }
+    });
   }
 });

@@ -9,7 +9,7 @@ import { chromium } from 'playwright-core';
 
 const kok = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 const kaynak = join(kok, 'window/pages/entegrasyon.js');
-const YER_TUTUCU = '@' + 'TANZO_EV_ALANI' + '@';
+const YER_TUTUCU = '@TANZO_EV_ALANI@';
 
 // The built copy when it is at least as new as the source, else the source
 // with the default home domain filled in the way the build does.
@@ -29,6 +29,8 @@ function betikOku() {
 export const BETIK = betikOku();
 export const EV = /var EV_ALANI = "([^"]*)"/.exec(BETIK)[1];
 export const BAGLANTILAR = ['tnDisAc', 'tnBaslik', 'tnTamEkran', 'tnKucult'];
+// Makes local storage throw, as it does where the origin may not use it.
+export const DEPO_ATAN = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('kapalı', 'SecurityError'); } });`;
 
 // Any path serves a small page titled by its path unless a test put a page there.
 function sunucuBaslat() {
@@ -90,6 +92,16 @@ export async function ortamKur() {
         },
         kapat: () => baglam.close(),
       };
+    },
+
+    // Runs `is` on a fresh page and closes its context whatever happens.
+    async sayfaIle(secenekler, is) {
+      const s = await this.sayfaAc(secenekler);
+      try {
+        return await is(s);
+      } finally {
+        await s.kapat();
+      }
     },
 
     async kapat() {

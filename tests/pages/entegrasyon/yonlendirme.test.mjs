@@ -30,57 +30,49 @@ test('link clicks: home domain and own host stay, other hosts and mailto/tel go 
     ['host in capitals', 'href="HTTP://OTHER.EXAMPLE/Yol"', { disAc: 'http://other.example/Yol' }],
     ['look-alike ending', `href="https://kotu${EV}/"`, { disAc: `https://kotu${EV}/` }],
     ['home domain as a prefix', `href="https://${EV}.other.example/"`, { disAc: `https://${EV}.other.example/` }],
-    ['mailto', 'href="mailto:satis' + '@' + 'tanzo.com.tr?subject=Teklif"', { disAc: 'mailto:satis' + '@' + 'tanzo.com.tr?subject=Teklif' }],
+    ['mailto', 'href="mailto:satis@tanzo.com.tr?subject=Teklif"', { disAc: 'mailto:satis@tanzo.com.tr?subject=Teklif' }],
     ['tel', 'href="tel:+905551112233"', { disAc: 'tel:+905551112233' }],
     ['javascript', 'href="javascript:window.__js = 1"', { kalir: true, js: 1 }],
     ['fragment', 'href="#bolum"', { kalir: true }],
-    ['download to another host', 'href="http://other.example:PORT/dosya" download', { kalir: true, indirme: true }],
+    ['download to another host', `href="${o.adres('other.example', '/dosya')}" download`, { kalir: true, indirme: true }],
     ['_blank to a subdomain', `href="${hedef('muhasebe.' + EV)}" target="_blank"`, { gider: hedef('muhasebe.' + EV) }],
     ['_BLANK to the home domain', `href="${hedef(EV)}" target="_BLANK"`, { gider: hedef(EV) }],
     ['_blank to another host', 'href="https://other.example/" target="_blank"', { disAc: 'https://other.example/' }],
     ['_blank that does not resolve', 'href="http://[" target="_blank"', { kalir: true }],
   ];
-  const port = new URL(o.adres('x')).port;
-  o.sayfaKoy('/baglantilar', baglantiSayfasi(satirlar.map(([, nitelikler], i) => [`b${i}`, nitelikler.replace('PORT', port)])));
+  o.sayfaKoy('/baglantilar', baglantiSayfasi(satirlar.map(([, nitelikler], i) => [`b${i}`, nitelikler])));
 
   for (const [i, [ad, , beklenen]] of satirlar.entries()) {
-    const s = await o.sayfaAc();
-    try {
-      const { sayfa } = s;
+    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul, cagriBekle }) => {
       await sayfa.goto(o.adres('uygulama.' + EV, '/baglantilar'));
       const indirme = beklenen.indirme ? sayfa.waitForEvent('download') : null;
       await sayfa.click(`#b${i} span`);
       if (beklenen.gider) {
         await sayfa.waitForURL(beklenen.gider);
-        assert.equal(s.baglam.pages().length, 1, `${ad}: no second window`);
-        assert.deepEqual(s.cagrilariBul('tnDisAc'), [], ad);
-        continue;
+        assert.equal(baglam.pages().length, 1, `${ad}: no second window`);
+        assert.deepEqual(cagrilariBul('tnDisAc'), [], ad);
+        return;
       }
-      if (beklenen.disAc) assert.deepEqual(await s.cagriBekle('tnDisAc'), [[beklenen.disAc]], ad);
+      if (beklenen.disAc) assert.deepEqual(await cagriBekle('tnDisAc'), [[beklenen.disAc]], ad);
       if (indirme) await indirme;
       await sayfa.waitForTimeout(300);
-      assert.deepEqual(s.cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
+      assert.deepEqual(cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
       assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
       assert.deepEqual(await sayfa.evaluate(() => window.__tiklamalar), [`b${i}`], `${ad}: the page's handler ran`);
-      assert.equal(s.baglam.pages().length, 1, `${ad}: no second window`);
+      assert.equal(baglam.pages().length, 1, `${ad}: no second window`);
       if (beklenen.js) assert.equal(await sayfa.evaluate(() => window.__js), beklenen.js, ad);
-    } finally {
-      await s.kapat();
-    }
+    });
   }
 });
 
 test('a page on another host keeps its own host inside', async () => {
-  const s = await o.sayfaAc();
-  try {
-    o.sayfaKoy('/kendi', baglantiSayfasi([['b', `href="${o.adres('other.example', '/hedef')}"`]]));
-    await s.sayfa.goto(o.adres('other.example', '/kendi'));
-    await s.sayfa.click('#b');
-    await s.sayfa.waitForURL(o.adres('other.example', '/hedef'));
-    assert.deepEqual(s.cagrilariBul('tnDisAc'), []);
-  } finally {
-    await s.kapat();
-  }
+  o.sayfaKoy('/kendi', baglantiSayfasi([['b', `href="${o.adres('other.example', '/hedef')}"`]]));
+  await o.sayfaIle({}, async ({ sayfa, cagrilariBul }) => {
+    await sayfa.goto(o.adres('other.example', '/kendi'));
+    await sayfa.click('#b');
+    await sayfa.waitForURL(o.adres('other.example', '/hedef'));
+    assert.deepEqual(cagrilariBul('tnDisAc'), []);
+  });
 });
 
 test('window.open: outside through tnDisAc, inside in this window, without address the page\'s own', async () => {
@@ -88,16 +80,14 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
   const satirlar = [
     // [description, arguments, answer, expected]
     ['other host', ['https://other.example/a'], 'null', { disAc: 'https://other.example/a' }],
-    ['mailto', ['mailto:a' + '@' + 'other.example'], 'null', { disAc: 'mailto:a' + '@' + 'other.example' }],
+    ['mailto', ['mailto:a@other.example'], 'null', { disAc: 'mailto:a@other.example' }],
     ['subdomain with features', [hedef, '_blank', 'noopener'], 'bu pencere', { gider: hedef }],
     ['relative', ['hedef'], 'bu pencere', { gider: o.adres('uygulama.' + EV, '/hedef') }],
     ['no arguments', [], 'yeni pencere', { yeniPencere: true }],
     ['empty address', ['', '_blank'], 'yeni pencere', { yeniPencere: true }],
   ];
   for (const [ad, argumanlar, yanit, beklenen] of satirlar) {
-    const s = await o.sayfaAc();
-    try {
-      const { sayfa } = s;
+    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul }) => {
       await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
       const sonuc = await sayfa.evaluate((a) => {
         window.__isaret = 'ilk belge';
@@ -111,23 +101,18 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
         await sayfa.waitForTimeout(300);
         assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
       }
-      assert.deepEqual(s.cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
-      assert.equal(s.baglam.pages().length, beklenen.yeniPencere ? 2 : 1, ad);
-    } finally {
-      await s.kapat();
-    }
+      assert.deepEqual(cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
+      assert.equal(baglam.pages().length, beklenen.yeniPencere ? 2 : 1, ad);
+    });
   }
 });
 
 test('window.open with an address that does not resolve raises the browser\'s error', async () => {
-  const s = await o.sayfaAc();
-  try {
-    await s.sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
-    const hata = await s.sayfa.evaluate(() => {
+  await o.sayfaIle({}, async ({ sayfa }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
+    const hata = await sayfa.evaluate(() => {
       try { window.open('http://['); return 'hata yok'; } catch (e) { return e.name; }
     });
     assert.equal(hata, 'SyntaxError');
-  } finally {
-    await s.kapat();
-  }
+  });
 });
