@@ -42,13 +42,15 @@
     }
   }
 
+  // Only the web addresses of the suite (and of this document's own host) stay
+  // inside; an address that does not resolve counts as inside too.
   function icMi(adres) {
     if (adres === null) return true;
     if (adres.protocol === "mailto:" || adres.protocol === "tel:") return false;
     if (adres.protocol !== "http:" && adres.protocol !== "https:") return true;
-    var ana = adres.hostname;
-    if (EV_ALANI !== "" && (ana === EV_ALANI || ana.endsWith("." + EV_ALANI))) return true;
-    return ana === location.hostname;
+    var sunucu = adres.hostname;
+    if (EV_ALANI !== "" && (sunucu === EV_ALANI || sunucu.endsWith("." + EV_ALANI))) return true;
+    return sunucu === location.hostname;
   }
 
   // Zoom factor: this document's own, seeded from the origin's storage.
