@@ -1,0 +1,221 @@
+// Scans on the kiosk screen: capture, lookup, result card, timing, tones and statistics.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { bekleyin, gorunur, istatistikYazildi, kioskIle, kosul, okuJson, okut, tonlar, urun, yazi } from './yardimci.mjs';
+
+describe('finding the product of a scan', () => {
+  test('stored and scanned forms of a code find each other; the list is reloaded every minute', async () => {
+    const durumlar = [
+      ['8690000000012', '8690000000012'],
+      ['869000000001', '8690000000012'],
+      ['0012345678905', '012345678905'],
+      ['012345678905', '0012345678905'],
+      ['  1234567  ', '12345670'],
+    ];
+    await kioskIle({}, async (oturum, page) => {
+      for (const [kayitli, okunan] of durumlar) {
+        await oturum.yaz('urunler', [urun(kayitli, 'Ürün ' + kayitli.trim(), 10)]);
+        await page.clock.runFor(60_000);
+        await kosul(page, (b) => document.getElementById('urunSayisi').textContent === '1' && kodlar.has(b), kayitli);
+        await okut(page, okunan);
+        assert.equal(await yazi(page, '#kartAd'), 'Ürün ' + kayitli.trim(), `${kayitli} okutulan ${okunan}`);
+      }
+    });
+  });
+
+  test('of two products with the same code the later one is shown', async () => {
+    const veri = { urunler: [urun('8690000000029', 'Önceki', 5), urun('8690000000029', 'Sonraki', 6)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '8690000000029');
+      assert.equal(await yazi(page, '#kartAd'), 'Sonraki');
+    });
+  });
+
+  test('a found scan counts under the stored code, a missing one under the code as scanned', async () => {
+    const veri = { urunler: [urun('869000000001', 'Çay', 80)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '8690000000012');
+      await okut(page, ' 999 ');
+      await okut(page, '8690000000012');
+      const kayit = await istatistikYazildi(oturum);
+      assert.deepEqual(kayit, { o: { '869000000001': 2 }, y: { '999': 1 } });
+    });
+  });
+
+  test('a list that is not an array, or damaged settings, leave the kiosk on its defaults', async () => {
+    const veri = { urunler: '{"barkod":"123456"}', 'fiyat-ayar': '{bozuk', 'fiyat-istatistik': '{"y":{"1":1}}' };
+    await kioskIle({ veri }, async (oturum, page) => {
+      assert.equal(await yazi(page, '#magazaAd'), 'Mağazamız');
+      assert.equal(await yazi(page, '#magazaAlt'), 'Fiyat gör');
+      await okut(page, '123456');
+      assert.ok(await gorunur(page, '#yok'));
+      assert.deepEqual(await istatistikYazildi(oturum), { o: {}, y: { '123456': 1 } });
+    });
+  });
+
+  test('a reload that finds no data set keeps the products in hand', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await oturum.yaz('urunler', '');
+      await page.clock.runFor(60_000);
+      await okut(page, '8690000000012');
+      assert.equal(await yazi(page, '#kartAd'), 'Çay');
+      await oturum.yaz('urunler', []);
+      await page.clock.runFor(60_000);
+      await kosul(page, () => document.getElementById('urunSayisi').textContent === '0');
+      await okut(page, '8690000000012');
+      assert.ok(await gorunur(page, '#yok'));
+    });
+  });
+});
+
+describe('scanner input', () => {
+  test('without Enter, a pause of 250 ms ends a code of at least six characters', async () => {
+    const veri = { urunler: [urun('123456', 'Altı haneli', 3)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await page.keyboard.type('12345');
+      await page.clock.runFor(300);
+      assert.ok(await gorunur(page, '#bekle'), 'five characters show nothing');
+      await page.keyboard.type('123456');
+      await page.clock.runFor(249);
+      assert.ok(await gorunur(page, '#bekle'));
+      await page.clock.runFor(2);
+      assert.ok(await gorunur(page, '#sonuc'));
+      assert.equal(await yazi(page, '#kartAd'), 'Altı haneli');
+      assert.deepEqual(await istatistikYazildi(oturum), { o: { '123456': 1 }, y: {} });
+    });
+  });
+
+  test('with Enter even one character is looked up and counted when not found', async () => {
+    await kioskIle({}, async (oturum, page) => {
+      await okut(page, '7');
+      assert.ok(await gorunur(page, '#yok'));
+      assert.deepEqual(await istatistikYazildi(oturum), { o: {}, y: { '7': 1 } });
+    });
+  });
+
+  test('Enter with an empty buffer does nothing, not even closing a slide', async () => {
+    await kioskIle({}, async (oturum, page) => {
+      await page.clock.runFor(46_000);
+      assert.ok(await gorunur(page, '#slayt'));
+      await page.keyboard.press('Enter');
+      assert.ok(await gorunur(page, '#slayt'));
+      assert.ok(await gorunur(page, '#bekle'));
+      assert.deepEqual(await tonlar(page), []);
+    });
+  });
+});
+
+describe('result and not-found timing', () => {
+  test('with no stored settings a result stays 8 s under the default header', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      assert.equal(await yazi(page, '#magazaAd'), 'Mağazamız');
+      assert.equal(await yazi(page, '#magazaAlt'), 'Fiyat gör');
+      await okut(page, '8690000000012');
+      assert.match(await page.$eval('#zaman', (c) => c.style.transition), /8000ms linear/);
+      await page.clock.runFor(7_900);
+      assert.ok(await gorunur(page, '#sonuc'));
+      await page.clock.runFor(200);
+      assert.ok(await gorunur(page, '#bekle'));
+      assert.ok(!(await gorunur(page, '#sonuc')));
+    });
+  });
+
+  test('a code not found leaves after 4.5 s even when results stay 60 s', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80)], 'fiyat-ayar': { sure: 60 } };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '1111111');
+      await page.clock.runFor(4_400);
+      assert.ok(await gorunur(page, '#yok'));
+      await page.clock.runFor(200);
+      assert.ok(await gorunur(page, '#bekle'));
+      await okut(page, '8690000000012');
+      await page.clock.runFor(59_000);
+      assert.ok(await gorunur(page, '#sonuc'));
+      await page.clock.runFor(1_100);
+      assert.ok(await gorunur(page, '#bekle'));
+    });
+  });
+
+  test('a second scan replaces the result, replays the entrance and restarts the time', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80), urun('8690000000029', 'Kahve', 120)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await page.evaluate(() => {
+        window.__girisler = 0;
+        document.getElementById('kart').addEventListener('animationstart', () => window.__girisler++);
+      });
+      await okut(page, '8690000000012');
+      await kosul(page, () => window.__girisler === 1);
+      await page.clock.runFor(5_000);
+      await okut(page, '8690000000029');
+      await kosul(page, () => window.__girisler === 2);
+      assert.equal(await yazi(page, '#kartAd'), 'Kahve');
+      await page.clock.runFor(7_900);
+      assert.ok(await gorunur(page, '#sonuc'), 'the return timer started again');
+      await page.clock.runFor(200);
+      assert.ok(await gorunur(page, '#bekle'));
+    });
+  });
+});
+
+describe('the result card', () => {
+  test('a product on discount shows badge, struck old price and the price in the light tint', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 75, { eski: 100 }), urun('8690000000029', 'Bedava', 0, { eski: 100 })] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '8690000000012');
+      assert.equal(await yazi(page, '#kartRozet'), '%25 İNDİRİM');
+      assert.equal(await yazi(page, '#kartEski'), '₺100,00');
+      assert.equal(await yazi(page, '#fiyatTam'), '75');
+      assert.equal(await yazi(page, '#fiyatKurus'), ',00 ₺');
+      const renk = await page.$eval('#kartFiyat', (f) => getComputedStyle(f).color);
+      assert.equal(renk, 'rgb(234, 97, 109)', 'light tint of #e11d2e');
+      assert.equal(await page.$eval('#kartRozet', (r) => getComputedStyle(r).backgroundColor), 'rgb(225, 29, 46)');
+
+      await okut(page, '8690000000029');
+      assert.ok(!(await gorunur(page, '#kartRozet')));
+      assert.ok(!(await gorunur(page, '#kartEski')));
+      assert.notEqual(await page.$eval('#kartFiyat', (f) => getComputedStyle(f).color), 'rgb(234, 97, 109)');
+    });
+  });
+
+  test('chips in order, the unit price and a price with thousands', async () => {
+    const veri = {
+      urunler: [
+        urun('8690000000012', 'Peynir', 45, { miktar: 500, birim: 'g', mensei: 'Edirne', raf: 'B2', kategori: 'Şarküteri' }),
+        urun('8690000000029', 'Halı', 1234.5, { miktar: 1.5, birim: 'koli' }),
+      ],
+    };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '8690000000012');
+      assert.deepEqual(await page.$$eval('#kartCipler .cip', (c) => c.map((x) => x.textContent)),
+        ['500 g', 'Menşe: Edirne', 'Reyon B2', 'Şarküteri']);
+      assert.equal(await yazi(page, '#kartBirim'), '₺90,00 / kg');
+
+      await okut(page, '8690000000029');
+      assert.deepEqual(await page.$$eval('#kartCipler .cip', (c) => c.map((x) => x.textContent)), ['1,5']);
+      assert.equal(await yazi(page, '#fiyatTam'), '1.234');
+      assert.equal(await yazi(page, '#fiyatKurus'), ',50 ₺');
+      assert.ok(!(await gorunur(page, '#kartBirim')));
+    });
+  });
+});
+
+describe('tones', () => {
+  test('success and failure tones, and none with sound off', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await okut(page, '8690000000012');
+      await okut(page, '404404');
+      assert.deepEqual(await tonlar(page), [
+        { hz: 1320, sn: 0.09, kazanc: 0.08, tur: 'sine' },
+        { hz: 330, sn: 0.25, kazanc: 0.08, tur: 'sine' },
+      ]);
+    });
+    await kioskIle({ veri: { ...veri, 'fiyat-ayar': { ses: '0' } } }, async (oturum, page) => {
+      await okut(page, '8690000000012');
+      await okut(page, '404404');
+      assert.deepEqual(await tonlar(page), []);
+    });
+  });
+});
