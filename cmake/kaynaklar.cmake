@@ -49,4 +49,8 @@ add_custom_command(OUTPUT ${TANZO_GOMULU_CPP}
 set(TANZO_KAYNAK_DOSYASI "")
 if(WIN32 AND EXISTS ${CMAKE_SOURCE_DIR}/resources/tanzo.rc)
   set(TANZO_KAYNAK_DOSYASI ${CMAKE_SOURCE_DIR}/resources/tanzo.rc)
+  # windres finds the icon and the manifest named in the script through this folder.
+  set_source_files_properties(${TANZO_KAYNAK_DOSYASI} PROPERTIES
+    INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources
+    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/tanzo.manifest;${simgeler}")
 endif()

@@ -1,0 +1,223 @@
+#include "platform/win32/pencere_kaydi.h"
+
+#include "platform/win32/metin.h"
+
+#include <cmath>
+#include <shared_mutex>
+#include <unordered_map>
+
+namespace tanzo::platform {
+
+namespace {
+
+constexpr const wchar_t* kSinifAdi = L"webview";
+constexpr UINT kUyandir = WM_APP;
+
+// Lets the window procedure find the record of its window.
+std::shared_mutex haritaKilidi;
+std::unordered_map<HWND, PencereKaydi*> harita;
+
+void sinifKaydet(unsigned simgeKaynagi, WNDPROC islev)
+{
+    const HINSTANCE modul = GetModuleHandleW(nullptr);
+    auto simge = [&](int boyut) {
+        if (!simgeKaynagi) return static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(32512), IMAGE_ICON, boyut,
+                                                                 boyut, LR_SHARED));   // IDI_APPLICATION
+        return static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(simgeKaynagi), IMAGE_ICON, boyut, boyut,
+                                             LR_SHARED | (boyut ? 0 : LR_DEFAULTSIZE)));
+    };
+    WNDCLASSEXW sinif{};
+    sinif.cbSize = sizeof sinif;
+    sinif.hInstance = modul;
+    sinif.lpszClassName = kSinifAdi;
+    sinif.lpfnWndProc = islev;
+    sinif.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));   // IDC_ARROW
+    sinif.hIcon = simge(0);
+    sinif.hIconSm = simge(GetSystemMetrics(SM_CXSMICON));
+    // A second registration in the process fails and the first one stays.
+    RegisterClassExW(&sinif);
+}
+
+// Half the free room, rounded down: negative when the window is larger than the screen.
+int ortaKonum(int ekran, int pencere) { return static_cast<int>(std::floor((ekran - pencere) / 2.0)); }
+
+}  // namespace
+
+PencereKaydi::PencereKaydi(bool otomatikOdak) : mainthread_(GetCurrentThreadId()), otomatikOdak_(otomatikOdak) {}
+
+std::unique_ptr<PencereKaydi> PencereKaydi::olustur(const PencereSecenekleri& s)
+{
+    std::unique_ptr<PencereKaydi> kayit(new PencereKaydi(s.etkinlesinceOdak));
+    sinifKaydet(s.simgeKaynagi, &PencereKaydi::wndproc);
+
+    const int genislik = s.genislik ? static_cast<int>(s.genislik) : 640;
+    const int yukseklik = s.yukseklik ? static_cast<int>(s.yukseklik) : 480;
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+    if (s.ortala) {
+        x = ortaKonum(GetSystemMetrics(SM_CXSCREEN), genislik);
+        y = ortaKonum(GetSystemMetrics(SM_CYSCREEN), yukseklik);
+    }
+    const std::wstring baslik = u16(s.baslik).value_or(L"");
+    kayit->hwnd_ = CreateWindowExW(0, kSinifAdi, baslik.c_str(), WS_OVERLAPPEDWINDOW, x, y, genislik, yukseklik,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!kayit->hwnd_) return nullptr;
+    {
+        std::unique_lock yaz(haritaKilidi);
+        harita[kayit->hwnd_] = kayit.get();
+    }
+
+    const bool yerlesti = s.yerlesimGeriYukle && s.yerlesimGeriYukle(kayit->hwnd_);
+    if (!yerlesti) ShowWindow(kayit->hwnd_, s.ilkGosterimdeBuyut ? SW_SHOWMAXIMIZED : SW_SHOW);
+    UpdateWindow(kayit->hwnd_);
+    SetFocus(kayit->hwnd_);
+    return kayit;
+}
+
+PencereKaydi::~PencereKaydi()
+{
+    {
+        std::unique_lock yaz(haritaKilidi);
+        harita.erase(hwnd_);
+    }
+    if (denetleyici_) denetleyici_->Close();
+    denetleyici_.sifirla();
+    // Out of the map first, so this WM_DESTROY posts no quit message that would
+    // end the next message box of the process.
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+void PencereKaydi::denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici)
+{
+    denetleyici_ = std::move(denetleyici);
+    boyutla();
+    if (odakBekliyor_ && denetleyici_) denetleyici_->MoveFocus(wv2::COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+    odakBekliyor_ = false;
+}
+
+void PencereKaydi::boyutla()
+{
+    if (!denetleyici_) return;
+    RECT alan{};
+    GetClientRect(hwnd_, &alan);
+    denetleyici_->put_Bounds(alan);
+}
+
+LRESULT CALLBACK PencereKaydi::wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l)
+{
+    PencereKaydi* kayit = nullptr;
+    {
+        std::shared_lock oku(haritaKilidi);
+        if (auto bulunan = harita.find(h); bulunan != harita.end()) kayit = bulunan->second;
+    }
+    return kayit ? kayit->isle(mesaj, w, l) : DefWindowProcW(h, mesaj, w, l);
+}
+
+LRESULT PencereKaydi::isle(UINT mesaj, WPARAM w, LPARAM l)
+{
+    switch (mesaj) {
+    case WM_MOVE:
+    case WM_MOVING:
+        if (denetleyici_) denetleyici_->NotifyParentWindowPositionChanged();
+        return 0;
+    case WM_SIZE:
+        boyutla();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(w) != WA_INACTIVE && otomatikOdak_) {
+            if (denetleyici_)
+                denetleyici_->MoveFocus(wv2::COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+            else
+                odakBekliyor_ = true;
+        }
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd_);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto* bilgi = reinterpret_cast<MINMAXINFO*>(l);
+        if (maxsz_.x > 0 && maxsz_.y > 0) bilgi->ptMaxSize = bilgi->ptMaxTrackSize = maxsz_;
+        if (minsz_.x > 0 && minsz_.y > 0) bilgi->ptMinTrackSize = minsz_;
+        return 0;
+    }
+    case WM_NCLBUTTONDOWN:
+        SetFocus(hwnd_);
+        return DefWindowProcW(hwnd_, mesaj, w, l);
+    default:
+        return DefWindowProcW(hwnd_, mesaj, w, l);
+    }
+}
+
+void PencereKaydi::dispatch(std::function<void()> islev)
+{
+    {
+        std::lock_guard kilitli(kilit_);
+        dispatchq_.push_back(std::move(islev));
+    }
+    PostThreadMessageW(mainthread_, kUyandir, 0, 0);
+}
+
+void PencereKaydi::kuyruguBosalt()
+{
+    std::vector<std::function<void()>> alinan;
+    {
+        std::lock_guard kilitli(kilit_);
+        alinan.swap(dispatchq_);
+    }
+    for (auto& islev : alinan) islev();
+}
+
+void PencereKaydi::run()
+{
+    // A wake-up lost before the loop started (during creation) must not strand queued work.
+    bool bekleyen;
+    {
+        std::lock_guard kilitli(kilit_);
+        bekleyen = !dispatchq_.empty();
+    }
+    if (bekleyen) PostThreadMessageW(mainthread_, kUyandir, 0, 0);
+
+    MSG m;
+    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+        if (m.message == kUyandir && !m.hwnd) kuyruguBosalt();
+        // A thread message has no window, so no dialog can take it.
+        if (m.hwnd && IsDialogMessageW(GetAncestor(m.hwnd, GA_ROOT), &m)) continue;
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+}
+
+void PencereKaydi::terminate()
+{
+    // PostQuitMessage ends the loop of the thread that calls it, so other threads queue it.
+    if (GetCurrentThreadId() == mainthread_)
+        PostQuitMessage(0);
+    else
+        dispatch([] { PostQuitMessage(0); });
+}
+
+void PencereKaydi::setSize(int genislik, int yukseklik, Ipucu ipucu)
+{
+    LONG_PTR bicem = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+    if (ipucu == Ipucu::Sabit)
+        bicem &= ~static_cast<LONG_PTR>(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    else
+        bicem |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, bicem);
+
+    if (ipucu == Ipucu::EnCok) {
+        maxsz_ = {genislik, yukseklik};
+    } else if (ipucu == Ipucu::EnAz) {
+        minsz_ = {genislik, yukseklik};
+    } else {
+        RECT dis{0, 0, genislik, yukseklik};
+        AdjustWindowRect(&dis, WS_OVERLAPPEDWINDOW, FALSE);
+        SetWindowPos(hwnd_, nullptr, 0, 0, dis.right - dis.left, dis.bottom - dis.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
+        boyutla();
+    }
+}
+
+}  // namespace tanzo::platform

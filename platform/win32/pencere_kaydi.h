@@ -1,0 +1,59 @@
+// The host's window without the web view in it: window class "webview", the
+// window procedure, the message loop, the dispatch queue and the size hints.
+// The web view's controller is handed in once it exists.
+#pragma once
+
+#include "platform/win32/isleyici.h"
+#include "window/webview.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tanzo::platform {
+
+class PencereKaydi {
+public:
+    // Registers the class, creates the window, enters it into the process-wide
+    // map, restores or shows it and gives it focus; nothing when no window results.
+    static std::unique_ptr<PencereKaydi> olustur(const PencereSecenekleri& secenekler);
+    ~PencereKaydi();
+    PencereKaydi(const PencereKaydi&) = delete;
+    PencereKaydi& operator=(const PencereKaydi&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+
+    // The web view exists: it fills the client area and takes focus if that was asked meanwhile.
+    void denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici);
+    bool hazir() const { return static_cast<bool>(denetleyici_); }
+
+    // Any thread: queues `islev` for the UI thread and wakes its loop.
+    void dispatch(std::function<void()> islev);
+    // Runs the loop until the thread's quit message.
+    void run();
+    // Any thread: ends the loop of the UI thread.
+    void terminate();
+    void setSize(int genislik, int yukseklik, Ipucu ipucu);
+
+private:
+    explicit PencereKaydi(bool otomatikOdak);
+    static LRESULT CALLBACK wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l);
+    LRESULT isle(UINT mesaj, WPARAM w, LPARAM l);
+    void boyutla();
+    void kuyruguBosalt();
+
+    HWND hwnd_ = nullptr;
+    const DWORD mainthread_;
+    const bool otomatikOdak_;
+    bool odakBekliyor_ = false;
+    POINT maxsz_{0, 0};
+    POINT minsz_{0, 0};
+    wv2::Ref<wv2::ICoreWebView2Controller> denetleyici_;
+    std::mutex kilit_;
+    std::vector<std::function<void()>> dispatchq_;
+};
+
+}  // namespace tanzo::platform

@@ -1,0 +1,143 @@
+#include "platform/win32/surec.h"
+
+#include "platform/win32/arguman.h"
+#include "platform/win32/metin.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace tanzo::platform {
+
+namespace {
+
+std::vector<std::wstring> parcala(const std::wstring& metin, wchar_t ayrac)
+{
+    std::vector<std::wstring> parcalar;
+    std::size_t bas = 0;
+    while (bas <= metin.size()) {
+        const std::size_t son = std::min(metin.find(ayrac, bas), metin.size());
+        if (son > bas) parcalar.push_back(metin.substr(bas, son - bas));
+        bas = son + 1;
+    }
+    return parcalar;
+}
+
+bool dosyaMi(const std::wstring& yol)
+{
+    const DWORD nitelik = GetFileAttributesW(yol.c_str());
+    return nitelik != INVALID_FILE_ATTRIBUTES && !(nitelik & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring ortamGenis(const wchar_t* ad)
+{
+    const DWORD n = GetEnvironmentVariableW(ad, nullptr, 0);
+    if (n == 0) return {};
+    std::wstring deger(n, L'\0');
+    deger.resize(GetEnvironmentVariableW(ad, deger.data(), n));
+    return deger;
+}
+
+bool uzantisiVar(std::wstring_view ad)
+{
+    const auto nokta = ad.find_last_of(L'.');
+    return nokta != std::wstring_view::npos && ad.find_first_of(L"\\/", nokta) == std::wstring_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::wstring> programBul(std::wstring_view ad)
+{
+    if (ad.empty()) return std::nullopt;
+    std::vector<std::wstring> uzantilar = parcala(ortamGenis(L"PATHEXT"), L';');
+    if (uzantilar.empty()) uzantilar = {L".com", L".exe", L".bat", L".cmd"};
+    std::vector<std::wstring> adaylar;
+    if (uzantisiVar(ad)) adaylar.emplace_back(ad);
+    for (const std::wstring& uzanti : uzantilar) adaylar.push_back(std::wstring(ad) + uzanti);
+
+    auto ilkVarolan = [&](const std::wstring& klasor) -> std::optional<std::wstring> {
+        for (const std::wstring& aday : adaylar) {
+            std::wstring yol = klasor.empty() ? aday : klasor + (klasor.back() == L'\\' ? L"" : L"\\") + aday;
+            if (dosyaMi(yol)) return yol;
+        }
+        return std::nullopt;
+    };
+    if (ad.find_first_of(L"\\/:") != std::wstring_view::npos) return ilkVarolan(L"");
+    for (std::wstring klasor : parcala(ortamGenis(L"PATH"), L';')) {
+        if (klasor.size() >= 2 && klasor.front() == L'"' && klasor.back() == L'"')
+            klasor = klasor.substr(1, klasor.size() - 2);
+        if (klasor.empty()) continue;
+        if (auto yol = ilkVarolan(klasor)) return yol;
+    }
+    return std::nullopt;
+}
+
+Sonuc<Tutamak> surecBaslat(const std::string& program, const std::wstring& argumanlar, Gorunum gorunum,
+                           const wchar_t* klasor)
+{
+    const auto ad = u16(program);
+    if (!ad) return Hata{"program adında NUL karakteri var"};
+    const auto yol = programBul(*ad);
+    if (!yol) return Hata{"\"" + program + "\" arama yolunda (PATH) bulunamadı"};
+
+    // argv[0] never takes backslash escapes, so plain quotes are exact for a path.
+    std::wstring satir = L"\"" + *yol + L"\"";
+    if (!argumanlar.empty()) satir += L" " + argumanlar;
+
+    STARTUPINFOW bilgi{};
+    bilgi.cb = sizeof bilgi;
+    DWORD bayraklar = CREATE_UNICODE_ENVIRONMENT;
+    Tutamak bos;
+    if (gorunum == Gorunum::Gizli) {
+        SECURITY_ATTRIBUTES miras{sizeof miras, nullptr, TRUE};
+        bos.reset(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &miras,
+                              OPEN_EXISTING, 0, nullptr));
+        if (bos.get() == INVALID_HANDLE_VALUE) {
+            bos.release();
+            return Hata{"\"" + program + "\" başlatılamadı: " + sistemHatasi(GetLastError())};
+        }
+        bilgi.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+        bilgi.wShowWindow = SW_HIDE;
+        bilgi.hStdInput = bilgi.hStdOutput = bilgi.hStdError = bos.get();
+        bayraklar |= CREATE_NO_WINDOW;
+    }
+    PROCESS_INFORMATION surec{};
+    if (!CreateProcessW(yol->c_str(), satir.data(), nullptr, nullptr, gorunum == Gorunum::Gizli, bayraklar,
+                        nullptr, klasor, &bilgi, &surec))
+        return Hata{"\"" + program + "\" başlatılamadı: " + sistemHatasi(GetLastError())};
+    CloseHandle(surec.hThread);
+    return Tutamak(surec.hProcess);
+}
+
+bool baslat(const std::string& program, const std::vector<std::string>& argumanlar)
+{
+    std::vector<std::wstring> genisler;
+    for (const std::string& arguman : argumanlar) {
+        auto g = u16(arguman);
+        if (!g) return false;
+        genisler.push_back(std::move(*g));
+    }
+    return surecBaslat(program, argumanSatiri(genisler), Gorunum::Olagan).basarili();
+}
+
+void adresAc(const std::string& adres) { baslat("rundll32", {"url.dll,FileProtocolHandler", adres}); }
+
+void dosyaGoster(const std::string& yol) { baslat("explorer", {"/select,", yol}); }
+
+void gecikmeliKlasorSil(const std::string& klasor)
+{
+    // cmd expands %NAME% even between quotes, and a quote would end the path
+    // early: such a folder is left in place rather than risk removing another.
+    if (klasor.empty() || klasor.find_first_of(std::string_view("%\"\0", 3)) != std::string::npos) {
+        std::fprintf(stderr, "gecikmeli silme yapılmadı, klasör adı komuta uygun değil: %s\n", klasor.c_str());
+        return;
+    }
+    // The interpreter must not start inside the folder: its current folder would keep it from being removed.
+    wchar_t sistem[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(sistem, MAX_PATH);
+    surecBaslat("cmd", L"/C ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + genis(klasor) + L"\"", Gorunum::Gizli,
+                n > 0 && n < MAX_PATH ? sistem : nullptr);
+}
+
+}  // namespace tanzo::platform

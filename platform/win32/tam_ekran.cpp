@@ -1,0 +1,48 @@
+// Full screen: the frame goes and the window covers its whole monitor, taskbar
+// included; the second toggle puts style and placement back exactly.
+#include "platform/platform.h"
+#include "window/tam_ekran.h"
+
+#include <windows.h>
+
+namespace tanzo::platform {
+
+namespace {
+
+constexpr LONG_PTR kCerceveBitleri = 0x00CF0000;   // WS_OVERLAPPEDWINDOW
+constexpr UINT kGirisBayraklari = 0x224;           // SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER
+constexpr UINT kCikisBayraklari = 0x227;           // ... | SWP_NOSIZE | SWP_NOMOVE
+static_assert(kCerceveBitleri == WS_OVERLAPPEDWINDOW);
+static_assert(kGirisBayraklari == (SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER));
+static_assert(kCikisBayraklari == (kGirisBayraklari | SWP_NOSIZE | SWP_NOMOVE));
+
+// One window per process, touched only on its thread.
+LONG_PTR kayitliBicem = 0;
+yerlesim kayitliYerlesim;
+
+}  // namespace
+
+bool tamEkranDegistir(Tutamac pencere)
+{
+    const HWND h = static_cast<HWND>(pencere);
+    std::atomic<bool>& bayrak = tamEkranBayragi();
+    if (bayrak) {
+        SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem);
+        SetWindowPlacement(h, reinterpret_cast<const WINDOWPLACEMENT*>(&kayitliYerlesim));
+        SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, kCikisBayraklari);
+        bayrak = false;
+        return false;
+    }
+
+    kayitliBicem = GetWindowLongPtrW(h, GWL_STYLE);
+    yerlesimAl(pencere, kayitliYerlesim);
+    monitor bilgi;
+    if (!GetMonitorInfoW(MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST), reinterpret_cast<MONITORINFO*>(&bilgi)))
+        return false;
+    SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem & ~kCerceveBitleri);
+    SetWindowPos(h, HWND_TOP, bilgi.ML, bilgi.MT, bilgi.MR - bilgi.ML, bilgi.MB - bilgi.MT, kGirisBayraklari);
+    bayrak = true;
+    return true;
+}
+
+}  // namespace tanzo::platform

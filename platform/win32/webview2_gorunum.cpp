@@ -1,0 +1,200 @@
+// The web view host on Win32 + WebView2: the window of PencereKaydi with a
+// WebView2 controller filling its client area, and the page bridge.
+#include "platform/platform.h"
+#include "platform/win32/izin.h"
+#include "platform/win32/metin.h"
+#include "platform/win32/pencere_kaydi.h"
+#include "platform/win32/yukleyici.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace tanzo::platform {
+
+namespace {
+
+using namespace wv2;
+
+// Gives the page window.external.invoke over WebView2's message channel.
+constexpr const wchar_t* kSayfaKoprusu =
+    LR"JS((function() {
+  if (!window.external) window.external = {};
+  window.external.invoke = s => window.chrome.webview.postMessage(s);
+})();)JS";
+
+[[noreturn]] void olumcul(const char* bicim, unsigned deger)
+{
+    std::fprintf(stderr, bicim, deger);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    ExitProcess(1);
+}
+
+// What the creation callbacks share with the creating code; they may outlive it
+// when creation is abandoned.
+struct Gomme {
+    HWND hwnd = nullptr;
+    bool vazgecildi = false;
+    Ref<ICoreWebView2Controller> denetleyici;
+};
+
+std::wstring profilKlasoruSec(const PencereSecenekleri& s)
+{
+    if (!s.profilKlasoru.empty()) return genis(s.profilKlasoru);
+    const std::string calisan = calisanDosya();
+    return genis(ortam("APPDATA").value_or("") + "\\" + calisan.substr(calisan.find_last_of('\\') + 1));
+}
+
+class WebView2Gorunum final : public WebView {
+public:
+    explicit WebView2Gorunum(std::unique_ptr<PencereKaydi> kayit) : kayit_(std::move(kayit)) {}
+
+    // Creates environment and controller, waiting in a nested loop; false when it could not.
+    bool gom(const std::wstring& profil)
+    {
+        auto gomme = std::make_shared<Gomme>();
+        gomme->hwnd = kayit_->hwnd();
+        auto* ortamBitti = isleyici<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+            [gomme](HRESULT hata, ICoreWebView2Environment* ortam) -> HRESULT {
+                if (FAILED(hata) || !ortam) olumcul("Creating environment failed with %08x", hata);
+                if (gomme->vazgecildi) return S_OK;
+                auto* denetleyiciBitti = isleyici<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+                    [gomme](HRESULT hata, ICoreWebView2Controller* denetleyici) -> HRESULT {
+                        if (FAILED(hata) || !denetleyici) olumcul("Creating controller failed with %08x", hata);
+                        if (gomme->vazgecildi)
+                            denetleyici->Close();
+                        else
+                            gomme->denetleyici = Ref<ICoreWebView2Controller>::odunc(denetleyici);
+                        return S_OK;
+                    });
+                ortam->CreateCoreWebView2Controller(gomme->hwnd, denetleyiciBitti);
+                denetleyiciBitti->Release();
+                return S_OK;
+            });
+        const auto sonuc = ortamOlusturmayaBasla(profil, ortamBitti);
+        ortamBitti->Release();
+        if (!sonuc.basarili()) {
+            std::fprintf(stderr, "Error calling Webview2Loader: %s\n", sonuc.hata().metin.c_str());
+            return false;
+        }
+        if (FAILED(sonuc.deger())) {
+            std::fprintf(stderr, "Result: %08x\n", static_cast<unsigned>(sonuc.deger()));
+            return false;
+        }
+
+        MSG m;
+        while (!gomme->denetleyici) {
+            if (GetMessageW(&m, nullptr, 0, 0) <= 0) {
+                gomme->vazgecildi = true;
+                return false;
+            }
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+        }
+        if (const HRESULT h = gomme->denetleyici->get_CoreWebView2(webview_.yaz()); FAILED(h) || !webview_)
+            olumcul("get_CoreWebView2 failed with %08x", h);
+        olaylariBagla();
+        kayit_->denetleyiciVer(std::move(gomme->denetleyici));
+        webview_->AddScriptToExecuteOnDocumentCreated(kSayfaKoprusu, nullptr);
+        return true;
+    }
+
+    void ayarla(const PencereSecenekleri& s)
+    {
+        Ref<ICoreWebView2Settings> ayarlar;
+        const HRESULT sonuc = webview_->get_Settings(ayarlar.yaz());
+        if (FAILED(sonuc) || !ayarlar) olumcul("get_Settings failed with %08x", sonuc);
+        if (HRESULT h = ayarlar->put_AreDefaultContextMenusEnabled(s.gelistiriciKipi || s.baglamMenuleri); FAILED(h))
+            olumcul("put_AreDefaultContextMenusEnabled failed with %08x", h);
+        if (HRESULT h = ayarlar->put_AreDevToolsEnabled(s.gelistiriciKipi); FAILED(h))
+            olumcul("put_AreDevToolsEnabled failed with %08x", h);
+        if (!s.masaustuKilidi || s.gelistiriciKipi) return;
+
+        // Lock-down failures are not fatal; the last two settings exist only on newer runtimes.
+        ayarlar->put_IsStatusBarEnabled(FALSE);
+        ayarlar->put_IsZoomControlEnabled(FALSE);
+        if (!calismaZamaniYeniMi()) return;
+        if (auto ayarlar3 = ayarlar.sorgula<ICoreWebView2Settings3>()) ayarlar3->put_AreBrowserAcceleratorKeysEnabled(FALSE);
+        if (auto ayarlar6 = ayarlar.sorgula<ICoreWebView2Settings6>()) ayarlar6->put_IsSwipeNavigationEnabled(FALSE);
+    }
+
+    Tutamac Window() override { return kayit_->hwnd(); }
+
+    void Init(const std::string& betik) override
+    {
+        if (auto g = u16(betik)) webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), nullptr);
+    }
+    void Eval(const std::string& betik) override
+    {
+        if (auto g = u16(betik)) webview_->ExecuteScript(g->c_str(), nullptr);
+    }
+    void Navigate(const std::string& adres) override
+    {
+        if (auto g = u16(adres)) webview_->Navigate(g->c_str());
+    }
+    void SetHtml(const std::string& belge) override
+    {
+        if (auto g = u16(belge)) webview_->NavigateToString(g->c_str());
+    }
+    void SetTitle(const std::string& baslik) override
+    {
+        SetWindowTextW(kayit_->hwnd(), u16(baslik).value_or(L"").c_str());
+    }
+    void SetSize(int genislik, int yukseklik, Ipucu ipucu) override { kayit_->setSize(genislik, yukseklik, ipucu); }
+    void Dispatch(std::function<void()> islev) override { kayit_->dispatch(std::move(islev)); }
+    void Run() override { kayit_->run(); }
+    void Terminate() override { kayit_->terminate(); }
+    void Destroy() override { PostMessageW(kayit_->hwnd(), WM_CLOSE, 0, 0); }
+
+private:
+    void olaylariBagla()
+    {
+        EventRegistrationToken belirtec{};
+        auto* mesajGeldi = isleyici<ICoreWebView2WebMessageReceivedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* olay) -> HRESULT {
+                LPWSTR metin = nullptr;
+                if (SUCCEEDED(olay->TryGetWebMessageAsString(&metin)) && metin)
+                    sayfaMesaji(dar(metin));
+                else
+                    std::fprintf(stderr, "invalid RPC message: not a text message\n");
+                CoTaskMemFree(metin);
+                return S_OK;
+            });
+        webview_->add_WebMessageReceived(mesajGeldi, &belirtec);
+        mesajGeldi->Release();
+
+        auto* izinIstendi = isleyici<ICoreWebView2PermissionRequestedEventHandler>(
+            [](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* olay) -> HRESULT {
+                COREWEBVIEW2_PERMISSION_KIND tur{};
+                if (FAILED(olay->get_PermissionKind(&tur))) return S_OK;
+                LPWSTR adres = nullptr;
+                olay->get_Uri(&adres);
+                const auto durum = izinDurumu(tur, adres ? dar(adres) : std::string());
+                CoTaskMemFree(adres);
+                if (durum != COREWEBVIEW2_PERMISSION_STATE_DEFAULT) olay->put_State(durum);
+                return S_OK;
+            });
+        webview_->add_PermissionRequested(izinIstendi, &belirtec);
+        izinIstendi->Release();
+    }
+
+    // Declared first so the web view is released before the window and its controller go.
+    std::unique_ptr<PencereKaydi> kayit_;
+    Ref<ICoreWebView2> webview_;
+};
+
+}  // namespace
+
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
+{
+    auto kayit = PencereKaydi::olustur(secenekler);
+    if (!kayit) return nullptr;
+    auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit));
+    // Without a web view the window is destroyed right here (not closed through
+    // a posted WM_CLOSE, whose quit message would end the caller's message box).
+    if (!gorunum->gom(profilKlasoruSec(secenekler))) return nullptr;
+    gorunum->ayarla(secenekler);
+    return gorunum;
+}
+
+}  // namespace tanzo::platform
