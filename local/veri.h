@@ -1,0 +1,40 @@
+// The offline programs' data store: named JSON texts in the data folder, kept
+// as opaque bytes, and text files exported into the user's documents.
+#pragma once
+
+#include "window/baglanti.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tanzo {
+
+// Largest text a data set may hold, in UTF-8 bytes.
+inline constexpr std::size_t kVeriSiniri = 41'943'040;
+
+// "<data folder>/<name>.json", or the error "geçersiz ad".
+Sonuc<std::string> veriYolu(std::string_view ad);
+
+// The stored text; "" for an invalid name or a file that cannot be read.
+std::string veriOku(std::string_view ad);
+
+// Stores the text so that the data-set file always holds one whole text, old
+// or new; true when the text is now the data set's content.
+bool veriYaz(std::string_view ad, std::string_view metin);
+
+// "<profile>/Documents/TANZO".
+std::string disaAktarimKlasoru();
+
+// The file name an export request keeps, or nothing when it is refused.
+std::optional<std::string> disaAktarimAdi(std::string_view istenen);
+
+// Writes the text (after a byte-order mark for ".csv" names) into the export
+// folder, shows it with `goster`, and answers its full path; "" when nothing was saved.
+std::string disaKaydet(std::string_view istenen, std::string_view metin,
+                       const std::function<void(const std::string&)>& goster);
+std::string disaKaydet(std::string_view istenen, std::string_view metin);
+
+}  // namespace tanzo

@@ -1,0 +1,102 @@
+// Files on Linux: the atomic replace behind the data store, and showing a file
+// in the desktop's file manager.
+#include "platform/platform.h"
+
+#include <gio/gio.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace tanzo::platform {
+
+namespace {
+
+const char* const kDosyaYoneticisi = "org.freedesktop.FileManager1";
+
+bool diskeYaz(const std::string& yol, int bayraklar)
+{
+    const int tanitici = ::open(yol.c_str(), bayraklar | O_CLOEXEC);
+    if (tanitici < 0) return false;
+    const bool tamam = ::fsync(tanitici) == 0;
+    ::close(tanitici);
+    return tamam;
+}
+
+// The session bus, only when one is running: GIO would otherwise start one of
+// its own and leave it behind.
+GDBusConnection* oturumYolu()
+{
+    if (!g_getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        g_autofree char* soket = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
+        if (!g_file_test(soket, G_FILE_TEST_EXISTS)) return nullptr;
+    }
+    return g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+}
+
+bool sorgula(GDBusConnection* yol, const char* yontem, GVariant* argumanlar, const char* tur, GVariant** cevap)
+{
+    *cevap = g_dbus_connection_call_sync(yol, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                         yontem, argumanlar, G_VARIANT_TYPE(tur), G_DBUS_CALL_FLAGS_NONE, 2000,
+                                         nullptr, nullptr);
+    return *cevap != nullptr;
+}
+
+// Whether a file manager answers on the bus now or can be started by it.
+bool dosyaYoneticisiVar(GDBusConnection* yol)
+{
+    GVariant* cevap = nullptr;
+    if (sorgula(yol, "NameHasOwner", g_variant_new("(s)", kDosyaYoneticisi), "(b)", &cevap)) {
+        gboolean sahipli = FALSE;
+        g_variant_get(cevap, "(b)", &sahipli);
+        g_variant_unref(cevap);
+        if (sahipli) return true;
+    }
+    if (!sorgula(yol, "ListActivatableNames", nullptr, "(as)", &cevap)) return false;
+    g_autofree const char** adlar = nullptr;
+    g_variant_get(cevap, "(^a&s)", &adlar);
+    const bool var = adlar && g_strv_contains(adlar, kDosyaYoneticisi);
+    g_variant_unref(cevap);
+    return var;
+}
+
+// Asks the file manager to open the folder with the file selected, without
+// waiting for it.
+bool dosyaYoneticisindeGoster(const char* uri)
+{
+    g_autoptr(GDBusConnection) yol = oturumYolu();
+    if (!yol || !dosyaYoneticisiVar(yol)) return false;
+    const char* uriler[] = {uri, nullptr};
+    g_dbus_connection_call(yol, kDosyaYoneticisi, "/org/freedesktop/FileManager1", kDosyaYoneticisi, "ShowItems",
+                           g_variant_new("(^ass)", uriler, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
+                           nullptr, nullptr);
+    // The call leaves from GDBus's own thread; make sure it is out before the process may end.
+    return g_dbus_connection_flush_sync(yol, nullptr, nullptr);
+}
+
+}  // namespace
+
+bool atomikDegistir(const std::string& kaynak, const std::string& hedef)
+{
+    // The data reaches the disk before the name changes, and the new name
+    // after, so a crash leaves either the old file or the whole new one.
+    if (!diskeYaz(kaynak, O_RDONLY)) return false;
+    if (::rename(kaynak.c_str(), hedef.c_str()) != 0) return false;
+    std::string klasor = std::filesystem::path(hedef).parent_path().string();
+    diskeYaz(klasor.empty() ? "." : klasor, O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+void dosyaGoster(const std::string& yol)
+{
+    g_autoptr(GFile) dosya = g_file_new_for_path(yol.c_str());
+    g_autofree char* uri = g_file_get_uri(dosya);
+    if (dosyaYoneticisindeGoster(uri)) return;
+    g_autoptr(GFile) klasor = g_file_get_parent(dosya);
+    if (!klasor) return;
+    g_autofree char* klasorUri = g_file_get_uri(klasor);
+    adresAc(klasorUri);
+}
+
+}  // namespace tanzo::platform

@@ -1,0 +1,188 @@
+// The data store when processes die mid-write, write at the same time, or run
+// out of room: a data set always reads back as one whole text that was written.
+#include "app/klasor.h"
+#include "local/veri.h"
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace tanzo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Text number `n` of writer `yazar`: sizes vary from a few bytes to 256 KiB,
+// and the text itself says which one it is, so any mix or cut shows.
+std::string metin(char yazar, unsigned n)
+{
+    const std::size_t boyut = (n * 7919u) % (256u * 1024u);
+    return "{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":" + std::to_string(n) + ",\"d\":\"" +
+           std::string(boyut, static_cast<char>('a' + n % 26)) + "\"}";
+}
+
+// Whether the text is exactly one that writer `yazar` wrote.
+bool yazilanMetinMi(const std::string& okunan, char yazar)
+{
+    const std::string bas = "{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":";
+    if (!okunan.starts_with(bas)) return false;
+    unsigned n = 0;
+    const char* ilk = okunan.data() + bas.size();
+    if (std::from_chars(ilk, okunan.data() + okunan.size(), n).ec != std::errc{}) return false;
+    return okunan == metin(yazar, n);
+}
+
+// Runs `is` in a child process; its result is the child's exit status.
+template <class F>
+pid_t cocukta(F is)
+{
+    const pid_t pid = fork();
+    if (pid == 0) _exit(is());
+    return pid;
+}
+
+int cikisDurumu(pid_t pid)
+{
+    int durum = 0;
+    waitpid(pid, &durum, 0);
+    return WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
+}
+
+class Kesinti : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kok_ = fs::temp_directory_path() / ("tanzo-kesinti-" + std::to_string(getpid()));
+        fs::remove_all(kok_);
+        platform::ortamAyarla("LOCALAPPDATA", kok_.string());
+        veri_ = veriKlasoru();
+    }
+    void TearDown() override { fs::remove_all(kok_); }
+
+    fs::path kok_;
+    std::string veri_;
+};
+
+TEST_F(Kesinti, OldurulenYaziciYarimMetinBirakmaz)
+{
+    ASSERT_TRUE(veriYaz("urunler", metin('a', 0)));
+    std::mt19937 rastgele(12345);
+    std::uniform_int_distribution<int> bekleme(0, 15000);  // microseconds
+    unsigned baslangic = 1;
+    for (int tur = 0; tur < 200; ++tur) {
+        const pid_t yazici = cocukta([baslangic] {
+            for (unsigned n = baslangic;; ++n) veriYaz("urunler", metin('a', n));
+            return 0;
+        });
+        ASSERT_GT(yazici, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(bekleme(rastgele)));
+        kill(yazici, SIGKILL);
+        ASSERT_EQ(cikisDurumu(yazici), 128 + SIGKILL);
+        baslangic += 1000;
+
+        const std::string okunan = veriOku("urunler");
+        ASSERT_TRUE(yazilanMetinMi(okunan, 'a')) << "turn " << tur << ": " << okunan.size() << " bytes: "
+                                                  << okunan.substr(0, 40);
+        ASSERT_TRUE(fs::exists(veri_ + "/urunler.json")) << "turn " << tur << ": the data-set file was missing";
+        if (fs::exists(veri_ + "/urunler.json.bak")) {
+            std::ifstream yedek(veri_ + "/urunler.json.bak", std::ios::binary);
+            const std::string yedekMetni{std::istreambuf_iterator<char>(yedek), {}};
+            ASSERT_TRUE(yazilanMetinMi(yedekMetni, 'a')) << "turn " << tur << ": damaged backup";
+        }
+    }
+}
+
+TEST_F(Kesinti, IkiYaziciAyniAnda)
+{
+    ASSERT_TRUE(veriYaz("urunler", metin('a', 0)));
+    constexpr unsigned kYazma = 300;
+    auto yazici = [](char ad) {
+        return cocukta([ad] {
+            int basarisiz = 0;
+            for (unsigned n = 1; n <= kYazma; ++n) basarisiz += !veriYaz("urunler", metin(ad, n));
+            return basarisiz;
+        });
+    };
+    const pid_t a = yazici('a');
+    const pid_t b = yazici('b');
+
+    int okuma = 0;
+    bool yazicilarSuruyor = true;
+    while (yazicilarSuruyor) {
+        const std::string okunan = veriOku("urunler");
+        ASSERT_TRUE(yazilanMetinMi(okunan, 'a') || yazilanMetinMi(okunan, 'b'))
+            << "read " << okuma << ": " << okunan.size() << " bytes: " << okunan.substr(0, 40);
+        ++okuma;
+        yazicilarSuruyor = waitpid(a, nullptr, WNOHANG) == 0 || waitpid(b, nullptr, WNOHANG) == 0;
+    }
+    EXPECT_GT(okuma, 50);
+    const std::string son = veriOku("urunler");
+    EXPECT_TRUE(son == metin('a', kYazma) || son == metin('b', kYazma)) << "the last write wins";
+}
+
+TEST_F(Kesinti, IkiYazicininHerYazmasiBasarili)
+{
+    auto yazici = [](char ad) {
+        return cocukta([ad] {
+            int basarisiz = 0;
+            for (unsigned n = 1; n <= 200; ++n) basarisiz += !veriYaz("ayar", metin(ad, n));
+            return basarisiz;
+        });
+    };
+    const pid_t a = yazici('a');
+    const pid_t b = yazici('b');
+    EXPECT_EQ(cikisDurumu(a), 0) << "failed writes of the first writer";
+    EXPECT_EQ(cikisDurumu(b), 0) << "failed writes of the second writer";
+    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 2)
+        << "only the data-set file and its backup remain";
+}
+
+TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
+{
+    ASSERT_TRUE(veriYaz("urunler", "eski"));
+    ASSERT_TRUE(veriYaz("urunler", "onceki"));
+    // The child may write files of at most 1000 bytes: the temporary file cannot take the text.
+    const pid_t cocuk = cocukta([] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit sinir{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &sinir);
+        return veriYaz("urunler", std::string(5000, 'x')) ? 1 : 0;
+    });
+    EXPECT_EQ(cikisDurumu(cocuk), 0) << "the write reported success";
+    EXPECT_EQ(veriOku("urunler"), "onceki");
+    std::ifstream yedek(veri_ + "/urunler.json.bak");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(yedek), {}), "eski");
+    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 2)
+        << "the failed write left its temporary file";
+}
+
+TEST_F(Kesinti, KlasorVeDosyaKipleri)
+{
+    const mode_t eski = umask(077);  // the modes must not depend on the user's mask
+    const bool yazildi = veriYaz("urunler", "x") && veriYaz("urunler", "y");
+    umask(eski);
+    ASSERT_TRUE(yazildi);
+    auto kip = [](const std::string& yol) {
+        struct stat bilgi{};
+        stat(yol.c_str(), &bilgi);
+        return bilgi.st_mode & 07777;
+    };
+    EXPECT_EQ(kip(kok_.string() + "/TANZO"), 0755u);
+    EXPECT_EQ(kip(veri_), 0755u);
+    EXPECT_EQ(kip(veri_ + "/urunler.json"), 0644u);
+    EXPECT_EQ(kip(veri_ + "/urunler.json.bak"), 0644u);
+}
+
+}  // namespace
+}  // namespace tanzo
