@@ -1,4 +1,6 @@
-// Timing helpers shared by the benchmarks of the shared library.
+// Timing helpers shared by the benchmarks of the shared library. Each figure is
+// a median of wall time; the process's CPU time is printed beside it, since on
+// a busy machine wall time also counts the waiting for a core.
 import { performance } from "node:perf_hooks";
 
 export function medyan(sayilar) {
@@ -7,19 +9,28 @@ export function medyan(sayilar) {
   return s.length % 2 ? s[o] : (s[o - 1] + s[o]) / 2;
 }
 
-// Median wall time of `tekrar` runs of f, in milliseconds, after one warm-up run.
+// Medians of `tekrar` runs of f, in milliseconds, after one warm-up run.
 export function olc(f, tekrar = 9) {
   f();
-  const sureler = [];
+  const duvar = [];
+  const islemci = [];
   for (let i = 0; i < tekrar; i++) {
+    const cpu = process.cpuUsage();
     const bas = performance.now();
     f();
-    sureler.push(performance.now() - bas);
+    duvar.push(performance.now() - bas);
+    const fark = process.cpuUsage(cpu);
+    islemci.push((fark.user + fark.system) / 1000);
   }
-  return medyan(sureler);
+  return { ms: medyan(duvar), cpu: medyan(islemci) };
 }
 
-export function yaz(ad, ms, hedef) {
-  const durum = hedef === undefined ? "" : ms <= hedef ? `  (hedef ≤ ${hedef} ms: tamam)` : `  (hedef ≤ ${hedef} ms: AŞILDI)`;
-  console.log(`${ad.padEnd(44)} ${ms.toFixed(1).padStart(9)} ms${durum}`);
+export function yaz(ad, { ms, cpu }, hedef) {
+  const durum = hedef === undefined ? "" : `  (hedef ≤ ${hedef} ms: ${ms <= hedef ? "tamam" : "AŞILDI"})`;
+  console.log(`${ad.padEnd(44)} ${ms.toFixed(1).padStart(9)} ms  işlemci ${cpu.toFixed(1).padStart(8)} ms${durum}`);
+}
+
+export function oranYaz(ad, pay, payda, hedef) {
+  const oran = pay.ms / payda.ms;
+  console.log(`${ad.padEnd(44)} ${oran.toFixed(2).padStart(9)}     işlemci ${(pay.cpu / payda.cpu).toFixed(2).padStart(8)}     (hedef ≤ ${hedef}: ${oran <= hedef ? "tamam" : "AŞILDI"})`);
 }

@@ -2,7 +2,7 @@
 // same text, and csvYaz of 100,000 products. Prints medians and the ratio.
 //   node bench/ortak/urunler.mjs
 import { ortakYukle } from "../../tests/pages/yardimci/ortak.mjs";
-import { olc, yaz } from "./olcum.mjs";
+import { olc, oranYaz, yaz } from "./olcum.mjs";
 
 const { TN } = ortakYukle();
 const SATIR = 100000;
@@ -50,20 +50,18 @@ function listeMetni() {
 const metin = listeMetni();
 console.log(`Metin: ${SATIR} satır, ${(Buffer.byteLength(metin) / 1e6).toFixed(1)} MB`);
 
-let hucreSayisi = 0;
+// The baseline makes the same shape of result, a list of rows of cells, and keeps it.
+let satirSayisi = 0;
 const taban = olc(() => {
-  const satirlar = metin.split("\n");
-  hucreSayisi = 0;
-  for (const s of satirlar) hucreSayisi += s.split(";").length;
+  satirSayisi = metin.split("\n").map((satir) => satir.split(";")).length;
 });
 let kayitSayisi = 0;
 const coz = olc(() => {
   kayitSayisi = TN.urunleriCoz(metin).length;
 });
-yaz("taban: split ile satır ve hücre", taban);
+yaz(`taban: split ile ${satirSayisi} satır ve hücreleri`, taban);
 yaz(`urunleriCoz (${kayitSayisi} kayıt)`, coz, 1000);
-const oran = coz / taban;
-console.log(`${"oran urunleriCoz / taban".padEnd(44)} ${oran.toFixed(2).padStart(9)}    (hedef ≤ 3: ${oran <= 3 ? "tamam" : "AŞILDI"})`);
+oranYaz("oran urunleriCoz / taban", coz, taban, 3);
 
 const urunler = TN.urunleriCoz(metin).map((k, i) => ({ id: TN.kimlik(), ...k, adet: 1, eklendi: i, fiyatTarih: i }));
 let uzunluk = 0;

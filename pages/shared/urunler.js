@@ -45,22 +45,15 @@
     return true;
   }
 
-  // Rows of untrimmed cells. Cells are taken as slices between special
-  // characters rather than char by char: an 8 MB file stays fast.
-  function csv(metin) {
-    const s = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
-    const ayrac = ayracSec(s);
-    const satirlar = [];
-    let satir = [];
-    let hucre = "";
-    let parcaBasi = 0;
-    let tirnakta = false;
+  // One row from index i with the full rules: quoted stretches (which may hold
+  // delimiters and line breaks), doubled quotes, and any line end outside
+  // quotes. Gives the cells and the index where the next row begins.
+  function satirYurut(s, i, ayrac) {
     const n = s.length;
-    let i = 0;
-    const satiriBitir = () => {
-      if (!bosMu(satir)) satirlar.push(satir);
-      satir = [];
-    };
+    const hucreler = [];
+    let hucre = "";
+    let parcaBasi = i;
+    let tirnakta = false;
     while (i < n) {
       const c = s.charCodeAt(i);
       if (tirnakta) {
@@ -83,21 +76,43 @@
         tirnakta = true;
         parcaBasi = ++i;
       } else if (c === ayrac) {
-        satir.push(hucre + s.slice(parcaBasi, i));
+        hucreler.push(hucre + s.slice(parcaBasi, i));
         hucre = "";
         parcaBasi = ++i;
       } else if (c === SATIR || c === BASA) {
-        satir.push(hucre + s.slice(parcaBasi, i));
-        hucre = "";
-        satiriBitir();
-        i += c === BASA && s.charCodeAt(i + 1) === SATIR ? 2 : 1;
-        parcaBasi = i;
+        hucreler.push(hucre + s.slice(parcaBasi, i));
+        return [hucreler, i + (c === BASA && s.charCodeAt(i + 1) === SATIR ? 2 : 1)];
       } else {
         i++;
       }
     }
-    satir.push(hucre + s.slice(parcaBasi, n));
-    satiriBitir();
+    hucreler.push(hucre + s.slice(parcaBasi, n));
+    return [hucreler, n];
+  }
+
+  // Rows of untrimmed cells. A line without quotes and without a stray "\r"
+  // (nearly every line of a real file) is split natively; any other line is
+  // walked character by character.
+  function csv(metin) {
+    const s = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
+    const ayrac = ayracSec(s);
+    const ayracKarakteri = String.fromCharCode(ayrac);
+    const satirlar = [];
+    const n = s.length;
+    let i = 0;
+    while (i < n) {
+      let son = s.indexOf("\n", i);
+      if (son < 0) son = n;
+      const satir = s.slice(i, son > i && s.charCodeAt(son - 1) === BASA ? son - 1 : son);
+      let hucreler;
+      if (satir.indexOf('"') < 0 && satir.indexOf("\r") < 0) {
+        hucreler = satir.split(ayracKarakteri);
+        i = son + 1;
+      } else {
+        [hucreler, i] = satirYurut(s, i, ayrac);
+      }
+      if (!bosMu(hucreler)) satirlar.push(hucreler);
+    }
     return satirlar;
   }
 
@@ -202,17 +217,15 @@
       const eski = sayi(k.eski);
       const miktar = sayi(k.miktar);
       satirlar.push(
-        [
-          hucreYaz(k.barkod),
-          hucreYaz(k.ad),
-          para(k.fiyat, true),
-          eski === 0 ? "" : para(eski, true),
-          hucreYaz(k.birim),
-          miktar === 0 ? "" : String(miktar),
-          hucreYaz(k.mensei),
-          hucreYaz(k.raf),
-          hucreYaz(k.kategori),
-        ].join(";"),
+        hucreYaz(k.barkod) + ";" +
+        hucreYaz(k.ad) + ";" +
+        para(k.fiyat, true) + ";" +
+        (eski === 0 ? "" : para(eski, true)) + ";" +
+        hucreYaz(k.birim) + ";" +
+        (miktar === 0 ? "" : String(miktar)) + ";" +
+        hucreYaz(k.mensei) + ";" +
+        hucreYaz(k.raf) + ";" +
+        hucreYaz(k.kategori),
       );
     }
     return satirlar.join("\r\n");
