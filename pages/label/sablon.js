@@ -26,7 +26,8 @@
   const RAKAM_ESIGI = 33;
   const ALTBILGI_ESIGI = 28;
   const VARSAYILAN_RENK = "#e11d2e";
-  // Rough widths in ems of the bold price: a digit, a thousands point, and the half-size ",50 ₺".
+  // Rough widths in ems of the bold price: a digit, a thousands point, and the half-size ",50 ₺";
+  // on the wide side, so a price that is shrunk surely fits.
   const RAKAM_EM = 0.64;
   const NOKTA_EM = 0.32;
   const KURUS_EM = 1.3;
@@ -49,20 +50,21 @@
     return iki(t.getDate()) + "." + iki(t.getMonth() + 1) + "." + t.getFullYear();
   }
 
-  // A price too wide for its column is drawn smaller rather than run into the barcode beside it;
-  // the style scales it to the column through this estimate.
   function fiyatGenisligi(lira) {
     let em = KURUS_EM;
     for (const c of lira) em += c === "." ? NOKTA_EM : RAKAM_EM;
     return em;
   }
 
-  // "1.234" large, then ",50 ₺" raised at half size.
-  function fiyatHtml(u) {
+  // "1.234" large, then ",50 ₺" raised at half size. Given the width of its column, a price too
+  // wide for it is drawn smaller rather than run into the barcode beside it.
+  function fiyatHtml(u, h, sutunEni) {
     const metin = TN.para(u.fiyat, true);
     const virgul = metin.lastIndexOf(",");
     const lira = metin.slice(0, virgul);
-    return '<div class="etk-fiyat" style="--fe:' + fiyatGenisligi(lira) + '">' + lira +
+    const sigan = sutunEni / fiyatGenisligi(lira);
+    const boyut = sigan < 0.3 * h ? ' style="font-size:' + sigan.toFixed(2) + 'mm"' : "";
+    return '<div class="etk-fiyat"' + boyut + ">" + lira +
       '<span class="etk-kurus">' + metin.slice(virgul) + " ₺</span></div>";
   }
 
@@ -87,16 +89,20 @@
     return '<div class="etk-alt">' + ogeler.map((o) => "<span>" + TN.esc(o) + "</span>").join("") + "</div>";
   }
 
-  function standartGovde(u, ayar, s, eski, barkod) {
+  // The price column is the inner width, less the 42 % column and the 4 % gap when that exists.
+  function standartGovde(u, ayar, s, m, eski, barkod) {
     const sag = eski || barkod ? '<div class="etk-sag">' + eski + barkod + "</div>" : "";
+    const sutunEni = (s.en - 2 * m) * (sag ? 0.54 : 1);
     return '<div class="etk-ad">' + TN.esc(u.ad) + "</div>" +
-      '<div class="etk-satir"><div class="etk-sol">' + fiyatHtml(u) + birimHtml(u, ayar) + "</div>" + sag + "</div>" +
-      altbilgiHtml(u, ayar, s);
+      '<div class="etk-satir"><div class="etk-sol">' + fiyatHtml(u, s.boy, sutunEni) + birimHtml(u, ayar) + "</div>" +
+      sag + "</div>" + altbilgiHtml(u, ayar, s);
   }
 
-  function rafGovde(u, ayar, s, eski, barkod) {
+  // On the strip the price takes the width it needs and the name gives way.
+  function rafGovde(u, ayar, s, m, eski, barkod) {
     return '<div class="etk-govde"><div class="etk-ad">' + TN.esc(u.ad) + "</div>" + barkod + "</div>" +
-      '<div class="etk-fiyatlar">' + (eski || '<div class="etk-eski"></div>') + fiyatHtml(u) + birimHtml(u, ayar) + "</div>";
+      '<div class="etk-fiyatlar">' + (eski || '<div class="etk-eski"></div>') + fiyatHtml(u, s.boy, s.en - 2 * m) +
+      birimHtml(u, ayar) + "</div>";
   }
 
   // One label of template s for product u, filling a cell of the label size. Cut lines belong to
@@ -107,10 +113,11 @@
     const serit = indirimli
       ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + BEMRA.indirimYuzdesi(u) + "</span></div>"
       : "";
-    const govde = (s.duzen === "raf" ? rafGovde : standartGovde)(u, ayar, s, eski, barkodHtml(u, ayar, s));
+    const m = icBosluk(ayar.bosluk);
+    const govde = (s.duzen === "raf" ? rafGovde : standartGovde)(u, ayar, s, m, eski, barkodHtml(u, ayar, s));
     const kesim = kesimli && ayar.gCer ? '<div class="etk-kesim"></div>' : "";
     return '<div class="etk etk-' + s.duzen + (indirimli ? " etk-indirimli" : "") + '" style="width:' + s.en +
-      "mm;height:" + s.boy + "mm;--h:" + s.boy + "mm;--m:" + icBosluk(ayar.bosluk) + "mm;--renk:" +
+      "mm;height:" + s.boy + "mm;--h:" + s.boy + "mm;--m:" + m + "mm;--renk:" +
       vurguRengi(ayar.renk) + '">' + serit + govde + kesim + "</div>";
   }
 

@@ -1,0 +1,81 @@
+// Preview of 1,000 labels on "a4-3x8" (42 pages), built and laid out in headless Chromium on the
+// real BEMRA document, against a baseline in the same page that inserts as many empty label boxes
+// on as many pages. Target: under 1 s, and at most 3 times the baseline.
+//   node bench/etiket-yazdir/onizleme.mjs
+import { bemraAc, yazdirmaEkraninaGit, kaynakSec } from "../../tests/pages/etiket-yazdir/ortam.mjs";
+
+const ADET = 1000;
+const TEKRAR = 9;
+
+const urunler = Array.from({ length: ADET }, (_, i) => {
+  const yuk = "869" + String(i * 7919).padStart(9, "0");
+  return {
+    id: "b" + i,
+    ad: (i % 3 ? "Ayçiçek yağı " : "Tam yağlı süzme peynir, çok uzun bir ürün adı ") + i,
+    barkod: i % 4 === 3 ? "RAF-" + i : yuk,
+    fiyat: 10 + (i % 500) + 0.5,
+    eski: i % 5 === 0 ? 600 : 0,
+    miktar: i % 2 ? 500 : 0,
+    birim: "g",
+    raf: "A-" + (i % 40),
+    mensei: "Türkiye",
+    adet: 1,
+    basildi: 2,
+    fiyatTarih: 1,
+  };
+});
+
+const oturum = await bemraAc(urunler, { ayar: { magaza: "Yıldız Market", gRaf: true, gMensei: true } });
+try {
+  const { page } = oturum;
+  await yazdirmaEkraninaGit(page);
+  await kaynakSec(page, "Tümü");
+  const sonuc = await page.evaluate(
+    ({ tekrar }) => {
+      const onizleme = document.getElementById("y-onizleme");
+      const medyan = (s) => {
+        const d = [...s].sort((a, b) => a - b);
+        return d.length % 2 ? d[d.length >> 1] : (d[d.length / 2 - 1] + d[d.length / 2]) / 2;
+      };
+      // Built and laid out: reading a size forces the layout of everything inserted.
+      const sure = (adim) => {
+        const t0 = performance.now();
+        adim();
+        void onizleme.scrollHeight;
+        return performance.now() - t0;
+      };
+      const sayfaSayisi = onizleme.querySelectorAll(".sayfa").length;
+      const etiketSayisi = onizleme.querySelectorAll(".etk").length;
+      const s = BEMRA.sablonBul("a4-3x8");
+      const bosKutular = () => {
+        let html = "";
+        for (let p = 0, k = 0; p < sayfaSayisi; p++) {
+          html += '<div class="sayfa-kap"><div class="sayfa" style="width:210mm;height:297mm">';
+          for (let j = 0; j < 24 && k < etiketSayisi; j++, k++) {
+            html += '<div class="yer" style="left:' + (j % 3) * s.en + "mm;top:" + Math.floor(j / 3) * s.boy +
+              'mm"><div class="etk" style="width:' + s.en + "mm;height:" + s.boy + 'mm"></div></div>';
+          }
+          html += "</div></div>";
+        }
+        onizleme.innerHTML = html;
+      };
+      const onizle = () => BEMRA.yazdir.girildi();
+      sure(onizle);
+      sure(bosKutular);
+      const gercek = [];
+      const taban = [];
+      for (let i = 0; i < tekrar; i++) {
+        taban.push(sure(bosKutular));
+        gercek.push(sure(onizle));
+      }
+      return { sayfaSayisi, etiketSayisi, gercek: medyan(gercek), taban: medyan(taban) };
+    },
+    { tekrar: TEKRAR },
+  );
+  console.log(`Önizleme: ${sonuc.etiketSayisi} etiket, ${sonuc.sayfaSayisi} sayfa, ${TEKRAR} tekrar (medyan)`);
+  console.log(`  etiketler çizilip yerleşti: ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
+  console.log(`  boş etiket kutuları (taban): ${sonuc.taban.toFixed(1)} ms`);
+  console.log(`  oran: ${(sonuc.gercek / sonuc.taban).toFixed(2)}   (hedef ≤ 3)`);
+} finally {
+  await oturum.kapat();
+}
