@@ -113,7 +113,8 @@ void yedekle(const std::string& yol)
         hata.clear();  // file systems without links get a copy
         fs::copy_file(yolu(yol), yolu(bag), hata);
     }
-    if (!hata) platform::atomikDegistir(bag, yol + ".bak");
+    // The backup is not flushed: a power cut that loses it loses no current text.
+    if (!hata) fs::rename(yolu(bag), yolu(yol + ".bak"), hata);
     // A rename between two names of one file keeps both: another writer may
     // have made the same backup a moment ago.
     fs::remove(yolu(bag), hata);
