@@ -63,6 +63,16 @@ export async function okuJson(oturum, ad) {
   return metin ? JSON.parse(metin) : null;
 }
 
+// Delayed writes wait 350 ms of page time, and some saves first wait for a digest in real
+// time: the clock moves on in small steps until the stored data set passes the check.
+export async function yazilanaKadar(oturum, ad, kontrol) {
+  return bekleyin(async () => {
+    await oturum.page.clock.runFor(100);
+    const kayit = await okuJson(oturum, ad);
+    return kontrol(kayit) ? kayit : null;
+  });
+}
+
 // Statistics are written 350 ms after the last count.
 export async function istatistikYazildi(oturum) {
   await oturum.page.clock.runFor(400);
