@@ -1,0 +1,239 @@
+// Real windows with WebKitGTK on a virtual display: the binding protocol end
+// to end, dispatch from other threads, titles, full screen and placement.
+#include "app/klasor.h"
+#include "platform/platform.h"
+#include "window/pencere.h"
+#include "window/tam_ekran.h"
+#include "window/yerlesim.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace tanzo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GercekPencere : public testing::Test {
+protected:
+    static void SetUpTestSuite() { platform::surecHazirla(); }
+
+    void SetUp() override
+    {
+        kok_ = fs::temp_directory_path() / ("tanzo-pencere-" + std::to_string(::getpid()));
+        fs::create_directories(kok_);
+        platform::ortamAyarla("LOCALAPPDATA", kok_.string());
+        tamEkranBayragi() = false;
+    }
+    void TearDown() override { fs::remove_all(kok_); }
+
+    // A window with the standard bindings; the page reports its findings through `bitti`.
+    std::unique_ptr<WebView> pencereAc(const std::string& sayfa, std::string& sonuc)
+    {
+        PencereSecenekleri s;
+        s.baslik = "ROVEK";
+        s.genislik = 1000;
+        s.yukseklik = 700;
+        s.profilKlasoru = (kok_ / "wv2").string();
+        auto g = platform::NewWithOptions(s);
+        if (!g) return nullptr;
+        WebView* ham = g.get();
+        g->SetSize(900, 600, Ipucu::EnAz);
+        g->Bind("bitti", [ham, &sonuc](std::string metin) {
+            sonuc = metin;
+            ham->Terminate();
+        });
+        pencereKur(*g, {.anahtar = "deneme", .baslik = "ROVEK"});
+        g->SetHtml(sayfa);
+        return g;
+    }
+
+    // Runs the loop with a guard, so a page that never reports fails instead of hanging.
+    static void calistir(WebView& g)
+    {
+        const guint bekci = g_timeout_add_seconds(30, +[](gpointer p) {
+            static_cast<WebView*>(p)->Terminate();
+            return G_SOURCE_REMOVE;
+        }, &g);
+        g.Run();
+        g_source_remove(bekci);
+    }
+
+    fs::path kok_;
+};
+
+TEST_F(GercekPencere, BaglantiProtokoluUctanUca)
+{
+    std::string sonuc;
+    auto g = pencereAc(R"(<!DOCTYPE html><html><head><title>Faturalar</title><script>
+      var ilk = { bitti: typeof window.bitti, disAc: typeof window.tnDisAc, rpc: typeof window._rpc,
+                  entegrasyon: window.TANZO_MASAUSTU === true };
+      var sonuc = { ilk: ilk };
+      var yakala = function(p) { return p.then(function(v) { return { tamam: v }; }, function(e) { return { hata: String(e) }; }); };
+      (async function() {
+        var a = rovekSurum(), b = rovekTamEkranMi();
+        sonuc.idler = Object.keys(window._rpc).filter(function(k) { return k !== "nextSeq"; }).map(Number);
+        sonuc.surum = await a; sonuc.tamEkranMi = await b;
+        sonuc.eksik = await yakala(rovekTema(true));
+        sonuc.fazla = await yakala(tnDisAc("https://x.example/", 2));
+        sonuc.tur = await yakala(tnBaslik(42));
+        sonuc.bilinmeyen = await new Promise(function(ok) {
+          var seq = window._rpc.nextSeq++;
+          window._rpc[seq] = { resolve: ok, reject: ok };
+          window.external.invoke(JSON.stringify({ id: seq, method: "yokBoyle", params: [] }));
+        });
+        window.external.invoke("bozuk {");
+        sonuc.tema = await yakala(rovekTema(false, "koyu"));
+        sonuc.tam1 = await tnTamEkran();
+        sonuc.tamMi1 = await rovekTamEkranMi();
+        sonuc.tam2 = await rovekTamEkran();
+        sonuc.tamMi2 = await rovekTamEkranMi();
+        await tnBaslik("  Cari hesap  ");
+        bitti(JSON.stringify(sonuc));
+      })();
+    </script></head><body></body></html>)",
+                                         sonuc);
+    ASSERT_TRUE(g);
+    testing::internal::CaptureStderr();
+    calistir(*g);
+    const std::string tani = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(sonuc.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(sonuc);
+
+    EXPECT_EQ(j["ilk"]["bitti"], "function") << "binding stubs exist before the page's own scripts";
+    EXPECT_EQ(j["ilk"]["disAc"], "function");
+    EXPECT_EQ(j["ilk"]["rpc"], "object");
+    EXPECT_TRUE(j["ilk"]["entegrasyon"]);
+    EXPECT_EQ(j["idler"], nlohmann::json::array({1, 2}));
+    EXPECT_EQ(j["surum"], "TANZO Masaüstü 1.1.0");
+    EXPECT_EQ(j["tamEkranMi"], false);
+    EXPECT_EQ(j["eksik"]["hata"], "function arguments mismatch");
+    EXPECT_EQ(j["fazla"]["hata"], "function arguments mismatch");
+    EXPECT_NE(j["tur"]["hata"].get<std::string>().find("type must be string"), std::string::npos);
+    EXPECT_EQ(j["bilinmeyen"], nullptr);
+    EXPECT_EQ(j["tema"]["tamam"], nullptr);
+    EXPECT_EQ(j["tam1"], true);
+    EXPECT_EQ(j["tamMi1"], true);
+    EXPECT_EQ(j["tam2"], false);
+    EXPECT_EQ(j["tamMi2"], false);
+    EXPECT_NE(tani.find("invalid RPC message: "), std::string::npos);
+
+    // The title changes queued by tnBaslik ran before the page's last call ended.
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(g->Window())), "Cari hesap — ROVEK");
+}
+
+TEST_F(GercekPencere, BaskaIsparcigindanSiraylaVeBirerKez)
+{
+    std::string sonuc;
+    auto g = pencereAc("<!DOCTYPE html><title>x</title>", sonuc);
+    ASSERT_TRUE(g);
+    std::vector<int> sira;
+    std::thread gonderen([&] {
+        for (int i = 0; i < 200; ++i) {
+            g->Dispatch([&sira, i, &g] {
+                sira.push_back(i);
+                // A dispatched function may dispatch in turn.
+                if (i == 199) g->Dispatch([&g] { g->Terminate(); });
+            });
+        }
+    });
+    calistir(*g);
+    gonderen.join();
+    ASSERT_EQ(sira.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(sira[static_cast<std::size_t>(i)], i);
+}
+
+TEST_F(GercekPencere, EnKucukBoyutTutulur)
+{
+    std::string sonuc;
+    auto g = pencereAc("<!DOCTYPE html><title>x</title>", sonuc);
+    ASSERT_TRUE(g);
+    GtkWindow* w = GTK_WINDOW(g->Window());
+    g->Dispatch([&] { gtk_window_resize(w, 300, 200); });
+    g_timeout_add(1500, +[](gpointer p) {
+        static_cast<WebView*>(p)->Terminate();
+        return G_SOURCE_REMOVE;
+    }, g.get());
+    calistir(*g);
+    int gen = 0, yuk = 0;
+    gtk_window_get_size(w, &gen, &yuk);
+    EXPECT_GE(gen, 900);
+    EXPECT_GE(yuk, 600);
+    EXPECT_TRUE(gtk_window_get_resizable(w)) << "the window stays resizable";
+}
+
+std::string dosyaIcerigi(const std::string& yol)
+{
+    std::ifstream giris(yol);
+    std::stringstream metin;
+    metin << giris.rdbuf();
+    return metin.str();
+}
+
+TEST_F(GercekPencere, YerlesimSonrakiPencereyeGecer)
+{
+    const std::string dosya = yerlesimDosyasi("deneme");
+    // First window: moved and sized, left open past the watcher's first tick.
+    pencere({.anahtar = "deneme", .baslik = "Deneme", .genislik = 1000, .yukseklik = 700,
+             .ekBaglantilar = [](WebView& g, Tutamac t) {
+                 g.SetHtml("<!DOCTYPE html><title>Bir</title>");
+                 g.Dispatch([t] {
+                     gtk_window_move(GTK_WINDOW(t), 120, 80);
+                     gtk_window_resize(GTK_WINDOW(t), 1100, 720);
+                 });
+                 std::thread([&g] {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+                     g.Terminate();
+                 }).detach();
+             }});
+    const auto kayit = kayitOku(dosyaIcerigi(dosya));
+    ASSERT_TRUE(kayit) << "placement file: " << dosyaIcerigi(dosya);
+    EXPECT_EQ((*kayit)[0], 1);
+    EXPECT_EQ((*kayit)[3] - (*kayit)[1], 1100);
+    EXPECT_EQ((*kayit)[4] - (*kayit)[2], 720);
+
+    // Second window of the key opens where the first was left.
+    yerlesim acilan;
+    bool okundu = false;
+    pencere({.anahtar = "deneme", .baslik = "Deneme", .genislik = 1000, .yukseklik = 700,
+             .ekBaglantilar = [&](WebView& g, Tutamac t) {
+                 g.SetHtml("<!DOCTYPE html><title>İki</title>");
+                 g_timeout_add(1500, +[](gpointer p) {
+                     static_cast<WebView*>(p)->Terminate();
+                     return G_SOURCE_REMOVE;
+                 }, &g);
+                 g.Dispatch([&, t] { okundu = platform::yerlesimAl(t, acilan); });
+             }});
+    ASSERT_TRUE(okundu);
+    EXPECT_EQ(acilan.L, (*kayit)[1]);
+    EXPECT_EQ(acilan.T, (*kayit)[2]);
+    EXPECT_EQ(acilan.R, (*kayit)[3]);
+    EXPECT_EQ(acilan.B, (*kayit)[4]);
+}
+
+TEST_F(GercekPencere, BozukYerlesimDosyasiVarsayilanaAcar)
+{
+    fs::create_directories(veriKlasoru());
+    for (const char* bozuk : {"[1,0,0,499,600]", "{}", "[1,0,0,800.5,600]", "[1,-90000,-90000,-89000,-89000]"}) {
+        std::ofstream(yerlesimDosyasi("deneme")) << bozuk;
+        PencereSecenekleri s;
+        s.genislik = 1000;
+        s.yukseklik = 700;
+        s.profilKlasoru = (kok_ / "wv2").string();
+        s.yerlesimGeriYukle = yerlesimYukle("deneme");
+        bool geriYuklendi = true;
+        s.yerlesimGeriYukle = [f = s.yerlesimGeriYukle, &geriYuklendi](Tutamac t) { return geriYuklendi = f(t); };
+        auto g = platform::NewWithOptions(s);
+        ASSERT_TRUE(g);
+        EXPECT_FALSE(geriYuklendi) << bozuk;
+    }
+}
+
+}  // namespace
+}  // namespace tanzo
