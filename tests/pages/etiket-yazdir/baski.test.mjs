@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  baskiSayisi, baskiyiYakala, bemraAc, bildirimler, kaynakSec, ozet, urun, yazdirmaEkraninaGit,
+  baskiSayisi, baskiyiYakala, bekle, bemraAc, bildirimler, kaynakSec, ozet, urun, yazdirmaEkraninaGit,
 } from "./ortam.mjs";
 
 const sayfaKurallari = (page) =>
@@ -29,7 +29,8 @@ test("printing sends the source's pages and clears the mark of exactly its produ
   const indirimliEski = urun({ ad: "İndirimli basılmış", fiyat: 8, eski: 10 });
   const oturum = await bemraAc([indirimliYeni, yeni, indirimliEski], { saat: true });
   const { page } = oturum;
-  const kayitli = async () => JSON.parse(await oturum.oku("urunler"));
+  // The list reaches the data folder through a binding call, a moment after the delayed write.
+  const kayitli = (kosul) => bekle(async () => JSON.parse((await oturum.oku("urunler")) || "[]"), kosul);
   try {
     await durdur(page);
     await yazdirmaEkraninaGit(page);
@@ -61,7 +62,7 @@ test("printing sends the source's pages and clears the mark of exactly its produ
 
     await page.clock.runFor(400);
     const simdi = DURMA + 60;
-    const liste = await kayitli();
+    const liste = await kayitli((l) => l.some((u) => u.basildi === simdi));
     assert.deepEqual(liste.map((u) => [u.ad, u.basildi]), [
       ["İndirimli yeni", simdi],
       ["Yeni", undefined],
@@ -87,7 +88,7 @@ test("printing sends the source's pages and clears the mark of exactly its produ
     await page.fill("#d-fiyat", "12,50");
     await page.click("#d-kaydet");
     await page.clock.runFor(400);
-    const sonra = (await kayitli()).find((u) => u.id === yeni.id);
+    const sonra = (await kayitli((l) => l.find((u) => u.id === yeni.id).fiyat === 12.5)).find((u) => u.id === yeni.id);
     assert.equal(sonra.fiyat, 12.5);
     assert.ok(sonra.fiyatTarih > sonra.basildi);
     await yazdirmaEkraninaGit(page);

@@ -17,9 +17,8 @@ export function urun(alanlar = {}) {
 export async function bemraAc(urunler, { ayar, saat, genislik = 1400, yukseklik = 900 } = {}) {
   const veri = { urunler };
   if (ayar) veri["etiket-ayar"] = ayar;
-  const oturum = await sayfaAc("bemra", { veri, saat });
+  const oturum = await sayfaAc("bemra", { veri, saat, gorunum: { width: genislik, height: yukseklik } });
   const { page } = oturum;
-  await page.setViewportSize({ width: genislik, height: yukseklik });
   await page.waitForFunction((n) => document.getElementById("rozet-urun").textContent === String(n), urunler.length);
   return oturum;
 }
