@@ -7,7 +7,12 @@ namespace tanzo {
 
 std::string katalogMetni(std::span<const uygulama> tablo)
 {
-    const std::string json = nlohmann::json(std::vector<uygulama>(tablo.begin(), tablo.end())).dump();
+    // Members in their documented order, which a sorted object would lose.
+    nlohmann::ordered_json satirlar = nlohmann::ordered_json::array();
+    for (const uygulama& u : tablo)
+        satirlar.push_back({{"anahtar", u.Anahtar}, {"ad", u.Ad}, {"aciklama", u.Aciklama}, {"adres", u.Adres},
+                            {"grup", u.Grup}});
+    const std::string json = satirlar.dump();
     // These characters stand only inside JSON strings, so escaping them everywhere keeps the JSON
     // and stops a name from closing the script element or ending a script line.
     std::string metin;

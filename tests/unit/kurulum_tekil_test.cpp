@@ -1,0 +1,135 @@
+// A single application's offer, installation and removal on a temporary profile.
+#include "app/ayarlar.h"
+#include "app/gomulu.h"
+#include "app/katalog.h"
+#include "install/tekil.h"
+#include "kurulum_profil.h"
+
+namespace tanzo::test {
+namespace {
+
+using TekilKurulum = KurulumProfili;
+
+const uygulama& giris(std::string_view anahtar)
+{
+    const uygulama* u = webUygulamasiBul(anahtar);
+    return u ? *u : *yerelProgramBul(anahtar);
+}
+
+TEST_F(TekilKurulum, KendiKlasorundeKendiAdiyla)
+{
+    const struct {
+        const char* anahtar;
+        const char* baslik;
+        const char* dosya;
+        std::string adres;
+    } durumlar[] = {
+        {"rovek", "ROVEK", "ROVEK.exe", std::string("https://rovek.") + ayar::evAlani + "/"},
+        {"kuvil", "KUVIL Kiosk", "KUVIL.exe", ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.anahtar);
+        planlar.clear();
+        kayitlar.clear();
+        const uygulama& u = giris(d.anahtar);
+        ASSERT_EQ(baslik(u), d.baslik);
+        const KurulumSonucu sonuc = tekilKur(u, baslik(u), ortam);
+
+        const fs::path klasor = yol(tekilKlasor(u));
+        EXPECT_EQ(klasor.filename(), fs::path("TANZO-" + std::string(d.anahtar)));
+        EXPECT_FALSE(sonuc.hata);
+        EXPECT_EQ(sonuc.yol, metin(klasor / d.dosya));
+        EXPECT_EQ(oku(klasor / d.dosya), calisanIcerigi);
+        const std::string simge = metin(klasor / (std::string(d.anahtar) + ".ico"));
+        EXPECT_EQ(fs::exists(yol(simge)), gomulu("simge/" + std::string(d.anahtar) + ".ico").has_value());
+        EXPECT_TRUE(fs::is_directory(yol(ortam.baslatKlasoru)));
+
+        ASSERT_EQ(planlar.size(), 1u);
+        ASSERT_EQ(planlar[0].size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const platform::Kisayol& k = planlar[0][i];
+            EXPECT_EQ(k.klasor, i == 0 ? ortam.baslatKlasoru : ortam.masaustu);
+            EXPECT_EQ(k.ad, d.baslik);
+            EXPECT_EQ(k.hedef, sonuc.yol);
+            EXPECT_TRUE(k.argumanlar.empty());
+            EXPECT_EQ(k.simge, simge);
+            EXPECT_EQ(k.aciklama, u.Aciklama);
+            EXPECT_EQ(k.kimlik, "TANZO." + std::string(d.anahtar));
+        }
+        ASSERT_EQ(kayitlar.size(), 1u);
+        EXPECT_EQ(kayitlar[0].ad, "TANZO-" + std::string(d.anahtar));
+        EXPECT_EQ(kayitlar[0].gorunenAd, d.baslik);
+        EXPECT_EQ(kayitlar[0].simge, simge);
+        EXPECT_EQ(kayitlar[0].program, sonuc.yol);
+        EXPECT_EQ(kayitlar[0].adres, d.adres);
+    }
+}
+
+TEST_F(TekilKurulum, TeklifReddedilinceHicbirSeyKurulmaz)
+{
+    soruYaniti = false;
+    const uygulama& u = giris("kuvil");
+    EXPECT_FALSE(kurulumTeklifi(u, baslik(u), ortam));
+    ASSERT_EQ(sorular.size(), 1u);
+    EXPECT_EQ(sorular[0].baslik, "KUVIL Kiosk Kurulum");
+    EXPECT_EQ(sorular[0].metin,
+              "KUVIL Kiosk — Mağaza içi fiyat gör ekranı\n\nProgram bu bilgisayara kurulsun mu?\n\n"
+              "• Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir\n• Yönetici izni gerekmez\n"
+              "• Denetim Masası › Programlar'dan kaldırılabilir\n\nHayır derseniz program kurulmadan bir kez açılır.");
+    EXPECT_FALSE(fs::exists(yol(tekilKlasor(u))));
+    EXPECT_TRUE(mesajlar.empty());
+    EXPECT_TRUE(planlar.empty());
+}
+
+TEST_F(TekilKurulum, TeklifKabulEdilinceKurulanYolDoner)
+{
+    const uygulama& u = giris("rovek");
+    const auto kurulan = kurulumTeklifi(u, "ROVEK", ortam);
+    ASSERT_TRUE(kurulan);
+    EXPECT_EQ(*kurulan, metin(yol(tekilKlasor(u)) / "ROVEK.exe"));
+    ASSERT_EQ(mesajlar.size(), 1u);
+    EXPECT_EQ(mesajlar[0].baslik, "ROVEK");
+    EXPECT_EQ(mesajlar[0].metin, "ROVEK kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\n"
+                                 "Şimdi açılıyor…");
+}
+
+TEST_F(TekilKurulum, KisayolHatasiTeklifteGosterilir)
+{
+    kisayolHatasi = Hata{"exit status 1"};
+    const uygulama& u = giris("bemra");
+    EXPECT_FALSE(kurulumTeklifi(u, "BEMRA", ortam));
+    ASSERT_EQ(mesajlar.size(), 1u);
+    EXPECT_EQ(mesajlar[0].baslik, "BEMRA");
+    EXPECT_EQ(mesajlar[0].metin, "Kurulum tamamlanamadı: exit status 1\n\nProgram kurulmadan açılacak.");
+    // The copy is in place, so the next start elsewhere makes no offer.
+    EXPECT_TRUE(fs::is_regular_file(yol(tekilKlasor(u)) / "BEMRA.exe"));
+    EXPECT_TRUE(kayitlar.empty());
+}
+
+TEST_F(TekilKurulum, KaldirPaylasilanMenuKlasorunuBirakir)
+{
+    const uygulama& u = giris("kuvil");
+    for (bool baskasiVar : {true, false}) {
+        SCOPED_TRACE(baskasiVar);
+        mesajlar.clear();
+        yaz(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "KUVIL Kiosk")), "k");
+        yaz(yol(platform::kisayolDosyasi(ortam.masaustu, "KUVIL Kiosk")), "k");
+        if (baskasiVar) yaz(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "TANZO Masaüstü")), "suite");
+        else fs::remove(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "TANZO Masaüstü")));
+
+        tekilKaldir(u, "KUVIL Kiosk", ortam);
+
+        EXPECT_FALSE(fs::exists(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "KUVIL Kiosk"))));
+        EXPECT_FALSE(fs::exists(yol(platform::kisayolDosyasi(ortam.masaustu, "KUVIL Kiosk"))));
+        EXPECT_EQ(fs::exists(yol(ortam.baslatKlasoru)), baskasiVar);
+        ASSERT_EQ(mesajlar.size(), 1u);
+        EXPECT_EQ(mesajlar[0].baslik, "KUVIL Kiosk");
+        EXPECT_EQ(mesajlar[0].metin, "KUVIL Kiosk bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden "
+                                     "kurduğunuzda kaldığınız yerden devam edersiniz.");
+    }
+    EXPECT_EQ(silinenKayitlar, (std::vector<std::string>{"TANZO-kuvil", "TANZO-kuvil"}));
+    EXPECT_EQ(sonraSilinenler, (std::vector<std::string>{tekilKlasor(u), tekilKlasor(u)}));
+}
+
+}  // namespace
+}  // namespace tanzo::test
