@@ -5,7 +5,7 @@ set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
 
 paketler=(
-  cmake ninja-build g++ pkg-config python3 nodejs npm
+  cmake ninja-build g++ pkg-config python3
   libgtk-3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev googletest libgtest-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
   xvfb xauth openbox x11-utils xdotool imagemagick
@@ -15,6 +15,9 @@ eksik=()
 for p in "${paketler[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
 done
+# Node.js may come from elsewhere than Debian; only a missing one is installed.
+command -v node > /dev/null || eksik+=(nodejs)
+command -v npm > /dev/null || eksik+=(npm)
 if [ ${#eksik[@]} -gt 0 ]; then
   echo "Kuruluyor: ${eksik[*]}"
   export DEBIAN_FRONTEND=noninteractive
