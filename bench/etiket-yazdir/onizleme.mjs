@@ -60,15 +60,25 @@ try {
         onizleme.innerHTML = html;
       };
       const onizle = () => BEMRA.yazdir.girildi();
-      sure(onizle);
-      sure(bosKutular);
-      const gercek = [];
-      const taban = [];
+      // The same labels without barcodes show what the 1,000 inline barcode drawings cost.
+      const barkodsuz = () => {
+        BEMRA.ayar.gBarkod = false;
+        BEMRA.yazdir.girildi();
+        BEMRA.ayar.gBarkod = true;
+      };
+      const olcumler = { gercek: [], taban: [], barkodsuz: [] };
+      const adimlar = { gercek: onizle, taban: bosKutular, barkodsuz };
+      for (const adim of Object.values(adimlar)) sure(adim);
       for (let i = 0; i < tekrar; i++) {
-        taban.push(sure(bosKutular));
-        gercek.push(sure(onizle));
+        for (const [ad, adim] of Object.entries(adimlar)) olcumler[ad].push(sure(adim));
       }
-      return { sayfaSayisi, etiketSayisi, gercek: medyan(gercek), taban: medyan(taban) };
+      return {
+        sayfaSayisi,
+        etiketSayisi,
+        gercek: medyan(olcumler.gercek),
+        taban: medyan(olcumler.taban),
+        barkodsuz: medyan(olcumler.barkodsuz),
+      };
     },
     { tekrar: TEKRAR },
   );
@@ -76,6 +86,7 @@ try {
   console.log(`  etiketler çizilip yerleşti: ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
   console.log(`  boş etiket kutuları (taban): ${sonuc.taban.toFixed(1)} ms`);
   console.log(`  oran: ${(sonuc.gercek / sonuc.taban).toFixed(2)}   (hedef ≤ 3)`);
+  console.log(`  aynı etiketler barkodsuz: ${sonuc.barkodsuz.toFixed(1)} ms, oran ${(sonuc.barkodsuz / sonuc.taban).toFixed(2)}`);
 } finally {
   await oturum.kapat();
 }
