@@ -2,6 +2,7 @@
 // preview and printing. Printing is what clears the price-changed mark of the printed products.
 (function () {
   const PX_MM = 3.78;
+  const EN_COK_ADET = 99; // the product table's limit; a damaged list must not make millions
   const ONIZLEME_KENARI_PX = 44; // the pane's padding on both sides
   const BOS_KAYNAK = '<div class="y-bos"><b>Basılacak etiket yok</b>' +
     "<p>Ürünler ekranında ürün seçin ya da soldan başka bir kaynak seçin.</p></div>";
@@ -47,7 +48,7 @@
     const urunler = BEMRA.urunler.filter(KAYNAKLAR[secilenKaynak()]);
     const etiketler = [];
     for (const u of urunler) {
-      const adet = Math.max(1, Math.floor(TN.sayi(u.adet)));
+      const adet = Math.min(EN_COK_ADET, Math.max(1, Math.floor(TN.sayi(u.adet))));
       for (let i = 0; i < adet; i++) etiketler.push(u);
     }
     const yerler = new Array(atlanacak(s)).fill(null).concat(etiketler);

@@ -50,16 +50,20 @@ test("the skip count leaves places empty on sheets, within the page, and never o
 });
 
 test("a product's copies stand next to each other and count as labels, not products", async () => {
-  const { page, kapat } = await acikEkran([urun({ ad: "Üçlü", adet: 3 }), urun({ ad: "Tek", adet: 0 })]);
+  const urunler = [urun({ ad: "Üçlü", adet: 3 }), urun({ ad: "Tek", adet: 0 }), urun({ ad: "Bozuk", adet: 1e9 })];
+  const { page, kapat } = await acikEkran(urunler);
   try {
     await kaynakSec(page, "Tümü");
-    sayfalarAyni(await sayfalariOku(page, "#y-onizleme"), [[
+    const ilkSayfa = (await sayfalariOku(page, "#y-onizleme"))[0].slice(0, 5);
+    sayfalarAyni([ilkSayfa], [[
       { ad: "Üçlü", sol: 0, ust: 0 },
       { ad: "Üçlü", sol: 70, ust: 0 },
       { ad: "Üçlü", sol: 140, ust: 0 },
       { ad: "Tek", sol: 0, ust: SATIR },
+      { ad: "Bozuk", sol: 70, ust: SATIR },
     ]]);
-    assert.equal(await ozet(page), "2 ürün · 4 etiket · 1 sayfa");
+    // A damaged count is held to the product table's limit of 99.
+    assert.equal(await ozet(page), "3 ürün · 103 etiket · 5 sayfa");
   } finally {
     await kapat();
   }
