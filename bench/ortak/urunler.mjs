@@ -64,8 +64,14 @@ yaz(`urunleriCoz (${kayitSayisi} kayıt)`, coz, 1000);
 oranYaz("oran urunleriCoz / taban", coz, taban, 3);
 
 const urunler = TN.urunleriCoz(metin).map((k, i) => ({ id: TN.kimlik(), ...k, adet: 1, eklendi: i, fiyatTarih: i }));
+// Same-run yardstick for csvYaz: the same fields joined as they are, with no
+// quoting and no number formatting.
+const ALANLAR = ["barkod", "ad", "fiyat", "eski", "birim", "miktar", "mensei", "raf", "kategori"];
+const yalinBirlesim = olc(() => urunler.map((u) => ALANLAR.map((a) => u[a]).join(";")).join("\r\n").length);
 let uzunluk = 0;
 const csv = olc(() => {
   uzunluk = TN.csvYaz(urunler).length;
 });
+yaz("taban: alanları olduğu gibi birleştirme", yalinBirlesim);
 yaz(`csvYaz (${urunler.length} ürün, ${(uzunluk / 1e6).toFixed(1)} M karakter)`, csv, 500);
+console.log(`${"oran csvYaz / taban".padEnd(44)} ${(csv.ms / yalinBirlesim.ms).toFixed(2).padStart(9)}     işlemci ${(csv.cpu / yalinBirlesim.cpu).toFixed(2).padStart(8)}`);
