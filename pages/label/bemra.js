@@ -79,7 +79,8 @@ window.BEMRA = (function () {
   }
   B.kategorileriYenile = kategorileriYenile;
 
-  B.sayaclariYenile = function () {
+  // The counters without the category filter, which the table's drawing refreshes itself.
+  B.sayilariYaz = function () {
     let degisen = 0;
     let indirimli = 0;
     for (const u of B.urunler) {
@@ -96,6 +97,10 @@ window.BEMRA = (function () {
     el("say-secili").textContent = String(B.secim.size);
     el("btn-toplu").disabled = B.secim.size === 0;
     if (B.yazdir && B.yazdir.kaynakSayilariniYaz) B.yazdir.kaynakSayilariniYaz();
+  };
+
+  B.sayaclariYenile = function () {
+    B.sayilariYaz();
     if (kategorileriYenile()) B.yenidenCiz();
   };
 

@@ -10,15 +10,17 @@
   const govde = el("urun-satirlari");
   const hepsiniSec = el("hepsini-sec");
 
-  // The lower-cased search text of a product, kept until one of its four fields changes.
+  // The lower-cased search text of a product, kept until one of its four fields
+  // changes: a keystroke then costs four comparisons per product, not a new text.
   const aramaOnbellegi = new WeakMap();
   function aramaMetni(u) {
-    const kaynak = `${u.ad ?? ""} ${u.barkod ?? ""} ${u.raf ?? ""} ${u.kategori ?? ""}`;
-    const kayit = aramaOnbellegi.get(u);
-    if (kayit && kayit.kaynak === kaynak) return kayit.metin;
-    const metin = TN.kucuk(kaynak);
-    aramaOnbellegi.set(u, { kaynak, metin });
-    return metin;
+    let k = aramaOnbellegi.get(u);
+    if (!k || k.ad !== u.ad || k.barkod !== u.barkod || k.raf !== u.raf || k.kategori !== u.kategori) {
+      k = { ad: u.ad, barkod: u.barkod, raf: u.raf, kategori: u.kategori };
+      k.metin = TN.kucuk(`${u.ad ?? ""} ${u.barkod ?? ""} ${u.raf ?? ""} ${u.kategori ?? ""}`);
+      aramaOnbellegi.set(u, k);
+    }
+    return k.metin;
   }
 
   const DURUMLAR = {
@@ -89,7 +91,7 @@
     }
     govde.innerHTML = html;
     hepsiniSec.checked = liste.length > 0 && liste.every((u) => B.secim.has(u.id));
-    B.sayaclariYenile();
+    B.sayilariYaz();
   }
 
   function urunBul(id) {

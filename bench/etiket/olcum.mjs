@@ -1,0 +1,203 @@
+// BEMRA with 50,000 stored products, in headless Chromium on the document the
+// program carries: start-up to the drawn table, the redraw after one search
+// keystroke, and the preview and merge of a 50,000-row paste. Each figure is a
+// median, set beside a baseline measured in the same page: the same 600 rows
+// drawn as a plain table with one innerHTML, and the paste split with
+// String.split. Targets: start-up under 1.5 s, redraw at most 2 times its
+// baseline, preview and merge under 1 s each.
+//   node bench/etiket/olcum.mjs
+import { sayfaAc } from "../../tests/pages/yardimci/tarayici.mjs";
+import { medyan } from "../ortak/olcum.mjs";
+
+const URUN = 50000;
+const ACILIS = 5;
+const BIRLESTIRME = 3;
+const ARAMALAR = ["a", "e", "ç", "1", "ka", "ş", "yağ", "süt", "2", "o", "ı", "u", "9", "raf a", "ü"];
+const KATEGORILER = ["Süt ürünleri", "Çay ve kahve", "Şekerleme", "Temizlik", "İçecek", "Unlu mamul", "Sebze", "Meyve"];
+const ADLAR = ["Ayçiçek yağı 1 lt", "Tam yağlı süt 1 lt", "Çay 500 g", "Toz şeker 1 kg", "Islak mendil", "İrmik helvası", "Ülker çikolata", "Zeytin 400 g"];
+
+function eanKontrol(d) {
+  let t = 0;
+  for (let i = 0; i < d.length; i++) t += Number(d[d.length - 1 - i]) * (i % 2 ? 1 : 3);
+  return (10 - (t % 10)) % 10;
+}
+const barkod = (i) => {
+  const yuk = "869" + String(i).padStart(9, "0");
+  return yuk + eanKontrol(yuk);
+};
+
+const urunler = Array.from({ length: URUN }, (_, i) => ({
+  id: "u" + i,
+  barkod: i % 50 === 7 ? "" : barkod(i),
+  ad: ADLAR[i % ADLAR.length] + " " + i,
+  fiyat: 5 + (i % 900) + 0.9,
+  eski: i % 9 === 0 ? 1000 : 0,
+  birim: i % 3 ? "g" : "adet",
+  miktar: i % 3 ? 500 : 0,
+  mensei: "Türkiye",
+  raf: "Raf " + String.fromCharCode(65 + (i % 20)) + "-" + (i % 40),
+  kategori: KATEGORILER[i % KATEGORILER.length],
+  adet: 1,
+  eklendi: 1700000000000,
+  fiyatTarih: 1700000000000 + (i % 7) * 1000,
+  basildi: 1700000003000,
+}));
+
+// Half of the rows update known barcodes, half bring new products.
+const yapistirma = ["Barkod\tÜrün adı\tFiyat\tEski fiyat\tBirim\tMiktar\tRaf\tKategori"]
+  .concat(
+    Array.from({ length: URUN }, (_, i) => {
+      const kod = i % 2 ? barkod(i) : barkod(URUN + i);
+      return [kod, "Yeni ürün " + i, (12.5 + (i % 300)).toFixed(2).replace(".", ","), "", "kg", "1", "B-" + (i % 30), "Yeni"].join("\t");
+    }),
+  )
+  .join("\r\n");
+
+const bilinen = new Set(urunler.map((u) => u.barkod));
+const birlesikSayi = URUN + yapistirma.split("\r\n").slice(1).filter((r) => !bilinen.has(r.split("\t")[0])).length;
+
+const satir = (ad, ms, ek = "") => console.log(`${ad.padEnd(52)} ${ms.toFixed(1).padStart(9)} ms${ek}`);
+const hedefli = (ms, hedef) => `  (hedef < ${hedef} ms: ${ms < hedef ? "tamam" : "AŞILDI"})`;
+
+const oturum = await sayfaAc("bemra", { veri: { urunler } });
+const { page } = oturum;
+try {
+  const tabloCizildi = () => page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr").length === 601, null, { timeout: 120000 });
+  await tabloCizildi();
+
+  // Installed in every load of the page: the baseline drawing and the start-up clock.
+  await page.addInitScript(() => {
+    // The same rows, drawn plainly in the same card: the baseline of every drawing.
+    window.duzTablo = () => {
+      const liste = BEMRA.tablo.suzulmus().slice(0, 600);
+      const tablo = document.createElement("table");
+      document.querySelector(".tablo-kart").append(tablo);
+      const bas = performance.now();
+      tablo.innerHTML =
+        "<tbody>" +
+        liste
+          .map((u) => `<tr><td>${TN.esc(u.barkod)}</td><td>${TN.esc(u.ad)}</td><td>${TN.para(u.fiyat)}</td><td>${TN.esc(u.raf)} · ${TN.esc(u.kategori)}</td><td>${u.adet}</td></tr>`)
+          .join("") +
+        "</tbody>";
+      void tablo.offsetHeight;
+      const sure = performance.now() - bas;
+      tablo.remove();
+      return sure;
+    };
+    // Start-up: from navigation to the first frame that shows the table.
+    new MutationObserver((_, gozcu) => {
+      const govde = document.getElementById("urun-satirlari");
+      if (govde && govde.children.length > 600) {
+        gozcu.disconnect();
+        requestAnimationFrame(() => {
+          window.cizildi = performance.now();
+          // The host's answers travel over HTTP here, over the web view's channel in the program.
+          const cagrilar = performance.getEntriesByType("resource").filter((e) => e.name.endsWith("/rpc"));
+          window.baglantiBeklemesi = cagrilar.length
+            ? Math.max(...cagrilar.map((e) => e.responseEnd)) - Math.min(...cagrilar.map((e) => e.startTime))
+            : 0;
+        });
+      }
+    }).observe(document, { childList: true, subtree: true });
+  });
+  const acilislar = [];
+  const sayfaIsi = [];
+  for (let i = 0; i < ACILIS; i++) {
+    await page.reload();
+    await page.waitForFunction(() => window.cizildi, null, { timeout: 120000 });
+    const { cizildi, baglantiBeklemesi } = await page.evaluate(() => ({ cizildi: window.cizildi, baglantiBeklemesi: window.baglantiBeklemesi }));
+    acilislar.push(cizildi);
+    sayfaIsi.push(cizildi - baglantiBeklemesi);
+  }
+  const acilisTabani = medyan(await page.evaluate(() => Array.from({ length: 9 }, () => window.duzTablo())));
+
+  // One search keystroke: the redraw that the debounce runs, and the whole way from the key.
+  const arama = await page.evaluate(async (aramalar) => {
+    const ara = document.getElementById("ara");
+    const kart = document.querySelector(".tablo-kart");
+    const cizim = [];
+    const taban = [];
+    const tus = [];
+    for (const metin of aramalar) {
+      ara.value = metin;
+      let bas = performance.now();
+      BEMRA.yenidenCiz();
+      void kart.scrollHeight;
+      cizim.push(performance.now() - bas);
+      taban.push(window.duzTablo());
+      ara.value = "";
+      BEMRA.yenidenCiz();
+      await new Promise((bitti) => {
+        const govde = document.getElementById("urun-satirlari");
+        new MutationObserver((_, gozcu) => {
+          gozcu.disconnect();
+          void kart.scrollHeight;
+          tus.push(performance.now() - bas);
+          bitti();
+        }).observe(govde, { childList: true });
+        ara.value = metin;
+        bas = performance.now();
+        ara.dispatchEvent(new Event("input"));
+      });
+    }
+    return { cizim, taban, tus };
+  }, ARAMALAR);
+
+  // The paste: preview on input, merge on "Aktar". The store is put back after each merge.
+  const onizlemeler = [];
+  const bolmeler = [];
+  const birlestirmeler = [];
+  for (let i = 0; i < BIRLESTIRME; i++) {
+    const olcum = await page.evaluate((metin) => {
+      document.getElementById("btn-ice-aktar").click();
+      const alan = document.getElementById("i-metin");
+      const onizleme = [];
+      const bolme = [];
+      let hucre = 0;
+      for (let k = 0; k < 3; k++) {
+        alan.value = metin;
+        let bas = performance.now();
+        alan.dispatchEvent(new Event("input"));
+        onizleme.push(performance.now() - bas);
+        bas = performance.now();
+        for (const s of metin.split("\n")) hucre += s.split("\t").length;
+        bolme.push(performance.now() - bas);
+      }
+      const bas = performance.now();
+      document.getElementById("i-aktar").click();
+      void document.querySelector(".tablo-kart").scrollHeight;
+      const birlestirme = performance.now() - bas;
+      return { onizleme, bolme, birlestirme, sayi: BEMRA.urunler.length, hucre };
+    }, yapistirma);
+    if (olcum.sayi !== birlesikSayi) throw new Error("merge gave " + olcum.sayi + " products");
+    onizlemeler.push(...olcum.onizleme);
+    bolmeler.push(...olcum.bolme);
+    birlestirmeler.push(olcum.birlestirme);
+    await new Promise((r) => setTimeout(r, 3000));
+    oturum.yaz("urunler", urunler);
+    await page.reload();
+    await tabloCizildi();
+  }
+
+  console.log(`BEMRA, ${URUN} ürün (medyanlar)`);
+  const acilis = medyan(acilislar);
+  satir("açılış → tablo çizildi", acilis, hedefli(acilis, 1500));
+  const kendi = medyan(sayfaIsi);
+  satir("  sayfanın kendi işi (bağlama yanıtı beklenmeden)", kendi, hedefli(kendi, 1500));
+  satir("  taban: aynı 600 satır düz tablo (innerHTML)", acilisTabani, `  (oran ${(acilis / acilisTabani).toFixed(1)}, kendi işi ${(kendi / acilisTabani).toFixed(1)})`);
+  const cizim = medyan(arama.cizim);
+  const aramaTabani = medyan(arama.taban);
+  satir("arama: bekleme sonrası yeniden çizim", cizim);
+  satir("  taban: aynı satırlar düz tablo (innerHTML)", aramaTabani);
+  const oran = cizim / aramaTabani;
+  console.log(`${"  oran".padEnd(52)} ${oran.toFixed(2).padStart(9)}     (hedef ≤ 2: ${oran <= 2 ? "tamam" : "AŞILDI"})`);
+  satir("  tuştan çizime, 120 ms bekleme dahil", medyan(arama.tus));
+  const onizleme = medyan(onizlemeler);
+  const bolme = medyan(bolmeler);
+  const birlestirme = medyan(birlestirmeler);
+  satir(`içe aktarma önizlemesi (${URUN} satır)`, onizleme, hedefli(onizleme, 1000) + `  (oran ${(onizleme / bolme).toFixed(1)})`);
+  satir(`içe aktarma birleştirmesi (${URUN} satır)`, birlestirme, hedefli(birlestirme, 1000) + `  (oran ${(birlestirme / bolme).toFixed(1)})`);
+  satir("  taban: String.split ile bölme", bolme);
+} finally {
+  await oturum.kapat();
+}
