@@ -24,10 +24,17 @@ function indeksle() {
     const barkod = metin(urun?.barkod);
     if (!barkod) continue;
     kodlar.set(barkod, urun);
+    if (!baskaBicimiOlabilir(barkod)) continue;
     const cozum = TN.barkodCoz(barkod);
     if (cozum && cozum.yazi !== barkod) kodlar.set(cozum.yazi, urun);
   }
   $('urunSayisi').textContent = urunler.length;
+}
+
+// Only a 7- or 12-digit code (which gains its check digit) or one with surrounding white space
+// (which loses it) reads differently once normalised; skipping the rest keeps large lists quick.
+function baskaBicimiOlabilir(barkod) {
+  return barkod.length === 7 || barkod.length === 12 || barkod !== barkod.trim();
 }
 
 function urunBul(kod) {

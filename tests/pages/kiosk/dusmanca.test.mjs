@@ -61,7 +61,7 @@ test('hostile settings values do not break the screen', async () => {
     assert.equal(await page.isVisible('#bekle'), true, 'an unreadable time gives the minimum of 3 s');
     await okut(page, '__proto__');
     assert.equal(await page.isVisible('#yok'), true);
-    await istatistikYazildi(oturum);
+    await istatistikYazildi(oturum, JSON.parse('{"o":{"8690000000012":1},"y":{"__proto__":1}}'));
     assert.equal(oturum.oku('fiyat-istatistik'), '{"o":{"8690000000012":1},"y":{"__proto__":1}}');
     await page.clock.runFor(120_000);
     assert.equal(await page.isVisible('#slayt'), false);

@@ -37,8 +37,8 @@ describe('finding the product of a scan', () => {
       await okut(page, '8690000000012');
       await okut(page, ' 999 ');
       await okut(page, '8690000000012');
-      const kayit = await istatistikYazildi(oturum);
-      assert.deepEqual(kayit, { o: { '869000000001': 2 }, y: { '999': 1 } });
+      const beklenen = { o: { '869000000001': 2 }, y: { '999': 1 } };
+      assert.deepEqual(await istatistikYazildi(oturum, beklenen), beklenen);
     });
   });
 
@@ -49,7 +49,8 @@ describe('finding the product of a scan', () => {
       assert.equal(await yazi(page, '#magazaAlt'), 'Fiyat gör');
       await okut(page, '123456');
       assert.ok(await gorunur(page, '#yok'));
-      assert.deepEqual(await istatistikYazildi(oturum), { o: {}, y: { '123456': 1 } });
+      const beklenen = { o: {}, y: { '123456': 1 } };
+      assert.deepEqual(await istatistikYazildi(oturum, beklenen), beklenen);
     });
   });
 
@@ -82,7 +83,8 @@ describe('scanner input', () => {
       await page.clock.runFor(2);
       assert.ok(await gorunur(page, '#sonuc'));
       assert.equal(await yazi(page, '#kartAd'), 'Altı haneli');
-      assert.deepEqual(await istatistikYazildi(oturum), { o: { '123456': 1 }, y: {} });
+      const beklenen = { o: { '123456': 1 }, y: {} };
+      assert.deepEqual(await istatistikYazildi(oturum, beklenen), beklenen);
     });
   });
 
@@ -90,7 +92,8 @@ describe('scanner input', () => {
     await kioskIle({}, async (oturum, page) => {
       await okut(page, '7');
       assert.ok(await gorunur(page, '#yok'));
-      assert.deepEqual(await istatistikYazildi(oturum), { o: {}, y: { '7': 1 } });
+      const beklenen = { o: {}, y: { '7': 1 } };
+      assert.deepEqual(await istatistikYazildi(oturum, beklenen), beklenen);
     });
   });
 

@@ -73,10 +73,13 @@ export async function yazilanaKadar(oturum, ad, kontrol) {
   });
 }
 
-// Statistics are written 350 ms after the last count.
-export async function istatistikYazildi(oturum) {
+// Statistics are written 350 ms after the last count. Waits until the stored record is the
+// expected one (an earlier write may still be on disk), else gives what is stored.
+export async function istatistikYazildi(oturum, beklenen) {
   await oturum.page.clock.runFor(400);
-  return bekleyin(() => okuJson(oturum, 'fiyat-istatistik'));
+  const ayni = async () => (await oturum.oku('fiyat-istatistik')) === JSON.stringify(beklenen);
+  await bekleyin(ayni);
+  return okuJson(oturum, 'fiyat-istatistik');
 }
 
 export async function pinGir(page, rakamlar) {

@@ -208,7 +208,7 @@ describe('statistics', () => {
     };
     await kioskIle({ veri }, async (oturum, page) => {
       await okut(page, '55 5');
-      await istatistikYazildi(oturum);
+      await istatistikYazildi(oturum, { ...veri['fiyat-istatistik'], y: { '404': 1, '555': 1 } });
       await yonetimeGir(page);
       await sekmeSec(page, 'İstatistik');
       const satirlar = await page.$$eval('#enCok tr', (t) => t.map((s) => [...s.cells].map((h) => h.textContent)));

@@ -1,0 +1,49 @@
+// The kiosk's PIN digests in Node: the script road (used without Web Crypto) against Node's own
+// PBKDF2, and the digest text read back on both roads.
+import assert from 'node:assert/strict';
+import { pbkdf2Sync, randomBytes, webcrypto } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { describe, test } from 'node:test';
+import vm from 'node:vm';
+
+function yukle(crypto) {
+  const baglam = vm.createContext({ TextEncoder, btoa, atob, crypto, metin: (d) => (d == null ? '' : String(d)) });
+  baglam.globalThis = baglam;
+  vm.runInContext(readFileSync(new URL('../../../pages/kiosk/pin-ozet.js', import.meta.url), 'utf8'), baglam);
+  return baglam;
+}
+
+const betikle = yukle({ getRandomValues: (d) => webcrypto.getRandomValues(d) });
+const webCryptoIle = yukle(webcrypto);
+
+describe('PIN digests', () => {
+  test('the script road gives the same bytes as PBKDF2-HMAC-SHA-256', () => {
+    const durumlar = [['1234', Buffer.alloc(16), 1], ['0000', randomBytes(16), 2], ['9876', randomBytes(16), 1000],
+      ['x'.repeat(65), randomBytes(40), 3], ['', Buffer.alloc(0), 2]];
+    for (const [pin, tuz, tur] of durumlar) {
+      const bizim = Buffer.from(betikle.pbkdf2Betik(new TextEncoder().encode(pin), new Uint8Array(tuz), tur));
+      assert.deepEqual(bizim, pbkdf2Sync(pin, tuz, tur, 32, 'sha256'), `${pin.length} ${tuz.length} ${tur}`);
+    }
+  });
+
+  for (const [ad, baglam] of [['Web Crypto', webCryptoIle], ['script', betikle]]) {
+    test(`a digest made on the ${ad} road matches its PIN only`, async () => {
+      const ozet = await baglam.pinOzeti('4321');
+      assert.match(ozet, /^pbkdf2-sha256\$100000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=$/);
+      const [, tur, tuz, deger] = ozet.split('$');
+      assert.equal(pbkdf2Sync('4321', Buffer.from(tuz, 'base64'), Number(tur), 32, 'sha256').toString('base64'), deger);
+      assert.equal(await baglam.pinOzetiTutar(ozet, '4321'), true);
+      assert.equal(await baglam.pinOzetiTutar(ozet, '4322'), false);
+    });
+  }
+
+  test('digest texts in any other form match nothing', async () => {
+    const tuz = Buffer.alloc(16).toString('base64');
+    const deger = pbkdf2Sync('1234', Buffer.alloc(16), 10, 32, 'sha256').toString('base64');
+    assert.equal(await webCryptoIle.pinOzetiTutar(`pbkdf2-sha256$10$${tuz}$${deger}`, '1234'), true);
+    for (const metin of ['', '1234', '{{FABRIKA_PIN}}', `pbkdf2-sha512$10$${tuz}$${deger}`, `pbkdf2-sha256$0$${tuz}$${deger}`,
+      `pbkdf2-sha256$10$${tuz}$${deger.slice(0, 20)}`, `pbkdf2-sha256$10$%%%$${deger}`, `pbkdf2-sha256$10$${tuz}$${deger}$x`]) {
+      assert.equal(await webCryptoIle.pinOzetiTutar(metin, '1234'), false, metin);
+    }
+  });
+});
