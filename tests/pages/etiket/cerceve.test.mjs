@@ -207,3 +207,21 @@ test("settings screen: version, backup and deleting everything", async () => {
     await o.kapat();
   }
 });
+
+test("outside the program the page keeps its list in the browser's storage", async () => {
+  const o = await bemraAc({}, { tarayiciYolu: true });
+  const { page } = o;
+  try {
+    assert.equal(await page.evaluate(() => TN.yerelMi), false);
+    await page.keyboard.press("Control+n");
+    await page.fill("#d-ad", "Simit");
+    await page.fill("#d-fiyat", "15");
+    await page.click("#d-kaydet");
+    await page.waitForFunction(() => (localStorage.getItem("tn.urunler") || "").includes("Simit"));
+    await page.reload();
+    await page.waitForFunction(() => document.querySelector('#urun-satirlari tr[data-id] b')?.textContent === "Simit");
+    assert.equal(await page.textContent("#hakkinda"), "BEMRA  · TANZO ekosistemi");
+  } finally {
+    await o.kapat();
+  }
+});
