@@ -1,6 +1,7 @@
 // Scans on the kiosk screen: capture, lookup, result card, timing, tones and statistics.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { sayfaAc } from '../yardimci/tarayici.mjs';
 import { bekleyin, gorunur, istatistikYazildi, kioskIle, kosul, okuJson, okut, tonlar, urun, yazi } from './yardimci.mjs';
 
 describe('finding the product of a scan', () => {
@@ -220,5 +221,23 @@ describe('tones', () => {
       await okut(page, '404404');
       assert.deepEqual(await tonlar(page), []);
     });
+  });
+});
+
+describe('outside the program', () => {
+  test('without host bindings the page keeps its data in the browser', async () => {
+    const oturum = await sayfaAc('kuvil', { tarayiciYolu: true });
+    const { page } = oturum;
+    try {
+      await page.evaluate((liste) => localStorage.setItem('tn.urunler', JSON.stringify(liste)), [urun('8690000000012', 'Çay', 80)]);
+      await page.reload();
+      await kosul(page, () => document.getElementById('urunSayisi').textContent === '1');
+      await okut(page, '8690000000012');
+      assert.equal(await yazi(page, '#kartAd'), 'Çay');
+      const kayit = await page.waitForFunction(() => localStorage.getItem('tn.fiyat-istatistik'), null, { timeout: 5000 });
+      assert.equal(await kayit.jsonValue(), '{"o":{"8690000000012":1},"y":{}}');
+    } finally {
+      await oturum.kapat();
+    }
   });
 });
