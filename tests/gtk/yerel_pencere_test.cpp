@@ -1,0 +1,231 @@
+// The offline programs' window on a virtual display: the carried documents,
+// the data bindings seen from the page, closing, and the kiosk's own full screen.
+#include "app/ayarlar.h"
+#include "app/gomulu.h"
+#include "app/katalog.h"
+#include "local/yerel_pencere.h"
+#include "platform/platform.h"
+#include "window/tam_ekran.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace tanzo {
+namespace {
+
+namespace fs = std::filesystem;
+using Saat = std::chrono::steady_clock;
+
+// Added before the program's own scripts: notes which script creates `TN` and
+// what the data bindings answer once the document has been parsed.
+const char* const kGozlemci = R"JS((function() {
+  var kayit = {}, tn;
+  Object.defineProperty(window, "TN", { configurable: true,
+    get: function() { return tn; },
+    set: function(v) {
+      tn = v;
+      kayit.tnBetigi = Array.prototype.indexOf.call(document.scripts, document.currentScript);
+      kayit.veriBaglantisi = typeof window.tnVeri;
+    } });
+  document.addEventListener("DOMContentLoaded", async function() {
+    var yakala = function(p) { return p.then(function(v) { return { tamam: v }; }, function(e) { return { hata: String(e) }; }); };
+    kayit.betikler = document.scripts.length;
+    kayit.isaretKaldi = document.documentElement.outerHTML.indexOf("<!--ORTAK-->") >= 0;
+    kayit.kabuk = window.__msKabuk === true;
+    kayit.surum = await tnSurum();
+    kayit.gecersizOku = await yakala(tnVeri("../x"));
+    kayit.gecersizYaz = await yakala(tnVeriYaz("Urunler", "x"));
+    kayit.yaz = await tnVeriYaz("deneme", "[1,2]");
+    kayit.oku = await tnVeri("deneme");
+    kayit.yanlisTur = await yakala(tnVeri(5));
+    gozlemciBitti(JSON.stringify(kayit));
+  });
+})();)JS";
+
+class YerelPencere : public testing::Test {
+protected:
+    static void SetUpTestSuite() { platform::surecHazirla(); }
+
+    void SetUp() override
+    {
+        kok_ = fs::temp_directory_path() / ("tanzo-yerel-" + std::to_string(::getpid()));
+        fs::create_directories(kok_);
+        platform::ortamAyarla("LOCALAPPDATA", kok_.string());
+        tamEkranBayragi() = false;
+    }
+    void TearDown() override
+    {
+        fs::remove_all(kok_);
+        tamEkranBayragi() = false;
+    }
+
+    std::unique_ptr<WebView> pencereAc(const std::string& anahtar, std::string* kayit = nullptr)
+    {
+        PencereSecenekleri s;
+        s.genislik = 1000;
+        s.yukseklik = 700;
+        s.profilKlasoru = (kok_ / "wv2").string();
+        auto g = platform::NewWithOptions(s);
+        if (!g) return nullptr;
+        if (kayit) {
+            WebView* ham = g.get();
+            g->Bind("gozlemciBitti", [ham, kayit](std::string metin) {
+                *kayit = metin;
+                ham->Terminate();
+            });
+            g->Init(kGozlemci);
+        }
+        pencereKur(*g, yerelPencereArgumanlari(*yerelProgramBul(anahtar), anahtar));
+        return g;
+    }
+
+    // Runs the loop until `bitti` holds (checked every 20 ms) or the guard ends it.
+    static void calistir(WebView& g, std::function<bool()> bitti, std::chrono::seconds bekci = std::chrono::seconds(30))
+    {
+        struct Durum {
+            WebView* g;
+            std::function<bool()> bitti;
+            Saat::time_point son;
+        } durum{&g, std::move(bitti), Saat::now() + bekci};
+        const guint kaynak = g_timeout_add(20, +[](gpointer p) -> gboolean {
+            auto* d = static_cast<Durum*>(p);
+            if (d->bitti() || Saat::now() > d->son) d->g->Terminate();
+            return G_SOURCE_CONTINUE;
+        }, &durum);
+        g.Run();
+        g_source_remove(kaynak);
+    }
+
+    fs::path kok_;
+};
+
+TEST(YerelBelge, SayfaAnahtarlaSecilirKutuphaneIlkIsaretinYerine)
+{
+    const std::string kutuphane = "<script>" + std::string(*gomulu("sayfa/ortak.js")) + "</script>";
+    const std::string kiosk = yerelBelge("kuvil");
+    const std::string etiket = yerelBelge("bemra");
+    EXPECT_NE(kiosk.find("<title>KUVIL Kiosk</title>"), std::string::npos);
+    EXPECT_EQ(kiosk.find("<!--ORTAK-->"), std::string::npos);
+    EXPECT_EQ(kiosk.find("{{FABRIKA_PIN}}"), std::string::npos);
+    EXPECT_NE(kiosk.find(std::string("content=\"") + ayar::kioskPinOzeti + "\""), std::string::npos);
+    EXPECT_EQ(kiosk.find("<script"), kiosk.find(kutuphane)) << "the library comes before every page script";
+
+    EXPECT_EQ(etiket.find("<script"), etiket.find(kutuphane));
+    EXPECT_EQ(etiket.find("<!--ORTAK-->"), std::string::npos);
+    EXPECT_EQ(yerelBelge("KUVIL"), etiket) << "the key is compared exactly";
+    EXPECT_EQ(yerelBelge("baska"), etiket);
+}
+
+TEST(YerelBelge, PencereArgumanlari)
+{
+    const PencereArgumanlari a = yerelPencereArgumanlari(*yerelProgramBul("kuvil"), "KUVIL Kiosk");
+    EXPECT_EQ(a.anahtar, "kuvil");
+    EXPECT_EQ(a.adres, "");
+    EXPECT_EQ(a.baslik, "KUVIL Kiosk");
+    EXPECT_EQ(a.genislik, 1366u);
+    EXPECT_EQ(a.yukseklik, 860u);
+    EXPECT_TRUE(a.ilkGosterimdeBuyut);
+    EXPECT_TRUE(a.ekBaglantilar);
+}
+
+TEST_F(YerelPencere, SayfaBaglantilariVeKutuphaneyiGorur)
+{
+    for (const char* anahtar : {"kuvil", "bemra"}) {
+        SCOPED_TRACE(anahtar);
+        std::string kayit;
+        auto g = pencereAc(anahtar, &kayit);
+        ASSERT_TRUE(g);
+        calistir(*g, [] { return false; });
+        ASSERT_FALSE(kayit.empty()) << "the page never reported";
+        const auto j = nlohmann::json::parse(kayit);
+        EXPECT_EQ(j["tnBetigi"], 0) << "the first script of the document creates TN";
+        EXPECT_GT(j["betikler"].get<int>(), 1);
+        EXPECT_EQ(j["veriBaglantisi"], "function") << "data bindings exist before any script of the page";
+        EXPECT_EQ(j["isaretKaldi"], false);
+        EXPECT_EQ(j["kabuk"], true);
+        EXPECT_EQ(j["surum"], "1.1.0");
+        EXPECT_EQ(j["gecersizOku"], nlohmann::json({{"tamam", ""}}));
+        EXPECT_EQ(j["gecersizYaz"], nlohmann::json({{"tamam", false}}));
+        EXPECT_EQ(j["yaz"], true);
+        EXPECT_EQ(j["oku"], "[1,2]");
+        EXPECT_TRUE(j["yanlisTur"].contains("hata")) << "a number where a name belongs is rejected";
+        g->Destroy();
+    }
+}
+
+TEST_F(YerelPencere, KioskKisaSureSonraTamEkranaGecer)
+{
+    auto g = pencereAc("kuvil");
+    ASSERT_TRUE(g);
+    const auto bas = Saat::now();
+    bool yarimSaniyedeTamEkran = false;
+    calistir(*g, [&] {
+        if (Saat::now() - bas < std::chrono::milliseconds(500)) yarimSaniyedeTamEkran |= tamEkranBayragi().load();
+        return tamEkranBayragi().load();
+    });
+    const auto gecen = Saat::now() - bas;
+    EXPECT_FALSE(yarimSaniyedeTamEkran);
+    ASSERT_TRUE(tamEkranBayragi().load());
+    EXPECT_GE(gecen, std::chrono::milliseconds(900));
+}
+
+TEST_F(YerelPencere, KullaniciOnceTamEkranaGectiyseKalir)
+{
+    auto g = pencereAc("kuvil");
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(platform::tamEkranDegistir(g->Window()));
+    const auto bas = Saat::now();
+    calistir(*g, [&] { return Saat::now() - bas > std::chrono::milliseconds(2000) || !tamEkranBayragi().load(); });
+    EXPECT_TRUE(tamEkranBayragi().load()) << "the kiosk toggled full screen off";
+}
+
+TEST_F(YerelPencere, EtiketProgramiTamEkranaKendiGecmez)
+{
+    auto g = pencereAc("bemra");
+    ASSERT_TRUE(g);
+    const auto bas = Saat::now();
+    calistir(*g, [&] { return Saat::now() - bas > std::chrono::milliseconds(2500) || tamEkranBayragi().load(); });
+    EXPECT_FALSE(tamEkranBayragi().load());
+}
+
+TEST_F(YerelPencere, KioskPenceresiGorevBitmedenKapanabilir)
+{
+    // Closed long before the 900 ms are up: the task must end with the window.
+    for (int i = 0; i < 3; ++i) {
+        auto g = pencereAc("kuvil");
+        ASSERT_TRUE(g);
+        g->Destroy();
+        g.reset();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(tamEkranBayragi().load());
+}
+
+TEST_F(YerelPencere, TnKapatPencereyiVeYoluBitirir)
+{
+    // The whole road of a local program: `yerelPencere` returns when the page
+    // calls tnKapat, and with it the process would end.
+    std::atomic<bool> dondu{false};
+    std::thread bekci([&] {
+        for (int i = 0; i < 600 && !dondu; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!dondu) {
+            std::fprintf(stderr, "tnKapat did not end the window\n");
+            std::_Exit(1);
+        }
+    });
+    PencereArgumanlari a = yerelPencereArgumanlari(*yerelProgramBul("bemra"), "BEMRA");
+    a.ekBaglantilar = [ek = a.ekBaglantilar](WebView& g, Tutamac t) {
+        g.Init("document.addEventListener('DOMContentLoaded', function() { tnKapat(); });");
+        ek(g, t);
+    };
+    pencere(a);
+    dondu = true;
+    bekci.join();
+}
+
+}  // namespace
+}  // namespace tanzo
