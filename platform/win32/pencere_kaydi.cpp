@@ -212,8 +212,9 @@ void PencereKaydi::setSize(int genislik, int yukseklik, Ipucu ipucu)
     } else if (ipucu == Ipucu::EnAz) {
         minsz_ = {genislik, yukseklik};
     } else {
+        // The frame of the style the window now has, so the client area gets exactly the size asked.
         RECT dis{0, 0, genislik, yukseklik};
-        AdjustWindowRect(&dis, WS_OVERLAPPEDWINDOW, FALSE);
+        AdjustWindowRect(&dis, static_cast<DWORD>(bicem), FALSE);
         SetWindowPos(hwnd_, nullptr, 0, 0, dis.right - dis.left, dis.bottom - dis.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
         boyutla();

@@ -27,7 +27,10 @@ bool tamEkranDegistir(Tutamac pencere)
     const HWND h = static_cast<HWND>(pencere);
     std::atomic<bool>& bayrak = tamEkranBayragi();
     if (bayrak) {
-        SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem);
+        // Without its maximised mark for a moment: a window still marked
+        // maximised is not maximised again and would keep the monitor's rectangle.
+        // The placement below sets the mark back.
+        SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem & ~static_cast<LONG_PTR>(WS_MAXIMIZE));
         SetWindowPlacement(h, reinterpret_cast<const WINDOWPLACEMENT*>(&kayitliYerlesim));
         SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, kCikisBayraklari);
         bayrak = false;

@@ -189,14 +189,14 @@ struct ICoreWebView2Settings6 : ICoreWebView2Settings5 {
 };
 
 struct ICoreWebView2WebMessageReceivedEventArgs : IUnknown {
-    static constexpr IID iid{0x0f99a40c, 0xe962, 0x4207, {0x8e, 0x92, 0xe3, 0xd5, 0x42, 0xef, 0xf8, 0x49}};
+    static constexpr IID iid{0x0f99a40c, 0xe962, 0x4207, {0x9e, 0x92, 0xe3, 0xd5, 0x42, 0xef, 0xf8, 0x49}};
     virtual HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* source) = 0;                           // 3
     virtual HRESULT STDMETHODCALLTYPE get_WebMessageAsJson(LPWSTR* webMessageAsJson) = 0;       // 4
     virtual HRESULT STDMETHODCALLTYPE TryGetWebMessageAsString(LPWSTR* webMessageAsString) = 0; // 5
 };
 
 struct ICoreWebView2PermissionRequestedEventArgs : IUnknown {
-    static constexpr IID iid{0x973ae2ef, 0xff18, 0x4894, {0x8b, 0x2e, 0x3c, 0x75, 0x8f, 0x04, 0x68, 0x10}};
+    static constexpr IID iid{0x973ae2ef, 0xff18, 0x4894, {0x8f, 0xb2, 0x3c, 0x75, 0x8f, 0x04, 0x68, 0x10}};
     virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                                 // 3
     virtual HRESULT STDMETHODCALLTYPE get_PermissionKind(COREWEBVIEW2_PERMISSION_KIND* kind) = 0;    // 4
     virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* isUserInitiated) = 0;           // 5

@@ -1,0 +1,95 @@
+// Helpers of the Win32 tests: Unix build paths as Wine sees them, temporary
+// folders, and stand-in programs on the search path that record how they were started.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/win32/metin.h"
+
+#include <nlohmann/json.hpp>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+namespace tanzo::test {
+
+// A build path handed over by CMake: Wine shows the Unix root as drive Z:.
+inline std::string winYolu(std::string yol)
+{
+    if (!yol.empty() && yol[0] == '/') yol = "Z:" + yol;
+    for (char& c : yol)
+        if (c == '/') c = '\\';
+    return yol;
+}
+
+// A fresh folder under the temporary folder, removed with everything in it at the end.
+class GeciciKlasor {
+public:
+    GeciciKlasor()
+    {
+        static int sira = 0;
+        yol_ = platform::geciciKlasor() + "\\tanzo-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+               std::to_string(++sira);
+        CreateDirectoryW(platform::genis(yol_).c_str(), nullptr);
+    }
+    ~GeciciKlasor()
+    {
+        std::wstring cift = platform::genis(yol_) + L'\0';
+        SHFILEOPSTRUCTW islem{};
+        islem.wFunc = FO_DELETE;
+        islem.pFrom = cift.c_str();
+        islem.fFlags = FOF_NO_UI;
+        SHFileOperationW(&islem);
+    }
+    const std::string& yol() const { return yol_; }
+
+private:
+    std::string yol_;
+};
+
+// Copies of the recording stand-in under the given program names, in a folder
+// put at the front of PATH for the life of the object.
+class Kaydediciler {
+public:
+    explicit Kaydediciler(const std::vector<std::string>& adlar, int cikisDurumu = 0)
+    {
+        for (const std::string& ad : adlar)
+            CopyFileW(platform::genis(winYolu(TANZO_KAYDEDICI)).c_str(),
+                      platform::genis(klasor_.yol() + "\\" + ad + ".exe").c_str(), FALSE);
+        eskiYol_ = platform::ortam("PATH").value_or("");
+        platform::ortamAyarla("PATH", klasor_.yol() + ";" + eskiYol_);
+        platform::ortamAyarla("TANZO_KAYIT", kayitDosyasi());
+        platform::ortamAyarla("TANZO_CIKIS", std::to_string(cikisDurumu));
+    }
+    ~Kaydediciler()
+    {
+        platform::ortamAyarla("PATH", eskiYol_);
+        SetEnvironmentVariableW(L"TANZO_KAYIT", nullptr);
+        SetEnvironmentVariableW(L"TANZO_CIKIS", nullptr);
+    }
+    std::string kayitDosyasi() const { return klasor_.yol() + "\\kayit.jsonl"; }
+
+    // One record per start, in order. Waits up to `bekleme` ms for `adet` of them
+    // (the programs that are not waited for write theirs a little later).
+    std::vector<nlohmann::json> kayitlar(std::size_t adet = 0, int bekleme = 10000) const
+    {
+        std::vector<nlohmann::json> sonuc;
+        for (int gecen = 0;; gecen += 50) {
+            sonuc.clear();
+            if (FILE* f = _wfopen(platform::genis(kayitDosyasi()).c_str(), L"rb")) {
+                char satir[65536];
+                while (std::fgets(satir, sizeof satir, f)) sonuc.push_back(nlohmann::json::parse(satir));
+                std::fclose(f);
+            }
+            if (sonuc.size() >= adet || gecen >= bekleme) return sonuc;
+            Sleep(50);
+        }
+    }
+
+private:
+    GeciciKlasor klasor_;
+    std::string eskiYol_;
+};
+
+}  // namespace tanzo::test

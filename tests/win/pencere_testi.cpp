@@ -1,0 +1,250 @@
+// The host's window without a web view, on a real window of the system:
+// placement, monitors, full screen, the dispatch queue, size hints, first show.
+#include "platform/platform.h"
+#include "platform/win32/pencere_kaydi.h"
+#include "window/tam_ekran.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tanzo::platform {
+namespace {
+
+std::unique_ptr<PencereKaydi> pencereAc(PencereSecenekleri s = {})
+{
+    s.baslik = "Test penceresi — ğüşiöç";
+    if (!s.genislik) s.genislik = 800;
+    if (!s.yukseklik) s.yukseklik = 600;
+    auto kayit = PencereKaydi::olustur(s);
+    EXPECT_TRUE(kayit);
+    return kayit;
+}
+
+RECT dikdortgen(HWND h)
+{
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+}
+
+bool esit(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Lets the window process what the calls above caused, including the display
+// server's late answers (Wine's X11 driver reports geometry asynchronously).
+void mesajlariIsle()
+{
+    const DWORD son = GetTickCount() + 300;
+    for (DWORD simdi = GetTickCount(); simdi < son; simdi = GetTickCount()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, son - simdi, QS_ALLINPUT);
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+        }
+    }
+}
+
+TEST(PencereYerlesimi, KayitIleGidipGelir)
+{
+    auto kayit = pencereAc();
+    for (std::uint32_t durum : {kGosterNormal, kGosterBuyuk}) {
+        SCOPED_TRACE(durum);
+        yerlesim istenen;
+        istenen.ShowCmd = durum;
+        istenen.L = 120, istenen.T = 80, istenen.R = 920, istenen.B = 680;
+        ASSERT_TRUE(yerlesimAyarla(kayit->hwnd(), istenen));
+        mesajlariIsle();
+        yerlesim okunan;
+        okunan.Length = 0;   // yerlesimAl fills a clean record itself
+        ASSERT_TRUE(yerlesimAl(kayit->hwnd(), okunan));
+        EXPECT_EQ(okunan.Length, 44u);
+        EXPECT_EQ(okunan.ShowCmd, durum);
+        EXPECT_EQ(okunan.L, 120);
+        EXPECT_EQ(okunan.T, 80);
+        EXPECT_EQ(okunan.R, 920);
+        EXPECT_EQ(okunan.B, 680);
+        EXPECT_EQ(IsZoomed(kayit->hwnd()) != 0, durum == kGosterBuyuk);
+    }
+    EXPECT_TRUE(pencereVarMi(kayit->hwnd()));
+    const HWND eski = kayit->hwnd();
+    kayit.reset();
+    EXPECT_FALSE(pencereVarMi(eski));
+}
+
+TEST(PencereYerlesimi, MonitordeOlmayanDikdortgen)
+{
+    EXPECT_TRUE(monitordeMi(100, 100, 600, 450));
+    EXPECT_TRUE(monitordeMi(-400, -300, 101, 51));   // only a corner on the screen
+    EXPECT_FALSE(monitordeMi(-100000, -100000, -99000, -99000));
+    EXPECT_FALSE(monitordeMi(40000, 100, 41000, 600));
+}
+
+class TamEkran : public ::testing::Test {
+protected:
+    void TearDown() override { tamEkranBayragi() = false; }
+
+    RECT monitorAlani(HWND h)
+    {
+        MONITORINFO bilgi{sizeof bilgi};
+        GetMonitorInfoW(MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST), &bilgi);
+        return bilgi.rcMonitor;
+    }
+};
+
+TEST_F(TamEkran, NormalPencereyiKaplarVeAynenGeriGetirir)
+{
+    auto kayit = pencereAc();
+    const HWND h = kayit->hwnd();
+    SetWindowPos(h, nullptr, 150, 90, 700, 500, SWP_NOZORDER);
+    mesajlariIsle();
+    const LONG_PTR bicem = GetWindowLongPtrW(h, GWL_STYLE);
+    const RECT once = dikdortgen(h);
+
+    ASSERT_TRUE(tamEkranDegistir(h));
+    mesajlariIsle();
+    EXPECT_TRUE(tamEkranBayragi());
+    EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE) & 0x00CF0000, 0);
+    EXPECT_TRUE(esit(dikdortgen(h), monitorAlani(h)));
+
+    EXPECT_FALSE(tamEkranDegistir(h));
+    mesajlariIsle();
+    EXPECT_FALSE(tamEkranBayragi());
+    EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), bicem);
+    EXPECT_TRUE(esit(dikdortgen(h), once));
+}
+
+TEST_F(TamEkran, BuyutulmusPencereBuyutulmusDonerVeEskiDikdortgeniniKorur)
+{
+    auto kayit = pencereAc();
+    const HWND h = kayit->hwnd();
+    SetWindowPos(h, nullptr, 150, 90, 700, 500, SWP_NOZORDER);
+    mesajlariIsle();
+    ShowWindow(h, SW_MAXIMIZE);
+    mesajlariIsle();
+    ASSERT_TRUE(IsZoomed(h));
+    const RECT buyuk = dikdortgen(h);
+    const LONG_PTR bicem = GetWindowLongPtrW(h, GWL_STYLE);
+
+    ASSERT_TRUE(tamEkranDegistir(h));
+    mesajlariIsle();
+    EXPECT_TRUE(esit(dikdortgen(h), monitorAlani(h)));
+    EXPECT_FALSE(tamEkranDegistir(h));
+    mesajlariIsle();
+    EXPECT_TRUE(IsZoomed(h));
+    EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), bicem);
+    EXPECT_TRUE(esit(dikdortgen(h), buyuk));
+
+    ShowWindow(h, SW_RESTORE);
+    mesajlariIsle();
+    EXPECT_TRUE(esit(dikdortgen(h), RECT{150, 90, 850, 590}));
+}
+
+TEST(Dispatch, BaskaIsparcagindanSirayla_VeHerIslevBirKez)
+{
+    auto kayit = pencereAc();
+    std::vector<int> calisan;
+    constexpr int kAdet = 500;
+    std::thread gonderen([&] {
+        for (int i = 0; i < kAdet; ++i) kayit->dispatch([&calisan, i] { calisan.push_back(i); });
+        // Queued from inside a queued function: runs too, after everything before it.
+        kayit->dispatch([&] { kayit->dispatch([&] { calisan.push_back(kAdet); }); });
+        kayit->dispatch([&] { kayit->dispatch([&] { kayit->terminate(); }); });
+    });
+    kayit->run();
+    gonderen.join();
+    ASSERT_EQ(calisan.size(), static_cast<std::size_t>(kAdet + 1));
+    for (int i = 0; i <= kAdet; ++i) EXPECT_EQ(calisan[i], i);
+}
+
+TEST(Dispatch, BaskaIsparcagindanTerminateDonguyuBitirir)
+{
+    auto kayit = pencereAc();
+    std::thread bitiren([&] {
+        Sleep(200);
+        kayit->terminate();
+    });
+    kayit->run();
+    bitiren.join();
+    EXPECT_TRUE(IsWindow(kayit->hwnd()));
+}
+
+TEST(Dispatch, PencereKapanincaRunDoner)
+{
+    auto kayit = pencereAc();
+    PostMessageW(kayit->hwnd(), WM_CLOSE, 0, 0);
+    kayit->run();
+    EXPECT_FALSE(IsWindow(kayit->hwnd()));
+}
+
+TEST(BoyutIpucu, EnAzBoyutunAltinaInilmez)
+{
+    auto kayit = pencereAc();
+    const HWND h = kayit->hwnd();
+    kayit->setSize(900, 600, Ipucu::EnAz);
+    SetWindowPos(h, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+    RECT r = dikdortgen(h);
+    EXPECT_EQ(r.right - r.left, 900);
+    EXPECT_EQ(r.bottom - r.top, 600);
+    SetWindowPos(h, nullptr, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOMOVE);
+    r = dikdortgen(h);
+    EXPECT_EQ(r.right - r.left, 1000);
+    const LONG_PTR bicem = GetWindowLongPtrW(h, GWL_STYLE);
+    EXPECT_EQ(bicem & (WS_THICKFRAME | WS_MAXIMIZEBOX), WS_THICKFRAME | WS_MAXIMIZEBOX);
+
+    MINMAXINFO bilgi{};
+    SendMessageW(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&bilgi));
+    EXPECT_EQ(bilgi.ptMinTrackSize.x, 900);
+    EXPECT_EQ(bilgi.ptMinTrackSize.y, 600);
+}
+
+TEST(BoyutIpucu, SabitVeYokIstemciAlaniniAyarlar)
+{
+    auto kayit = pencereAc();
+    const HWND h = kayit->hwnd();
+    for (Ipucu ipucu : {Ipucu::Sabit, Ipucu::Yok}) {
+        kayit->setSize(640, 360, ipucu);
+        RECT istemci{};
+        GetClientRect(h, &istemci);
+        EXPECT_EQ(istemci.right, 640);
+        EXPECT_EQ(istemci.bottom, 360);
+        const bool boyutlanir = (GetWindowLongPtrW(h, GWL_STYLE) & WS_THICKFRAME) != 0;
+        EXPECT_EQ(boyutlanir, ipucu == Ipucu::Yok);
+    }
+    kayit->setSize(1000, 700, Ipucu::EnCok);
+    MINMAXINFO bilgi{};
+    SendMessageW(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&bilgi));
+    EXPECT_EQ(bilgi.ptMaxTrackSize.x, 1000);
+    EXPECT_EQ(bilgi.ptMaxSize.y, 700);
+}
+
+TEST(IlkGosterim, GeriYuklemeyeVeBuyutmeIstegineUyar)
+{
+    PencereSecenekleri yerlesen;
+    int cagri = 0;
+    yerlesen.yerlesimGeriYukle = [&](Tutamac) { return ++cagri, true; };
+    auto kayit = pencereAc(yerlesen);
+    EXPECT_EQ(cagri, 1);
+    EXPECT_FALSE(IsWindowVisible(kayit->hwnd()));   // it said it showed the window itself
+
+    PencereSecenekleri buyuk;
+    buyuk.ilkGosterimdeBuyut = true;
+    buyuk.yerlesimGeriYukle = [](Tutamac) { return false; };
+    kayit = pencereAc(buyuk);
+    EXPECT_TRUE(IsWindowVisible(kayit->hwnd()));
+    EXPECT_TRUE(IsZoomed(kayit->hwnd()));
+
+    PencereSecenekleri ortali;
+    ortali.ortala = true;
+    kayit = pencereAc(ortali);
+    EXPECT_FALSE(IsZoomed(kayit->hwnd()));
+    const RECT r = dikdortgen(kayit->hwnd());
+    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 800) / 2);
+    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 600) / 2);
+}
+
+}  // namespace
+}  // namespace tanzo::platform
