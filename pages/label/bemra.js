@@ -130,7 +130,6 @@ window.BEMRA = (function () {
   B.diyaloglariKapat = function () {
     for (const perde of document.querySelectorAll(".perde")) perde.hidden = true;
   };
-  B.acikMi = (id) => !el(id).hidden;
 
   // Runs the step later, once the calls stop coming for the given time.
   B.sonra = function (adim, ms) {
