@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { sayfaAc } from '../yardimci/tarayici.mjs';
-import { bekleyin, gorunur, istatistikYazildi, kioskIle, kosul, okuJson, okut, tonlar, urun, yazi } from './yardimci.mjs';
+import { gorunur, istatistikYazildi, kioskIle, kosul, okut, tonlar, urun, yazi } from './yardimci.mjs';
 
 describe('finding the product of a scan', () => {
   test('stored and scanned forms of a code find each other; the list is reloaded every minute', async () => {
