@@ -43,7 +43,7 @@ try {
     }
 
     const tus = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
-    const tarama = [], taban = [];
+    const tarama = [], taban = [], taramaBetik = [], tabanBetik = [];
     for (let i = 0; i < tekrar + 5; i++) {
       const u = urunler[(i * 7919) % urunler.length];
       const kod = u.barkod.length === 12 ? u.barkod + TN.eanKontrol(u.barkod) : u.barkod;
@@ -51,6 +51,7 @@ try {
       await cizildi();
       let t = performance.now();
       tus('Enter');
+      const betik = performance.now() - t;
       await cizildi();
       const sure = performance.now() - t;
 
@@ -60,11 +61,18 @@ try {
       document.getElementById('fiyatTam').textContent = document.getElementById('fiyatTam').textContent;
       document.getElementById('fiyatKurus').textContent = document.getElementById('fiyatKurus').textContent;
       document.getElementById('kartBirim').textContent = document.getElementById('kartBirim').textContent;
+      const tabanBetikSure = performance.now() - t;
       await cizildi();
       const tabanSure = performance.now() - t;
-      if (i >= 5) { tarama.push(sure); taban.push(tabanSure); }
+      if (i >= 5) {
+        tarama.push(sure); taban.push(tabanSure);
+        taramaBetik.push(betik); tabanBetik.push(tabanBetikSure);
+      }
     }
-    return { indeks: medyan(indeks), harita: medyan(harita), tarama: medyan(tarama), taban: medyan(taban) };
+    return {
+      indeks: medyan(indeks), harita: medyan(harita), tarama: medyan(tarama), taban: medyan(taban),
+      taramaBetik: medyan(taramaBetik), tabanBetik: medyan(tabanBetik),
+    };
   }, TEKRAR);
 
   const ms = (x) => x.toFixed(2).padStart(8) + ' ms';
@@ -73,6 +81,9 @@ try {
   console.log(`  baseline Map of codes  ${ms(sonuc.harita)}   ratio ${(sonuc.indeks / sonuc.harita).toFixed(1)}`);
   console.log(`scan (Enter) to paint    ${ms(sonuc.tarama)}   (target < 50 ms, at most 3 × baseline)`);
   console.log(`  baseline texts to card ${ms(sonuc.taban)}   ratio ${(sonuc.tarama / sonuc.taban).toFixed(2)}`);
+  // The script's own share, without the wait for the frame, which a loaded machine stretches.
+  console.log(`scan handling in script  ${ms(sonuc.taramaBetik)}`);
+  console.log(`  baseline texts only    ${ms(sonuc.tabanBetik)}   ratio ${(sonuc.taramaBetik / sonuc.tabanBetik).toFixed(2)}`);
 } finally {
   await oturum.kapat();
 }
