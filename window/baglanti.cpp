@@ -69,6 +69,15 @@ void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev)
     islevler_[ad] = std::move(islev);
 }
 
+void BaglantiTablosu::temizle()
+{
+    std::map<std::string, Baglanti, std::less<>> birakilan;
+    {
+        std::lock_guard kilit(kilit_);
+        birakilan.swap(islevler_);
+    }
+}
+
 std::optional<std::string> BaglantiTablosu::isle(std::string_view metin)
 {
     auto mesaj = rpcCoz(metin);

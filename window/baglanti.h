@@ -184,6 +184,9 @@ public:
     // message was not a call (a diagnostic line has then been written).
     std::optional<std::string> isle(std::string_view metin);
 
+    // Drops every function; each is destroyed outside the lock.
+    void temizle();
+
     // Document-created script that defines the page function `ad`.
     static std::string saplama(const std::string& ad);
 

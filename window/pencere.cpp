@@ -88,6 +88,7 @@ void pencere(const PencereArgumanlari& argumanlar)
     gorunum->Run();
     izleyici.request_stop();
     izleyici.join();
+    gorunum->baglantilariBirak();
     gorunum->Destroy();
 }
 

@@ -58,6 +58,10 @@ public:
     virtual void Terminate() = 0;
     virtual void Destroy() = 0;
 
+    // Releases every binding function, and with them the work they own (such
+    // as background tasks), while the window can still take dispatched work.
+    void baglantilariBirak() { baglantilar_.temizle(); }
+
 protected:
     // A text message from the page bridge; runs a binding and queues its reply.
     void sayfaMesaji(std::string_view metin)

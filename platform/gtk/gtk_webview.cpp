@@ -87,6 +87,7 @@ public:
 
     ~GtkWebView() override
     {
+        baglantilariBirak();
         kuyruk_->acik = false;
         if (!yokEdildi_) gtk_widget_destroy(pencere_);
         pencereKaydiSil(GTK_WINDOW(pencere_));
