@@ -1,5 +1,6 @@
 #include "platform/win32/surec.h"
 
+#include "install/betik.h"
 #include "platform/win32/arguman.h"
 #include "platform/win32/metin.h"
 #include "platform/platform.h"
@@ -136,7 +137,7 @@ void gecikmeliKlasorSil(const std::string& klasor)
     // The interpreter must not start inside the folder: its current folder would keep it from being removed.
     wchar_t sistem[MAX_PATH];
     const UINT n = GetSystemDirectoryW(sistem, MAX_PATH);
-    surecBaslat("cmd", L"/C ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + genis(klasor) + L"\"", Gorunum::Gizli,
+    surecBaslat("cmd", genis("/C " + gecikmeliSilmeKomutu(klasor)), Gorunum::Gizli,
                 n > 0 && n < MAX_PATH ? sistem : nullptr);
 }
 
