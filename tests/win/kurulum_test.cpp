@@ -56,6 +56,10 @@ protected:
         return sonuc;
     }
 
+    // The stand-in cmd is not waited for; it must have ended before its folder is removed,
+    // or the folder stays and a later run under the same process id reads its record.
+    static void cmdBitsin() { Sleep(1000); }
+
     GeciciKlasor klasor;
     std::string profil;
     std::vector<std::pair<std::string, std::optional<std::string>>> eski;
@@ -135,6 +139,7 @@ TEST_F(WinKurulum, KaldirKaydiSilerVeKlasoruSonraSildirir)
     EXPECT_EQ(kayitlar[1]["kuyruk"], "/C " + gecikmeliSilmeKomutu(kurulumKlasoru()));
     EXPECT_TRUE(kayitlar[1]["gizli"].get<bool>());
     ASSERT_EQ(mesajlar.size(), 1u);
+    cmdBitsin();
 }
 
 TEST_F(WinKurulum, TekilKurVeKaldir)
@@ -176,6 +181,7 @@ TEST_F(WinKurulum, TekilKurVeKaldir)
               "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-rovek' -Recurse "
               "-Force -ErrorAction SilentlyContinue");
     EXPECT_EQ(kayitlar[1]["kuyruk"], "/C " + gecikmeliSilmeKomutu(tekilKlasor(rovek)));
+    cmdBitsin();
 }
 
 }  // namespace
