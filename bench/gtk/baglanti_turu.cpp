@@ -1,0 +1,121 @@
+// Binding round trip: 1,000 sequential calls of a small binding from the page,
+// against a baseline in the same run where the page posts a plain message and
+// the host answers with a reply script (no protocol). Times are taken on the
+// host, between consecutive arrivals, since WebKitGTK coarsens the page clock.
+// Run on a display: tools/ekranda.sh build/linux/bench/olc_baglanti_turu
+#include "platform/platform.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Saat = std::chrono::steady_clock;
+constexpr int kCagri = 1000;
+
+struct Ozet {
+    double medyan;
+    double yuzde99;
+};
+
+Ozet ozetle(const std::vector<Saat::time_point>& varislar)
+{
+    std::vector<double> araliklar;
+    for (std::size_t i = 1; i < varislar.size(); ++i)
+        araliklar.push_back(std::chrono::duration<double, std::milli>(varislar[i] - varislar[i - 1]).count());
+    std::sort(araliklar.begin(), araliklar.end());
+    return {araliklar[araliklar.size() / 2], araliklar[araliklar.size() * 99 / 100]};
+}
+
+Ozet protokolle()
+{
+    tanzo::PencereSecenekleri s;
+    s.genislik = 800;
+    s.yukseklik = 600;
+    s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
+    auto g = tanzo::platform::NewWithOptions(s);
+    std::vector<Saat::time_point> varislar;
+    tanzo::WebView* ham = g.get();
+    g->Bind("kucuk", [&](int n) {
+        varislar.push_back(Saat::now());
+        return n + 1;
+    });
+    g->Bind("bitti", [ham] { ham->Terminate(); });
+    g->SetHtml("<!DOCTYPE html><script>(async function() { for (var i = 0; i < " + std::to_string(kCagri) +
+               "; i++) await kucuk(i); bitti(); })();</script>");
+    g->Run();
+    return ozetle(varislar);
+}
+
+struct Taban {
+    GMainLoop* dongu;
+    WebKitWebView* gorunum;
+    std::vector<Saat::time_point> varislar;
+};
+
+Ozet tabanla()
+{
+    Taban t{g_main_loop_new(nullptr, FALSE), nullptr, {}};
+    WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+    g_signal_connect(icerik, "script-message-received::taban",
+                     G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer p) {
+                         auto* t = static_cast<Taban*>(p);
+                         t->varislar.push_back(Saat::now());
+                         if (static_cast<int>(t->varislar.size()) == kCagri) {
+                             g_main_loop_quit(t->dongu);
+                             return;
+                         }
+                         g_idle_add(+[](gpointer p) {
+                             auto* t = static_cast<Taban*>(p);
+                             webkit_web_view_evaluate_javascript(t->gorunum, "window.__sonraki()", -1, nullptr,
+                                                                 nullptr, nullptr, nullptr, nullptr);
+                             return G_SOURCE_REMOVE;
+                         }, t);
+                     }),
+                     &t);
+    webkit_user_content_manager_register_script_message_handler(icerik, "taban");
+    t.gorunum = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(icerik));
+    GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(pencere), 800, 600);
+    gtk_container_add(GTK_CONTAINER(pencere), GTK_WIDGET(t.gorunum));
+    gtk_widget_show_all(pencere);
+    webkit_web_view_load_html(t.gorunum, R"(<!DOCTYPE html><script>
+      function adim() { return new Promise(function(r) { window.__sonraki = r; window.webkit.messageHandlers.taban.postMessage("x"); }); }
+      (async function() { for (;;) await adim(); })();
+    </script>)", nullptr);
+    g_main_loop_run(t.dongu);
+    gtk_widget_destroy(pencere);
+    return ozetle(t.varislar);
+}
+
+}  // namespace
+
+int main()
+{
+    tanzo::platform::surecHazirla();
+    if (!gdk_display_get_default()) {
+        std::fprintf(stderr, "needs a display: tools/ekranda.sh %s\n", "olc_baglanti_turu");
+        return 1;
+    }
+    // Alternate the two, three rounds each, so that both see the same machine state.
+    std::vector<Ozet> p, b;
+    for (int tur = 0; tur < 3; ++tur) {
+        b.push_back(tabanla());
+        p.push_back(protokolle());
+    }
+    auto orta = [](std::vector<Ozet> v, double Ozet::*alan) {
+        std::sort(v.begin(), v.end(), [alan](const Ozet& a, const Ozet& c) { return a.*alan < c.*alan; });
+        return v[v.size() / 2].*alan;
+    };
+    const double pm = orta(p, &Ozet::medyan), bm = orta(b, &Ozet::medyan);
+    std::printf("binding round trip, %d sequential calls, median of 3 runs\n", kCagri);
+    std::printf("  protocol: median %.3f ms, p99 %.3f ms\n", pm, orta(p, &Ozet::yuzde99));
+    std::printf("  baseline: median %.3f ms, p99 %.3f ms\n", bm, orta(b, &Ozet::yuzde99));
+    std::printf("  ratio (median): %.2f  [target <= 1.5, median < 1 ms]\n", pm / bm);
+    return 0;
+}

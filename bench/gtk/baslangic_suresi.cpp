@@ -1,0 +1,121 @@
+// Start-up: from process start to the page's first title report, for a
+// program window (pencere with its bindings, integration script, placement
+// memory) against a minimal program that opens a WebKitGTK window with the
+// same page, both measured by this driver as child processes in the same run.
+// Run on a display: tools/ekranda.sh build/linux/bench/olc_baslangic_suresi
+#include "platform/platform.h"
+#include "window/pencere.h"
+
+#include <gtk/gtk.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kSayfa = "<!DOCTYPE html><html><head><title>Ölçüm</title></head><body><h1>TANZO</h1></body></html>";
+
+// Child: tells the driver through the pipe on standard output, then ends.
+void bildir()
+{
+    const char c = '!';
+    if (write(STDOUT_FILENO, &c, 1) != 1) _exit(3);
+    _exit(0);
+}
+
+int programCocugu()
+{
+    tanzo::platform::surecHazirla();
+    tanzo::pencere({.anahtar = "olcum", .baslik = "Ölçüm", .genislik = 1000, .yukseklik = 700,
+                    .ekBaglantilar = [](tanzo::WebView& g, tanzo::Tutamac) {
+                        g.Bind("tnBaslik", [](std::string) { bildir(); });
+                        g.SetHtml(kSayfa);
+                    }});
+    return 2;
+}
+
+int tabanCocugu()
+{
+    gtk_init(nullptr, nullptr);
+    WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+    g_signal_connect(icerik, "script-message-received::baslik",
+                     G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) { bildir(); }),
+                     nullptr);
+    webkit_user_content_manager_register_script_message_handler(icerik, "baslik");
+    WebKitUserScript* betik = webkit_user_script_new(
+        "document.addEventListener('DOMContentLoaded', function() {"
+        " window.webkit.messageHandlers.baslik.postMessage(document.title); });",
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(icerik, betik);
+    GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(pencere), 1000, 700);
+    GtkWidget* gorunum = webkit_web_view_new_with_user_content_manager(icerik);
+    gtk_container_add(GTK_CONTAINER(pencere), gorunum);
+    gtk_widget_show_all(pencere);
+    webkit_web_view_load_html(WEBKIT_WEB_VIEW(gorunum), kSayfa, nullptr);
+    gtk_main();
+    return 2;
+}
+
+// Milliseconds from starting the child to its report.
+double olc(const char* kendisi, const char* kip, const std::string& yerel)
+{
+    int boru[2];
+    if (pipe(boru) != 0) return -1;
+    const auto bas = std::chrono::steady_clock::now();
+    const pid_t cocuk = fork();
+    if (cocuk == 0) {
+        dup2(boru[1], STDOUT_FILENO);
+        close(boru[0]);
+        setenv("LOCALAPPDATA", yerel.c_str(), 1);
+        execl(kendisi, kendisi, kip, nullptr);
+        _exit(127);
+    }
+    close(boru[1]);
+    char c = 0;
+    const bool geldi = read(boru[0], &c, 1) == 1;
+    const auto son = std::chrono::steady_clock::now();
+    close(boru[0]);
+    kill(cocuk, SIGKILL);
+    waitpid(cocuk, nullptr, 0);
+    return geldi ? std::chrono::duration<double, std::milli>(son - bas).count() : -1;
+}
+
+double medyan(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
+    if (argc > 1 && std::strcmp(argv[1], "taban") == 0) return tabanCocugu();
+    if (!getenv("DISPLAY")) {
+        std::fprintf(stderr, "needs a display: tools/ekranda.sh %s\n", argv[0]);
+        return 1;
+    }
+    char sablon[] = "/tmp/tanzo-olcum-XXXXXX";
+    const std::string yerel = mkdtemp(sablon);
+    std::vector<double> program, taban;
+    olc(argv[0], "program", yerel);  // warm the caches and the profile folder once
+    olc(argv[0], "taban", yerel);
+    for (int i = 0; i < 9; ++i) {
+        taban.push_back(olc(argv[0], "taban", yerel));
+        program.push_back(olc(argv[0], "program", yerel));
+    }
+    const double p = medyan(program), t = medyan(taban);
+    std::printf("start-up to first title report, median of 9 alternating runs\n");
+    std::printf("  program window: %.1f ms\n  plain WebKitGTK window: %.1f ms\n", p, t);
+    std::printf("  ratio: %.2f  [target <= 1.2]\n", p / t);
+    return 0;
+}
