@@ -57,10 +57,15 @@ Sonuc<RpcMesaji> rpcCoz(std::string_view metin)
 std::string yanitBetigi(long long id, const Cevap& cevap)
 {
     const std::string no = std::to_string(id);
-    const std::string govde = cevap.hata
-        ? "].reject(" + nlohmann::json(cevap.metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-        : "].resolve(" + cevap.metin;
-    return "window._rpc[" + no + govde + "); window._rpc[" + no + "] = undefined";
+    const std::string hataMetni =
+        cevap.hata ? nlohmann::json(cevap.metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "";
+    const std::string& deger = cevap.hata ? hataMetni : cevap.metin;
+    // Answers can be data sets of many megabytes: one allocation, one copy.
+    std::string betik;
+    betik.reserve(deger.size() + 2 * no.size() + 48);
+    betik.append("window._rpc[").append(no).append(cevap.hata ? "].reject(" : "].resolve(").append(deger);
+    betik.append("); window._rpc[").append(no).append("] = undefined");
+    return betik;
 }
 
 void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev)

@@ -98,7 +98,7 @@ Cevap sonucuCevapla(R&& sonuc)
         return {false, "null"};
     } else if constexpr (sonucMu<D>::value) {
         if (!sonuc.basarili()) return {true, sonuc.hata().metin};
-        return degerCevabi(nlohmann::json(sonuc.deger()));
+        return degerCevabi(nlohmann::json(std::move(sonuc.deger())));
     } else {
         static_assert(!std::is_same_v<D, Hata>, "an error result must be std::optional<Hata>");
         return degerCevabi(nlohmann::json(std::forward<R>(sonuc)));

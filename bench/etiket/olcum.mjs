@@ -12,7 +12,7 @@ import { medyan } from "../ortak/olcum.mjs";
 const URUN = 50000;
 const ACILIS = 5;
 const BIRLESTIRME = 3;
-const ARAMALAR = ["a", "e", "ç", "1", "ka", "ş", "yağ", "süt", "2", "o", "ı", "u", "9", "raf a", "ü"];
+const ARAMALAR = ["ç", "1", "ka", "yağ", "2", "süt", "o", "ı", "u", "9", "raf a", "ü", "e", "ş"];
 const KATEGORILER = ["Süt ürünleri", "Çay ve kahve", "Şekerleme", "Temizlik", "İçecek", "Unlu mamul", "Sebze", "Meyve"];
 const ADLAR = ["Ayçiçek yağı 1 lt", "Tam yağlı süt 1 lt", "Çay 500 g", "Toz şeker 1 kg", "Islak mendil", "İrmik helvası", "Ülker çikolata", "Zeytin 400 g"];
 
@@ -84,6 +84,20 @@ try {
       tablo.remove();
       return sure;
     };
+    // The reply scripts of the bindings, evaluated by the bridge: in the
+    // program the web view compiles the same script.
+    const degerlendir = window.eval;
+    window.yanitDegerlendirme = 0;
+    window.enBuyukYanit = { boy: -1, varis: 0 };
+    window.eval = function (betik) {
+      const bas = performance.now();
+      if (betik.length > window.enBuyukYanit.boy) window.enBuyukYanit = { boy: betik.length, varis: bas };
+      try {
+        return degerlendir(betik);
+      } finally {
+        window.yanitDegerlendirme += performance.now() - bas;
+      }
+    };
     // Start-up: from navigation to the first frame that shows the table.
     new MutationObserver((_, gozcu) => {
       const govde = document.getElementById("urun-satirlari");
@@ -91,54 +105,78 @@ try {
         gozcu.disconnect();
         requestAnimationFrame(() => {
           window.cizildi = performance.now();
-          // The host's answers travel over HTTP here, over the web view's channel in the program.
+          // The host's answers travel over HTTP here, over the web view's channel in the
+          // program: from the first call to the arrival of the list's reply script.
           const cagrilar = performance.getEntriesByType("resource").filter((e) => e.name.endsWith("/rpc"));
           window.baglantiBeklemesi = cagrilar.length
-            ? Math.max(...cagrilar.map((e) => e.responseEnd)) - Math.min(...cagrilar.map((e) => e.startTime))
+            ? window.enBuyukYanit.varis - Math.min(...cagrilar.map((e) => e.startTime))
             : 0;
         });
       }
     }).observe(document, { childList: true, subtree: true });
   });
   const acilislar = [];
+  const tasimalar = [];
+  const degerlendirmeler = [];
   const sayfaIsi = [];
   for (let i = 0; i < ACILIS; i++) {
+    // A stored list that differs from the last start's, so no cache of the
+    // browser holds the compiled answer from the run before.
+    urunler[0].ad = ADLAR[0] + " açılış " + i;
+    oturum.yaz("urunler", urunler);
     await page.reload();
     await page.waitForFunction(() => window.cizildi, null, { timeout: 120000 });
-    const { cizildi, baglantiBeklemesi } = await page.evaluate(() => ({ cizildi: window.cizildi, baglantiBeklemesi: window.baglantiBeklemesi }));
-    acilislar.push(cizildi);
-    sayfaIsi.push(cizildi - baglantiBeklemesi);
+    const olcum = await page.evaluate(() => ({
+      cizildi: window.cizildi,
+      tasima: window.baglantiBeklemesi,
+      degerlendirme: window.yanitDegerlendirme,
+    }));
+    acilislar.push(olcum.cizildi);
+    tasimalar.push(olcum.tasima);
+    degerlendirmeler.push(olcum.degerlendirme);
+    sayfaIsi.push(olcum.cizildi - olcum.tasima - olcum.degerlendirme);
   }
+  urunler[0].ad = ADLAR[0] + " 0";
+  oturum.yaz("urunler", urunler);
   const acilisTabani = medyan(await page.evaluate(() => Array.from({ length: 9 }, () => window.duzTablo())));
 
-  // One search keystroke: the redraw that the debounce runs, and the whole way from the key.
+  // One search keystroke: the redraw that the debounce runs, from the table of
+  // the search before, and the whole way from the key. Each search must change
+  // the table, or a redraw that changes nothing would be timed.
   const arama = await page.evaluate(async (aramalar) => {
     const ara = document.getElementById("ara");
+    const govde = document.getElementById("urun-satirlari");
     const kart = document.querySelector(".tablo-kart");
+    const imza = () => govde.firstElementChild.dataset.id + " " + govde.lastElementChild.textContent + " " + govde.children.length;
     const cizim = [];
     const taban = [];
     const tus = [];
+    let onceki = "";
+    ara.value = onceki;
+    BEMRA.yenidenCiz();
     for (const metin of aramalar) {
+      const oncekiImza = imza();
       ara.value = metin;
       let bas = performance.now();
       BEMRA.yenidenCiz();
       void kart.scrollHeight;
       cizim.push(performance.now() - bas);
+      if (imza() === oncekiImza) throw new Error(`"${metin}" draws the same table as "${onceki}"`);
       taban.push(window.duzTablo());
-      ara.value = "";
+      ara.value = onceki;
       BEMRA.yenidenCiz();
       await new Promise((bitti) => {
-        const govde = document.getElementById("urun-satirlari");
         new MutationObserver((_, gozcu) => {
           gozcu.disconnect();
           void kart.scrollHeight;
           tus.push(performance.now() - bas);
           bitti();
-        }).observe(govde, { childList: true });
+        }).observe(govde, { childList: true, subtree: true, characterData: true, attributes: true });
         ara.value = metin;
         bas = performance.now();
         ara.dispatchEvent(new Event("input"));
       });
+      onceki = metin;
     }
     return { cizim, taban, tus };
   }, ARAMALAR);
@@ -182,8 +220,10 @@ try {
   console.log(`BEMRA, ${URUN} ürün (medyanlar)`);
   const acilis = medyan(acilislar);
   satir("açılış → tablo çizildi", acilis, hedefli(acilis, 1500));
+  satir("  bağlama yanıtının taşınması (burada HTTP)", medyan(tasimalar));
+  satir("  yanıt betiğinin derlenip çalışması", medyan(degerlendirmeler));
   const kendi = medyan(sayfaIsi);
-  satir("  sayfanın kendi işi (bağlama yanıtı beklenmeden)", kendi, hedefli(kendi, 1500));
+  satir("  sayfanın kendi işi (ikisi dışında)", kendi, hedefli(kendi, 1500));
   satir("  taban: aynı 600 satır düz tablo (innerHTML)", acilisTabani, `  (oran ${(acilis / acilisTabani).toFixed(1)}, kendi işi ${(kendi / acilisTabani).toFixed(1)})`);
   const cizim = medyan(arama.cizim);
   const aramaTabani = medyan(arama.taban);

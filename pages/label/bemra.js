@@ -47,7 +47,37 @@ window.BEMRA = (function () {
     return kod === "" || TN.barkodCoz(kod) === null;
   };
 
+  // Counts and categories follow the list, not the search: they are kept
+  // until the list is saved (every change is) or replaced.
+  let ozet = null;
+  function listeOzeti() {
+    if (ozet && ozet.liste === B.urunler) return ozet;
+    const kume = new Set();
+    const idler = new Set();
+    let degisen = 0;
+    let indirimli = 0;
+    for (const u of B.urunler) {
+      if (u.kategori) kume.add(String(u.kategori));
+      idler.add(u.id);
+      if (B.degisti(u)) degisen++;
+      if (B.indirimde(u)) indirimli++;
+    }
+    const kategoriler = Array.from(kume).sort(siralayici.compare);
+    ozet = { liste: B.urunler, degisen, indirimli, kategoriler, idler };
+    return ozet;
+  }
+  B.listeOzeti = listeOzeti;
+
+  // Selected products that are in the list.
+  B.seciliSayisi = function () {
+    const { idler } = listeOzeti();
+    let n = 0;
+    for (const id of B.secim) if (idler.has(id)) n++;
+    return n;
+  };
+
   B.listeyiKaydet = function () {
+    ozet = null;
     B.depo.kaydet();
     B.sayaclariYenile();
   };
@@ -63,17 +93,15 @@ window.BEMRA = (function () {
   // The category filter and the editor's suggestions follow the list. Answers
   // whether the chosen category disappeared and the filter fell back to all.
   function kategorileriYenile() {
-    const kume = new Set();
-    for (const u of B.urunler) if (u.kategori) kume.add(String(u.kategori));
-    const yeni = Array.from(kume).sort(siralayici.compare);
+    const yeni = listeOzeti().kategoriler;
     const secici = el("filtre-kategori");
     const secili = secici.value;
-    if (yeni.length !== B.kategoriler.length || yeni.some((k, i) => k !== B.kategoriler[i])) {
+    if (yeni !== B.kategoriler && (yeni.length !== B.kategoriler.length || yeni.some((k, i) => k !== B.kategoriler[i]))) {
       B.kategoriler = yeni;
       const secenekler = yeni.map((k) => `<option value="${TN.esc(k)}">${TN.esc(k)}</option>`).join("");
       secici.innerHTML = '<option value="">Tüm kategoriler</option>' + secenekler;
       el("kategori-onerileri").innerHTML = yeni.map((k) => `<option value="${TN.esc(k)}">`).join("");
-      secici.value = kume.has(secili) ? secili : "";
+      secici.value = yeni.includes(secili) ? secili : "";
     }
     return secili !== "" && secici.value === "";
   }
@@ -81,12 +109,7 @@ window.BEMRA = (function () {
 
   // The counters without the category filter, which the table's drawing refreshes itself.
   B.sayilariYaz = function () {
-    let degisen = 0;
-    let indirimli = 0;
-    for (const u of B.urunler) {
-      if (B.degisti(u)) degisen++;
-      if (B.indirimde(u)) indirimli++;
-    }
+    const { degisen, indirimli } = listeOzeti();
     const toplam = String(B.urunler.length);
     el("rozet-urun").textContent = toplam;
     el("rozet-degisen").textContent = String(degisen);

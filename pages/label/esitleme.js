@@ -6,9 +6,11 @@
 
   const GECIKME_MS = 350;
 
-  // The list as it was last read from or written to the store, as text: the
-  // common for telling who changed what since then.
-  let tabanMetin = "[]";
+  // The list as it was last read from or written to the store, by id: the
+  // common for telling who changed what since then. Records are copied one
+  // level deep; the page only ever replaces a record's fields, never edits
+  // a value inside one.
+  let taban = new Map();
   // Records read without a usable id got one here. The kiosk may still store
   // them without it (it read the list before this page stored the ids), so
   // they are recognised by their text, else by their barcode or name.
@@ -57,6 +59,10 @@
     kimlikleriTamamla(kayitli, (u) => al(metinle, JSON.stringify(u)) || al(tanimla, tanim(u)) || TN.kimlik());
   }
 
+  function anlikGoruntu(liste) {
+    return new Map(liste.map((u) => [u.id, { ...u }]));
+  }
+
   function kayitlar(deger) {
     return Array.isArray(deger) ? deger.filter((u) => u && typeof u === "object" && !Array.isArray(u)) : [];
   }
@@ -75,7 +81,7 @@
       kimliksizler.push({ metin: JSON.stringify(u), tanim: tanim(u), id });
       return id;
     });
-    tabanMetin = JSON.stringify(liste);
+    taban = anlikGoruntu(liste);
     return liste;
   }
 
@@ -159,7 +165,6 @@
   function kayitliIleBirlestir(deger) {
     const kayitli = kayitlar(deger);
     verilenKimlikleriBul(kayitli);
-    const taban = new Map(JSON.parse(tabanMetin).map((t) => [t.id, t]));
     const sonuc = birlestir(B.urunler, kayitli, taban);
     if (!sonuc.disaridan) return;
     B.urunler = sonuc.liste;
@@ -183,11 +188,10 @@
       }
       // Without a readable stored list there is nothing to merge: an unreadable
       // store must not read as "everything was deleted".
-      if (Array.isArray(kayitli) && JSON.stringify(kayitli) !== tabanMetin) kayitliIleBirlestir(kayitli);
-      const metin = JSON.stringify(B.urunler);
-      if (await TN.yaz("urunler", B.urunler, true)) {
-        tabanMetin = metin;
-      }
+      if (Array.isArray(kayitli)) kayitliIleBirlestir(kayitli);
+      // Taken in the same step as the write serialises the list.
+      const yazilan = anlikGoruntu(B.urunler);
+      if (await TN.yaz("urunler", B.urunler, true)) taban = yazilan;
     } finally {
       yaziliyor = false;
       if (yeniden) {

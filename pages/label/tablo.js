@@ -4,7 +4,7 @@
 
   const EN_COK_SATIR = 600;
   const ARAMA_GECIKMESI_MS = 120;
-  const { esc, para, sayi } = TN;
+  const { para, sayi } = TN;
 
   const el = B.el;
   const govde = el("urun-satirlari");
@@ -42,54 +42,120 @@
     );
   }
 
-  function satir(u) {
-    const kod = u.barkod == null ? "" : String(u.barkod);
-    const barkod =
-      kod === ""
-        ? '<span class="soluk">—</span>'
-        : esc(kod) + (B.barkodHatali(u) ? ' <span class="isaret" title="Barkod doğrulanamadı">!</span>' : "");
-    const indirimde = B.indirimde(u);
-    let ad = `<b>${esc(u.ad)}</b>`;
-    if (B.degisti(u)) ad += ' <span class="etiket kirmizi">yeni fiyat</span>';
-    if (indirimde) ad += ` <span class="etiket mor">%${B.indirimYuzdesi(u)} indirim</span>`;
-    const fiyat = (indirimde ? `<s class="soluk">${para(u.eski)}</s> ` : "") + `<b>${para(u.fiyat)}</b>`;
-    const yer = [u.raf, u.kategori].filter((x) => x != null && x !== "").map(esc).join(" · ");
-    const secili = B.secim.has(u.id) ? " checked" : "";
-    return (
-      `<tr data-id="${esc(u.id)}"${secili ? ' class="secili"' : ""}>` +
-      `<td class="sec-sutun"><input type="checkbox" class="sec"${secili} aria-label="Seç"></td>` +
-      `<td class="mono">${barkod}</td>` +
-      `<td>${ad}</td>` +
-      `<td class="sag">${fiyat}</td>` +
-      `<td class="sag">${esc(TN.birimFiyat(u))}</td>` +
-      `<td>${yer}</td>` +
-      `<td><input type="number" class="adet" min="1" max="99" value="${esc(u.adet ?? 1)}" aria-label="Adet"></td>` +
-      `<td class="sag"><button type="button" class="btn btn-ince duzenle">Düzenle</button></td>` +
-      "</tr>"
-    );
+  // Drawn rows are kept and refilled: making a row's form fields costs far
+  // more than changing its texts, and every search keystroke redraws.
+  const satirSablonu = el("urun-satiri").content.firstElementChild;
+  const bosDurum = el("urun-yok").content.firstElementChild;
+  const havuz = [];
+
+  function oge(ad, sinif, metin) {
+    const e = document.createElement(ad);
+    if (sinif) e.className = sinif;
+    if (metin) e.textContent = metin;
+    return e;
   }
 
-  const BOS_DURUM =
-    '<tr class="bos-durum"><td colspan="8"><b>Henüz ürün yok</b><br>' +
-    "Excel'den aktarın ya da “Yeni ürün” ile ekleyin. Excel'de satırları seçip kopyalayın, " +
-    "<b>İçe aktar</b> penceresine yapıştırın.</td></tr>";
+  const sinirSatiri = oge("tr", "sinir");
+  sinirSatiri.appendChild(oge("td")).colSpan = 8;
+
+  function satirYap() {
+    const tr = satirSablonu.cloneNode(true);
+    const h = tr.cells;
+    const isaret = oge("span", "isaret", "!");
+    isaret.title = "Barkod doğrulanamadı";
+    return {
+      tr,
+      hucreler: h,
+      bicimler: [],
+      sec: h[0].firstElementChild,
+      kod: document.createTextNode(""),
+      bosKod: oge("span", "soluk", "—"),
+      isaret,
+      ad: oge("b"),
+      yeni: oge("span", "etiket kirmizi", "yeni fiyat"),
+      indirim: oge("span", "etiket mor"),
+      eski: oge("s", "soluk"),
+      fiyat: oge("b"),
+      birimFiyat: h[4].appendChild(document.createTextNode("")),
+      yer: h[5].appendChild(document.createTextNode("")),
+      adet: h[6].firstElementChild,
+    };
+  }
+
+  function metinKoy(dugum, metin) {
+    if (dugum.textContent !== metin) dugum.textContent = metin;
+  }
+
+  // A cell whose parts come and go is rebuilt only when its shape changes.
+  function bicimle(s, sutun, bicim, parcalar) {
+    if (s.bicimler[sutun] === bicim) return;
+    s.bicimler[sutun] = bicim;
+    s.hucreler[sutun].replaceChildren(...parcalar());
+  }
+
+  function doldur(s, u) {
+    const id = String(u.id);
+    if (s.tr.dataset.id !== id) s.tr.dataset.id = id;
+    const secili = B.secim.has(u.id);
+    s.tr.classList.toggle("secili", secili);
+    s.sec.checked = secili;
+
+    const kod = u.barkod == null ? "" : String(u.barkod);
+    const hatali = kod !== "" && B.barkodHatali(u);
+    metinKoy(s.kod, kod);
+    bicimle(s, 1, kod === "" ? "bos" : hatali ? "hatali" : "kod", () =>
+      kod === "" ? [s.bosKod] : hatali ? [s.kod, " ", s.isaret] : [s.kod],
+    );
+
+    const degisti = B.degisti(u);
+    const indirimde = B.indirimde(u);
+    metinKoy(s.ad, String(u.ad ?? ""));
+    if (indirimde) metinKoy(s.indirim, `%${B.indirimYuzdesi(u)} indirim`);
+    bicimle(s, 2, `${degisti} ${indirimde}`, () => {
+      const parcalar = [s.ad];
+      if (degisti) parcalar.push(" ", s.yeni);
+      if (indirimde) parcalar.push(" ", s.indirim);
+      return parcalar;
+    });
+
+    metinKoy(s.fiyat, para(u.fiyat));
+    if (indirimde) metinKoy(s.eski, para(u.eski));
+    bicimle(s, 3, indirimde, () => (indirimde ? [s.eski, " ", s.fiyat] : [s.fiyat]));
+
+    metinKoy(s.birimFiyat, TN.birimFiyat(u));
+    metinKoy(s.yer, [u.raf, u.kategori].filter((x) => x != null && x !== "").join(" · "));
+    const adet = String(u.adet ?? 1);
+    if (s.adet.value !== adet) s.adet.value = adet;
+  }
+
+  // The body holds exactly the given rows; rows already in place stay there.
+  function govdeyeKoy(satirlar) {
+    const mevcut = govde.children;
+    let ayni = 0;
+    while (ayni < mevcut.length && ayni < satirlar.length && mevcut[ayni] === satirlar[ayni]) ayni++;
+    while (govde.childElementCount > ayni) govde.lastElementChild.remove();
+    if (ayni < satirlar.length) govde.append(...satirlar.slice(ayni));
+  }
 
   function ciz() {
     B.kategorileriYenile();
     const liste = suzulmus();
-    let html;
     if (B.urunler.length === 0) {
-      html = BOS_DURUM;
+      govdeyeKoy([bosDurum]);
     } else {
-      const parcalar = liste.slice(0, EN_COK_SATIR).map(satir);
-      if (liste.length > EN_COK_SATIR) {
-        parcalar.push(
-          `<tr class="sinir"><td colspan="8">İlk ${EN_COK_SATIR} ürün gösteriliyor — aramayı daraltın (${liste.length} sonuç).</td></tr>`,
-        );
+      const satirlar = [];
+      for (const u of liste.slice(0, EN_COK_SATIR)) {
+        if (satirlar.length === havuz.length) havuz.push(satirYap());
+        const s = havuz[satirlar.length];
+        doldur(s, u);
+        satirlar.push(s.tr);
       }
-      html = parcalar.join("");
+      if (liste.length > EN_COK_SATIR) {
+        metinKoy(sinirSatiri.cells[0], `İlk ${EN_COK_SATIR} ürün gösteriliyor — aramayı daraltın (${liste.length} sonuç).`);
+        satirlar.push(sinirSatiri);
+      }
+      govdeyeKoy(satirlar);
     }
-    govde.innerHTML = html;
     hepsiniSec.checked = liste.length > 0 && liste.every((u) => B.secim.has(u.id));
     B.sayilariYaz();
   }

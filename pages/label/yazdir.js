@@ -29,9 +29,9 @@
   }
 
   function kaynakSayilariniYaz() {
-    for (const [ad, uyar] of Object.entries(KAYNAKLAR)) {
-      el("y-sayi-" + ad).textContent = BEMRA.urunler.filter(uyar).length + " ürün";
-    }
+    const ozet = BEMRA.listeOzeti();
+    const sayilar = { secili: BEMRA.seciliSayisi(), degisen: ozet.degisen, indirim: ozet.indirimli, tumu: ozet.liste.length };
+    for (const ad of Object.keys(KAYNAKLAR)) el("y-sayi-" + ad).textContent = sayilar[ad] + " ürün";
   }
 
   // Thermal rolls have one place per page and never skip.

@@ -68,7 +68,9 @@ std::string HttpGorunum::mesajIsle(const std::string& metin)
 std::string HttpGorunum::betikleriAl()
 {
     std::string hepsi;
-    for (const std::string& b : bekleyenBetikler_) hepsi += b + ";\n";
+    if (bekleyenBetikler_.size() == 1) hepsi = std::move(bekleyenBetikler_.front());
+    else
+        for (const std::string& b : bekleyenBetikler_) hepsi.append(b).append(";\n");
     bekleyenBetikler_.clear();
     return hepsi;
 }

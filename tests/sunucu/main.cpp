@@ -68,18 +68,24 @@ bool tamOku(int soket, Istek& istek)
     return true;
 }
 
+bool hepsiniGonder(int soket, const std::string& metin, int bayraklar)
+{
+    std::size_t gonderilen = 0;
+    while (gonderilen < metin.size()) {
+        const ssize_t n = send(soket, metin.data() + gonderilen, metin.size() - gonderilen, bayraklar | MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        gonderilen += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 void yanitla(int soket, int durum, const char* tur, const std::string& govde)
 {
     const std::string baslik = "HTTP/1.1 " + std::to_string(durum) + (durum == 200 ? " OK" : " Not Found") +
                                "\r\nContent-Type: " + tur + "\r\nContent-Length: " + std::to_string(govde.size()) +
                                "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
-    const std::string hepsi = baslik + govde;
-    std::size_t gonderilen = 0;
-    while (gonderilen < hepsi.size()) {
-        const ssize_t n = send(soket, hepsi.data() + gonderilen, hepsi.size() - gonderilen, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        gonderilen += static_cast<std::size_t>(n);
-    }
+    // The header waits for the body rather than leaving as a packet of its own.
+    if (hepsiniGonder(soket, baslik, MSG_MORE)) hepsiniGonder(soket, govde, 0);
 }
 
 void hizmetEt(int soket, HttpGorunum& gorunum, bool baglantilarla)
