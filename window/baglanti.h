@@ -88,6 +88,17 @@ T coz(const nlohmann::json& j)
 }
 
 Cevap degerCevabi(const nlohmann::json& deger);
+// A text answer, which can be a data set of many megabytes.
+Cevap metinCevabi(const std::string& metin);
+
+template <class T>
+Cevap cevapla(T&& deger)
+{
+    if constexpr (std::is_same_v<std::decay_t<T>, std::string>)
+        return metinCevabi(deger);
+    else
+        return degerCevabi(nlohmann::json(std::forward<T>(deger)));
+}
 
 template <class R>
 Cevap sonucuCevapla(R&& sonuc)
@@ -98,10 +109,10 @@ Cevap sonucuCevapla(R&& sonuc)
         return {false, "null"};
     } else if constexpr (sonucMu<D>::value) {
         if (!sonuc.basarili()) return {true, sonuc.hata().metin};
-        return degerCevabi(nlohmann::json(std::move(sonuc.deger())));
+        return cevapla(std::move(sonuc.deger()));
     } else {
         static_assert(!std::is_same_v<D, Hata>, "an error result must be std::optional<Hata>");
-        return degerCevabi(nlohmann::json(std::forward<R>(sonuc)));
+        return cevapla(std::forward<R>(sonuc));
     }
 }
 

@@ -87,6 +87,35 @@ TEST(RpcCozumu, TurHatasiCozucununMetniyleReddedilir)
     EXPECT_NE(yanit.find("type must be string, but is number"), std::string::npos) << yanit;
 }
 
+// Text answers are written by hand for speed; they must be the library's own
+// ASCII text, and a text that is not UTF-8 must still be refused as it refuses it.
+TEST(RpcCozumu, MetinYanitlariKutuphaneninAsciiMetniyle)
+{
+    const std::string metinler[] = {
+        "",
+        "düz metin",
+        R"(tırnak " ve ters bölü \ ve </script>)",
+        std::string("denetim \x01\x1f\x7f \b\t\n\f\r ve boş \0 karakter", 36),
+        "İĞÜŞÖÇığüşöç ₺ €",
+        "dört baytlık \xF0\x9F\x98\x80 ve en son \xF4\x8F\xBF\xBF",
+        std::string(70000, 'a') + "ş",
+    };
+    for (const std::string& metin : metinler) {
+        const Cevap cevap = detail::metinCevabi(metin);
+        EXPECT_FALSE(cevap.hata);
+        EXPECT_EQ(cevap.metin, nlohmann::json(metin).dump(-1, ' ', true)) << metin;
+    }
+    const std::string bozuklar[] = {
+        "\xff",           "yarım \xC3",     "fazla uzun \xC0\xAF", "vekil \xED\xA0\x80",
+        "sınır ötesi \xF4\x90\x80\x80", "kopuk \xE2\x82x",
+    };
+    for (const std::string& metin : bozuklar) {
+        const Cevap cevap = detail::metinCevabi(metin);
+        EXPECT_TRUE(cevap.hata) << metin;
+        EXPECT_NE(cevap.metin.find("UTF-8"), std::string::npos) << cevap.metin;
+    }
+}
+
 TEST(RpcCozumu, SonrakiBaglamaOncekininYerineGecer)
 {
     BaglantiTablosu tablo;
