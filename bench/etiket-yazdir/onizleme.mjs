@@ -1,6 +1,7 @@
 // Preview of 1,000 labels on "a4-3x8" (42 pages), built and laid out in headless Chromium on the
 // real BEMRA document, against a baseline in the same page that inserts as many empty label boxes
-// on as many pages. Target: under 1 s, and at most 3 times the baseline.
+// on as many pages. Target: under 1 s, and at most 3 times the baseline. Beside it, the print
+// area, which holds every label at once.
 //   node bench/etiket-yazdir/onizleme.mjs
 import { bemraAc, yazdirmaEkraninaGit, kaynakSec } from "../../tests/pages/etiket-yazdir/ortam.mjs";
 
@@ -44,8 +45,10 @@ try {
         void onizleme.scrollHeight;
         return performance.now() - t0;
       };
-      const sayfaSayisi = onizleme.querySelectorAll(".sayfa").length;
-      const etiketSayisi = onizleme.querySelectorAll(".etk").length;
+      // Every page is laid out; labels are drawn on the pages in and near view.
+      const sayfaSayisi = onizleme.querySelectorAll(".sayfa-kap").length;
+      const etiketSayisi = Number(/(\d+) etiket/.exec(document.getElementById("y-ozet").textContent)[1]);
+      const cizilen = onizleme.querySelectorAll(".etk").length;
       const s = BEMRA.sablonBul("a4-3x8");
       const bosKutular = () => {
         let html = "";
@@ -75,6 +78,7 @@ try {
       return {
         sayfaSayisi,
         etiketSayisi,
+        cizilen,
         gercek: medyan(olcumler.gercek),
         taban: medyan(olcumler.taban),
         barkodsuz: medyan(olcumler.barkodsuz),
@@ -82,11 +86,26 @@ try {
     },
     { tekrar: TEKRAR },
   );
+  // Every page at once: the print area that printing builds (hidden on screen, so built, not laid out).
+  const baskiAlani = await page.evaluate(async (tekrar) => {
+    window.print = () => {};
+    const sureler = [];
+    for (let i = 0; i < tekrar; i++) {
+      const t0 = performance.now();
+      BEMRA.yazdir.yazdir();
+      sureler.push(performance.now() - t0);
+      await new Promise((bitti) => setTimeout(bitti, 120));
+    }
+    const etiket = document.querySelectorAll("#baski-alani .etk").length;
+    sureler.sort((a, b) => a - b);
+    return { sure: sureler[sureler.length >> 1], etiket };
+  }, 5);
   console.log(`Önizleme: ${sonuc.etiketSayisi} etiket, ${sonuc.sayfaSayisi} sayfa, ${TEKRAR} tekrar (medyan)`);
-  console.log(`  etiketler çizilip yerleşti: ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
+  console.log(`  önizleme kuruldu ve yerleşti (görünen ve bir ekran altındaki ${sonuc.cizilen} etiket çizili): ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
   console.log(`  boş etiket kutuları (taban): ${sonuc.taban.toFixed(1)} ms`);
   console.log(`  oran: ${(sonuc.gercek / sonuc.taban).toFixed(2)}   (hedef ≤ 3)`);
-  console.log(`  aynı etiketler barkodsuz: ${sonuc.barkodsuz.toFixed(1)} ms, oran ${(sonuc.barkodsuz / sonuc.taban).toFixed(2)}`);
+  console.log(`  aynı önizleme barkodsuz: ${sonuc.barkodsuz.toFixed(1)} ms, oran ${(sonuc.barkodsuz / sonuc.taban).toFixed(2)}`);
+  console.log(`  bütün sayfalar bir arada (baskı alanı, ${baskiAlani.etiket} etiket): ${baskiAlani.sure.toFixed(1)} ms`);
 } finally {
   await oturum.kapat();
 }

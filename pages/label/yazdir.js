@@ -57,7 +57,7 @@
     return { s, urunler, etiketler, yerler, yerSayisi, sayfa };
   }
 
-  function sayfaHtml(p, no, cizimler) {
+  function sayfaHtml(p, no, cizim) {
     const s = p.s;
     let html = '<div class="sayfa" style="width:' + s.sayfaEn + "mm;height:" + s.sayfaBoy + 'mm">';
     for (let j = 0; j < p.yerSayisi; j++) {
@@ -65,28 +65,72 @@
       if (!u) continue;
       const sol = s.sol + (j % s.sutun) * s.en;
       const ust = s.ust + Math.floor(j / s.sutun) * s.boy;
-      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + 'mm">' + cizimler.get(u) + "</div>";
+      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + 'mm">' + cizim(u) + "</div>";
     }
     return html + "</div>";
   }
 
-  // Pages into a target: scaled with cut lines for the preview, or at their size for printing.
-  function sayfalariKur(hedef, p, olcek) {
+  // Each product's label is drawn once, however many copies it has.
+  function etiketCizici(p, kesimli) {
+    const cizimler = new Map();
+    return (u) => {
+      let html = cizimler.get(u);
+      if (html === undefined) {
+        html = BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli);
+        cizimler.set(u, html);
+      }
+      return html;
+    };
+  }
+
+  // Pages at their size, for printing.
+  function sayfalariKur(hedef, p) {
+    const cizim = etiketCizici(p, false);
+    let html = "";
+    for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim);
+    hedef.innerHTML = html;
+  }
+
+  // The preview lays out every page but draws the labels only of the pages in
+  // view and one view below; the others are drawn as they scroll near. A
+  // source of a thousand labels then does not hold up every setting changed.
+  let sayfaGozcusu = null;
+
+  function onizlemeyiKur(hedef, p, olcek) {
+    if (sayfaGozcusu) sayfaGozcusu.disconnect();
+    sayfaGozcusu = null;
     if (!p.etiketler.length) {
       hedef.innerHTML = BOS_KAYNAK;
       return;
     }
-    const onizleme = olcek !== undefined;
-    const cizimler = new Map(p.urunler.map((u) => [u, BEMRA.etiketCiz(u, p.s, BEMRA.ayar, onizleme)]));
-    let html = "";
-    for (let no = 0; no < p.sayfa; no++) {
-      const sayfa = sayfaHtml(p, no, cizimler);
-      html += onizleme
-        ? '<div class="sayfa-kap" style="width:' + p.s.sayfaEn * olcek + "mm;height:" + p.s.sayfaBoy * olcek +
-          'mm"><div class="sayfa-olcek" style="transform:scale(' + olcek + ')">' + sayfa + "</div></div>"
-        : sayfa;
+    const cizim = etiketCizici(p, true);
+    const kap = '<div class="sayfa-kap" style="width:' + p.s.sayfaEn * olcek + "mm;height:" + p.s.sayfaBoy * olcek + 'mm"></div>';
+    hedef.innerHTML = kap.repeat(p.sayfa);
+    const sayfaNo = new Map(Array.from(hedef.children, (k, no) => [k, no]));
+    const doldur = (k) => {
+      k.innerHTML = '<div class="sayfa-olcek" style="transform:scale(' + olcek + ')">' +
+        sayfaHtml(p, sayfaNo.get(k), cizim) + "</div>";
+    };
+    const gorunen = hedef.getBoundingClientRect();
+    const gorunenBoy = hedef.clientHeight;
+    const bekleyenler = [];
+    for (const k of sayfaNo.keys()) {
+      const r = k.getBoundingClientRect();
+      if (r.bottom >= gorunen.top && r.top <= gorunen.top + 2 * gorunenBoy) doldur(k);
+      else bekleyenler.push(k);
     }
-    hedef.innerHTML = html;
+    if (!bekleyenler.length) return;
+    sayfaGozcusu = new IntersectionObserver(
+      (girisler, gozcu) => {
+        for (const g of girisler) {
+          if (!g.isIntersecting) continue;
+          gozcu.unobserve(g.target);
+          doldur(g.target);
+        }
+      },
+      { root: hedef, rootMargin: "100% 0px" },
+    );
+    for (const k of bekleyenler) sayfaGozcusu.observe(k);
   }
 
   function onizlemeOlcegi(s) {
@@ -96,7 +140,7 @@
 
   function onizle() {
     const p = plan();
-    sayfalariKur(el("y-onizleme"), p, onizlemeOlcegi(p.s));
+    onizlemeyiKur(el("y-onizleme"), p, onizlemeOlcegi(p.s));
     el("y-ozet").textContent = p.urunler.length + " ürün · " + p.etiketler.length + " etiket · " + p.sayfa + " sayfa";
   }
 

@@ -112,6 +112,33 @@ test("the four sources, their counts, and an empty source", async () => {
   }
 });
 
+test("a long source: pages out of view get their labels as they scroll near, in place order", async () => {
+  const urunler = Array.from({ length: 240 }, (_, i) => urun({ ad: "Ürün " + i }));
+  const { page, kapat } = await acikEkran(urunler);
+  try {
+    await kaynakSec(page, "Tümü");
+    assert.equal(await ozet(page), "240 ürün · 240 etiket · 10 sayfa");
+    const dolu = () => page.$$eval("#y-onizleme .sayfa-kap", (k) => k.map((x) => x.querySelectorAll(".etk").length));
+    const ilk = await dolu();
+    assert.equal(ilk.length, 10);
+    assert.equal(ilk[0], 24, "the page in view is drawn at once");
+    assert.equal(ilk[9], 0, "the last page waits until it comes near");
+
+    await page.$eval("#y-onizleme", (p) => (p.scrollTop = p.scrollHeight));
+    await bekle(dolu, (d) => d[9] === 24);
+    const son = (await sayfalariOku(page, "#y-onizleme")).at(-1);
+    assert.deepEqual([son[0].ad, son[23].ad], ["Ürün 216", "Ürün 239"]);
+
+    // A changed setting rebuilds the preview where it is scrolled to.
+    await page.locator(".y-kutu", { hasText: "kesim çizgisi" }).locator("input").uncheck();
+    const sonra = await dolu();
+    assert.equal(sonra[9], 24);
+    assert.equal(await page.locator("#y-onizleme .etk-kesim").count(), 0);
+  } finally {
+    await kapat();
+  }
+});
+
 const olcek = (page) =>
   page.evaluate(() => {
     const kap = document.querySelector("#y-onizleme .sayfa-kap");
