@@ -51,6 +51,26 @@ std::pair<char32_t, std::size_t> utf8Oku(const std::string& s, std::size_t i)
     return {kod, uzunluk};
 }
 
+// The length of the bytes at i that one U+FFFD replaces: the longest start
+// of a sequence that could still have become valid, at least one byte.
+std::size_t bozukParcaBoyu(const std::string& s, std::size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t beklenen = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 1;
+    if (beklenen == 1 || c > 0xF4) return 1;
+    unsigned char alt = 0x80, ust = 0xBF;  // what the second byte may be
+    if (c == 0xE0) alt = 0xA0;
+    if (c == 0xED) ust = 0x9F;
+    if (c == 0xF0) alt = 0x90;
+    if (c == 0xF4) ust = 0x8F;
+    std::size_t k = 1;
+    for (; k < beklenen && i + k < s.size(); ++k) {
+        const unsigned char b = static_cast<unsigned char>(s[i + k]);
+        if (k == 1 ? (b < alt || b > ust) : (b & 0xC0) != 0x80) break;
+    }
+    return k;
+}
+
 void kacisYaz(std::string& cikis, char32_t kod)
 {
     static const char onaltilik[] = "0123456789abcdef";
@@ -62,6 +82,8 @@ void kacisYaz(std::string& cikis, char32_t kod)
 
 // The same text as the JSON library's ASCII dump, written run by run: a data
 // set is mostly plain ASCII, which is copied without looking at each byte twice.
+// Bytes that are not UTF-8 become U+FFFD instead of failing the call: a data
+// set read must give its text, not reject.
 Cevap metinCevabi(const std::string& metin)
 {
     std::string cikis;
@@ -89,8 +111,14 @@ Cevap metinCevabi(const std::string& metin)
             ++i;
         } else {
             const auto [kod, uzunluk] = utf8Oku(metin, i);
-            // The library's own error text tells the page which byte is wrong.
-            if (uzunluk == 0) return degerCevabi(nlohmann::json(metin));
+            if (uzunluk == 0) {
+                // A file damaged or written in another encoding: the page still
+                // gets its text, with the bytes it cannot read replaced.
+                kacisYaz(cikis, 0xFFFD);
+                i += bozukParcaBoyu(metin, i);
+                parcaBasi = i;
+                continue;
+            }
             if (kod > 0xFFFF) {
                 kacisYaz(cikis, 0xD800 + ((kod - 0x10000) >> 10));
                 kacisYaz(cikis, 0xDC00 + ((kod - 0x10000) & 0x3FF));

@@ -88,7 +88,7 @@ TEST(RpcCozumu, TurHatasiCozucununMetniyleReddedilir)
 }
 
 // Text answers are written by hand for speed; they must be the library's own
-// ASCII text, and a text that is not UTF-8 must still be refused as it refuses it.
+// ASCII text, and a text that is not UTF-8 still answers, its bad bytes replaced.
 TEST(RpcCozumu, MetinYanitlariKutuphaneninAsciiMetniyle)
 {
     const std::string metinler[] = {
@@ -107,12 +107,15 @@ TEST(RpcCozumu, MetinYanitlariKutuphaneninAsciiMetniyle)
     }
     const std::string bozuklar[] = {
         "\xff",           "yarım \xC3",     "fazla uzun \xC0\xAF", "vekil \xED\xA0\x80",
-        "sınır ötesi \xF4\x90\x80\x80", "kopuk \xE2\x82x",
+        "sınır ötesi \xF4\x90\x80\x80", "kopuk \xE2\x82x", "üç kopuk \xF0\x9F\x98 ve \xE0\x80\x80", "\xC3\xC3\xA7",
     };
     for (const std::string& metin : bozuklar) {
         const Cevap cevap = detail::metinCevabi(metin);
-        EXPECT_TRUE(cevap.hata) << metin;
-        EXPECT_NE(cevap.metin.find("UTF-8"), std::string::npos) << cevap.metin;
+        EXPECT_FALSE(cevap.hata) << metin;
+        const std::string okunan = nlohmann::json::parse(cevap.metin).get<std::string>();
+        const std::string kutuphane =
+            nlohmann::json(metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        EXPECT_EQ(okunan, nlohmann::json::parse(kutuphane).get<std::string>()) << cevap.metin;
     }
 }
 

@@ -34,6 +34,20 @@ test("damaged data sets start the page empty with the defaults", async () => {
   }
 });
 
+test("a list with bytes that are not UTF-8 still loads, those bytes replaced", async () => {
+  // "Şeker" written by an editor in Windows-1254.
+  const metin = JSON.stringify([urun({ id: "s", ad: "@eker" }), urun({ ad: "Un" })]);
+  const baytlar = Buffer.from(metin, "utf8");
+  baytlar[metin.indexOf("@")] = 0xde;
+  const o = await bemraAc({ urunler: baytlar });
+  try {
+    assert.equal(await sayac(o.page, "say-urun"), 2);
+    assert.deepEqual((await satirlar(o.page)).map((s) => s[2]), ["\ufffdeker", "Un"]);
+  } finally {
+    await o.kapat();
+  }
+});
+
 test("records without an id get one at start and keep it, once, after the next save", async () => {
   const o = await bemraAc({ urunler: [{ ad: "Çay", fiyat: 50 }, { ad: "Şeker", fiyat: 30 }, { id: "c", ad: "Un", fiyat: 20 }] });
   try {

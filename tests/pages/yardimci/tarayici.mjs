@@ -50,7 +50,7 @@ function sunucuBaslat(anahtar, tarayiciYolu, ortam) {
 
 /**
  * Opens "bemra", "kuvil" or "baslatici".
- * secenekler.veri: data-set name → value (a text is stored as it is, anything else as JSON)
+ * secenekler.veri: data-set name → value (a text or bytes are stored as they are, anything else as JSON)
  * secenekler.tarayiciYolu: serve the document alone, as an ordinary browser would open it
  * secenekler.saat: install Playwright's clock before the page loads
  * secenekler.ortam: extra environment variables for the server
@@ -66,7 +66,10 @@ export async function sayfaAc(anahtar, secenekler = {}) {
   mkdirSync(ev, { recursive: true });
 
   const yaz = (ad, deger) =>
-    writeFileSync(join(veriKlasoru, `${ad}.json`), typeof deger === 'string' ? deger : JSON.stringify(deger));
+    writeFileSync(
+      join(veriKlasoru, `${ad}.json`),
+      typeof deger === 'string' || deger instanceof Uint8Array ? deger : JSON.stringify(deger),
+    );
   for (const [ad, deger] of Object.entries(secenekler.veri || {})) yaz(ad, deger);
 
   const ortam = {
