@@ -87,38 +87,6 @@ TEST(RpcCozumu, TurHatasiCozucununMetniyleReddedilir)
     EXPECT_NE(yanit.find("type must be string, but is number"), std::string::npos) << yanit;
 }
 
-// Text answers are written by hand for speed; they must be the library's own
-// ASCII text, and a text that is not UTF-8 still answers, its bad bytes replaced.
-TEST(RpcCozumu, MetinYanitlariKutuphaneninAsciiMetniyle)
-{
-    const std::string metinler[] = {
-        "",
-        "düz metin",
-        R"(tırnak " ve ters bölü \ ve </script>)",
-        std::string("denetim \x01\x1f\x7f \b\t\n\f\r ve boş \0 karakter", 36),
-        "İĞÜŞÖÇığüşöç ₺ €",
-        "dört baytlık \xF0\x9F\x98\x80 ve en son \xF4\x8F\xBF\xBF",
-        std::string(70000, 'a') + "ş",
-    };
-    for (const std::string& metin : metinler) {
-        const Cevap cevap = detail::metinCevabi(metin);
-        EXPECT_FALSE(cevap.hata);
-        EXPECT_EQ(cevap.metin, nlohmann::json(metin).dump(-1, ' ', true)) << metin;
-    }
-    const std::string bozuklar[] = {
-        "\xff",           "yarım \xC3",     "fazla uzun \xC0\xAF", "vekil \xED\xA0\x80",
-        "sınır ötesi \xF4\x90\x80\x80", "kopuk \xE2\x82x", "üç kopuk \xF0\x9F\x98 ve \xE0\x80\x80", "\xC3\xC3\xA7",
-    };
-    for (const std::string& metin : bozuklar) {
-        const Cevap cevap = detail::metinCevabi(metin);
-        EXPECT_FALSE(cevap.hata) << metin;
-        const std::string okunan = nlohmann::json::parse(cevap.metin).get<std::string>();
-        const std::string kutuphane =
-            nlohmann::json(metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        EXPECT_EQ(okunan, nlohmann::json::parse(kutuphane).get<std::string>()) << cevap.metin;
-    }
-}
-
 TEST(RpcCozumu, SonrakiBaglamaOncekininYerineGecer)
 {
     BaglantiTablosu tablo;

@@ -1,0 +1,40 @@
+// The hand-written JSON text of large string answers.
+#include "window/json_metni.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace tanzo {
+namespace {
+
+// Written by hand for speed, the text must be the library's own ASCII dump;
+// bytes that are not UTF-8 are replaced as its replacing handler does.
+TEST(AsciiJsonMetni, KutuphaneninMetniyleAyni)
+{
+    const std::string metinler[] = {
+        "",
+        "düz metin",
+        R"(tırnak " ve ters bölü \ ve </script>)",
+        std::string("denetim \x01\x1f\x7f \b\t\n\f\r ve boş \0 karakter", 36),
+        "İĞÜŞÖÇığüşöç ₺ €",
+        "dört baytlık \xF0\x9F\x98\x80 ve en son \xF4\x8F\xBF\xBF",
+        std::string(70000, 'a') + "ş",
+        // not UTF-8
+        "\xff",
+        "yarım \xC3",
+        "fazla uzun \xC0\xAF",
+        "vekil \xED\xA0\x80",
+        "sınır ötesi \xF4\x90\x80\x80",
+        "kopuk \xE2\x82x",
+        "üç kopuk \xF0\x9F\x98 ve \xE0\x80\x80",
+        "\xC3\xC3\xA7",
+    };
+    for (const std::string& metin : metinler) {
+        const std::string kutuphane =
+            nlohmann::json(metin).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+        EXPECT_EQ(asciiJsonMetni(metin), kutuphane) << metin;
+    }
+}
+
+}  // namespace
+}  // namespace tanzo
