@@ -3,16 +3,13 @@
 // memory) against a minimal program that opens a WebKitGTK window with the
 // same page, both measured by this driver as child processes in the same run.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_baslangic_suresi
+#include "bench/gtk/cocuk_olcumu.h"
 #include "platform/platform.h"
 #include "window/pencere.h"
 
 #include <gtk/gtk.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,15 +17,11 @@
 
 namespace {
 
-const char* const kSayfa = "<!DOCTYPE html><html><head><title>Ölçüm</title></head><body><h1>TANZO</h1></body></html>";
+using tanzo::olcum::bildir;
+using tanzo::olcum::cocukSuresi;
+using tanzo::olcum::medyan;
 
-// Child: tells the driver through the pipe on standard output, then ends.
-void bildir()
-{
-    const char c = '!';
-    if (write(STDOUT_FILENO, &c, 1) != 1) _exit(3);
-    _exit(0);
-}
+const char* const kSayfa = "<!DOCTYPE html><html><head><title>Ölçüm</title></head><body><h1>TANZO</h1></body></html>";
 
 int programCocugu()
 {
@@ -64,36 +57,6 @@ int tabanCocugu()
     return 2;
 }
 
-// Milliseconds from starting the child to its report.
-double olc(const char* kendisi, const char* kip, const std::string& yerel)
-{
-    int boru[2];
-    if (pipe(boru) != 0) return -1;
-    const auto bas = std::chrono::steady_clock::now();
-    const pid_t cocuk = fork();
-    if (cocuk == 0) {
-        dup2(boru[1], STDOUT_FILENO);
-        close(boru[0]);
-        setenv("LOCALAPPDATA", yerel.c_str(), 1);
-        execl(kendisi, kendisi, kip, nullptr);
-        _exit(127);
-    }
-    close(boru[1]);
-    char c = 0;
-    const bool geldi = read(boru[0], &c, 1) == 1;
-    const auto son = std::chrono::steady_clock::now();
-    close(boru[0]);
-    kill(cocuk, SIGKILL);
-    waitpid(cocuk, nullptr, 0);
-    return geldi ? std::chrono::duration<double, std::milli>(son - bas).count() : -1;
-}
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -107,11 +70,11 @@ int main(int argc, char** argv)
     char sablon[] = "/tmp/tanzo-olcum-XXXXXX";
     const std::string yerel = mkdtemp(sablon);
     std::vector<double> program, taban;
-    olc(argv[0], "program", yerel);  // warm the caches and the profile folder once
-    olc(argv[0], "taban", yerel);
+    cocukSuresi(argv[0], "program", yerel);  // warm the caches and the profile folder once
+    cocukSuresi(argv[0], "taban", yerel);
     for (int i = 0; i < 9; ++i) {
-        taban.push_back(olc(argv[0], "taban", yerel));
-        program.push_back(olc(argv[0], "program", yerel));
+        taban.push_back(cocukSuresi(argv[0], "taban", yerel));
+        program.push_back(cocukSuresi(argv[0], "program", yerel));
     }
     const double p = medyan(program), t = medyan(taban);
     std::printf("start-up to first title report, median of 9 alternating runs\n");

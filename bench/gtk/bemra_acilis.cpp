@@ -5,15 +5,13 @@
 // list. Target: under 1.5 s.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_bemra_acilis
 #include "app/katalog.h"
+#include "bench/gtk/cocuk_olcumu.h"
 #include "local/yerel_pencere.h"
 #include "platform/platform.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +20,10 @@
 #include <vector>
 
 namespace {
+
+using tanzo::olcum::bildir;
+using tanzo::olcum::cocukSuresi;
+using tanzo::olcum::medyan;
 
 constexpr int kUrun = 50000;
 
@@ -35,13 +37,6 @@ new MutationObserver(function(_, gozcu) {
 }).observe(document, { childList: true, subtree: true });
 )JS";
 
-[[noreturn]] void bildir(int satirSayisi)
-{
-    const char c = satirSayisi > 0 ? '!' : '?';
-    if (write(STDOUT_FILENO, &c, 1) != 1) _exit(3);
-    _exit(0);
-}
-
 int programCocugu()
 {
     tanzo::platform::surecHazirla();
@@ -49,7 +44,7 @@ int programCocugu()
     tanzo::PencereArgumanlari argumanlar = tanzo::yerelPencereArgumanlari(*giris, "BEMRA");
     auto yerel = std::move(argumanlar.ekBaglantilar);
     argumanlar.ekBaglantilar = [yerel](tanzo::WebView& g, tanzo::Tutamac t) {
-        g.Bind("olcumBitti", [](int n) { bildir(n); });
+        g.Bind("olcumBitti", [](int satirSayisi) { bildir(satirSayisi > 0); });
         g.Init(kGozcu);
         yerel(g, t);
     };
@@ -83,36 +78,6 @@ std::string urunListesi(int sayi)
     return liste.dump();
 }
 
-// Milliseconds from starting the child to its report.
-double olc(const char* kendisi, const std::string& yerel)
-{
-    int boru[2];
-    if (pipe(boru) != 0) return -1;
-    const auto bas = std::chrono::steady_clock::now();
-    const pid_t cocuk = fork();
-    if (cocuk == 0) {
-        dup2(boru[1], STDOUT_FILENO);
-        close(boru[0]);
-        setenv("LOCALAPPDATA", yerel.c_str(), 1);
-        execl(kendisi, kendisi, "program", nullptr);
-        _exit(127);
-    }
-    close(boru[1]);
-    char c = 0;
-    const bool geldi = read(boru[0], &c, 1) == 1 && c == '!';
-    const auto son = std::chrono::steady_clock::now();
-    close(boru[0]);
-    kill(cocuk, SIGKILL);
-    waitpid(cocuk, nullptr, 0);
-    return geldi ? std::chrono::duration<double, std::milli>(son - bas).count() : -1;
-}
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 std::string veriKlasoruKur(const std::string& kok, const std::string& urunler)
 {
     std::filesystem::create_directories(kok + "/TANZO/Veri");
@@ -134,12 +99,12 @@ int main(int argc, char** argv)
     const std::string liste = urunListesi(kUrun);
     const std::string dolu = veriKlasoruKur(kok + "/dolu", liste);
     const std::string bos = veriKlasoruKur(kok + "/bos", "[]");
-    olc(argv[0], dolu);  // warm the caches and the profile folder once
-    olc(argv[0], bos);
+    cocukSuresi(argv[0], "program", dolu);  // warm the caches and the profile folder once
+    cocukSuresi(argv[0], "program", bos);
     std::vector<double> doluSureler, bosSureler;
     for (int i = 0; i < 7; ++i) {
-        bosSureler.push_back(olc(argv[0], bos));
-        doluSureler.push_back(olc(argv[0], dolu));
+        bosSureler.push_back(cocukSuresi(argv[0], "program", bos));
+        doluSureler.push_back(cocukSuresi(argv[0], "program", dolu));
     }
     std::filesystem::remove_all(kok);
     if (std::count(doluSureler.begin(), doluSureler.end(), -1.0) || std::count(bosSureler.begin(), bosSureler.end(), -1.0)) {
