@@ -198,17 +198,20 @@ TEST_F(GercekPencere, YerlesimSonrakiPencereyeGecer)
     EXPECT_EQ((*kayit)[3] - (*kayit)[1], 1100);
     EXPECT_EQ((*kayit)[4] - (*kayit)[2], 720);
 
-    // Second window of the key opens where the first was left.
+    // Second window of the key opens where the first was left. It is read once
+    // shown: until the window manager has placed it, X reports it at 0,0.
     yerlesim acilan;
     bool okundu = false;
     pencere({.anahtar = "deneme", .baslik = "Deneme", .genislik = 1000, .yukseklik = 700,
              .ekBaglantilar = [&](WebView& g, Tutamac t) {
                  g.SetHtml("<!DOCTYPE html><title>İki</title>");
-                 g_timeout_add(1500, +[](gpointer p) {
-                     static_cast<WebView*>(p)->Terminate();
-                     return G_SOURCE_REMOVE;
-                 }, &g);
-                 g.Dispatch([&, t] { okundu = platform::yerlesimAl(t, acilan); });
+                 std::thread([&, t] {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                     g.Dispatch([&, t] {
+                         okundu = platform::yerlesimAl(t, acilan);
+                         g.Terminate();
+                     });
+                 }).detach();
              }});
     ASSERT_TRUE(okundu);
     EXPECT_EQ(acilan.L, (*kayit)[1]);
