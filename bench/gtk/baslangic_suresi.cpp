@@ -63,10 +63,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
     if (argc > 1 && std::strcmp(argv[1], "taban") == 0) return tabanCocugu();
-    if (!getenv("DISPLAY")) {
-        std::fprintf(stderr, "needs a display: tools/ekranda.sh %s\n", argv[0]);
-        return 1;
-    }
+    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
     char sablon[] = "/tmp/tanzo-olcum-XXXXXX";
     const std::string yerel = mkdtemp(sablon);
     std::vector<double> program, taban;

@@ -90,10 +90,7 @@ std::string veriKlasoruKur(const std::string& kok, const std::string& urunler)
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
-    if (!getenv("DISPLAY")) {
-        std::fprintf(stderr, "needs a display: tools/ekranda.sh %s\n", argv[0]);
-        return 1;
-    }
+    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
     char sablon[] = "/tmp/tanzo-bemra-olcum-XXXXXX";
     const std::string kok = mkdtemp(sablon);
     const std::string liste = urunListesi(kUrun);

@@ -9,11 +9,20 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace tanzo::olcum {
+
+// The driver's windows need a display; says how to get one when there is none.
+inline bool ekranVar(const char* kendisi)
+{
+    if (std::getenv("DISPLAY")) return true;
+    std::fprintf(stderr, "needs a display: tools/ekranda.sh %s\n", kendisi);
+    return false;
+}
 
 // Child side: reports '!' (the awaited moment) or another byte (it failed), then ends.
 [[noreturn]] inline void bildir(bool oldu = true)
