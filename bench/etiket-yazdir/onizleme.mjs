@@ -95,6 +95,9 @@ try {
       BEMRA.yazdir.yazdir();
       sureler.push(performance.now() - t0);
       await new Promise((bitti) => setTimeout(bitti, 120));
+      // The question after printing; the next print waits until it is answered.
+      document.getElementById("dlg-basildi").close("hayir");
+      await new Promise((bitti) => setTimeout(bitti, 20));
     }
     const etiket = document.querySelectorAll("#baski-alani .etk").length;
     sureler.sort((a, b) => a - b);

@@ -183,6 +183,16 @@
     stil.textContent = "@page { size: " + s.sayfaEn + "mm " + s.sayfaBoy + "mm; margin: 0 }";
   }
 
+  // "Evet" alone answers yes; "Hayır" and Escape leave the marks.
+  function basildiMiSor() {
+    const soru = el("dlg-basildi");
+    return new Promise((cevap) => {
+      soru.addEventListener("close", () => cevap(soru.returnValue === "evet"), { once: true });
+      soru.returnValue = "";
+      soru.showModal();
+    });
+  }
+
   function yazdir() {
     if (baskiBekliyor) return;
     const p = plan();
@@ -193,13 +203,17 @@
     sayfalariKur(el("baski-alani"), p);
     sayfaKuraliniYaz(p.s);
     baskiBekliyor = true;
-    setTimeout(() => {
-      // The dialog blocks; whether the user printed or cancelled, the labels count as sent.
+    setTimeout(async () => {
+      // The dialog blocks and does not tell whether the user printed or cancelled, so the user
+      // is asked; a cancelled print must leave the price-changed marks in place.
+      let basildi = false;
       try {
         window.print();
+        basildi = await basildiMiSor();
       } finally {
         baskiBekliyor = false;
       }
+      if (!basildi) return;
       const simdi = Date.now();
       for (const u of p.urunler) u.basildi = simdi;
       BEMRA.listeyiKaydet();

@@ -1,9 +1,11 @@
-// Printing: the print area and page rule, the dialog 60 ms later, and the price-changed mark
-// cleared only for the printed source's products, in Chromium on the real BEMRA document.
+// Printing: the print area and page rule, the dialog 60 ms later, the question whether the labels
+// were printed, and the price-changed mark cleared only on yes and only for the printed source's
+// products, in Chromium on the real BEMRA document.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  baskiSayisi, baskiyiYakala, bekle, bemraAc, bildirimler, kaynakSec, ozet, urun, yazdirmaEkraninaGit,
+  basildiCevapla, basildiSorusu, baskiSayisi, baskiyiYakala, bekle, bemraAc, bildirimler, kaynakSec, ozet, urun,
+  yazdirmaEkraninaGit,
 } from "./ortam.mjs";
 
 const sayfaKurallari = (page) =>
@@ -23,7 +25,7 @@ async function durdur(page) {
 
 const kaynakSayisi = (page, ad) => page.locator(".y-kaynak", { hasText: ad }).locator("small").textContent();
 
-test("printing sends the source's pages and clears the mark of exactly its products", async () => {
+test("printing sends the source's pages and, once confirmed, clears the mark of exactly its products", async () => {
   const indirimliYeni = urun({ ad: "İndirimli yeni", fiyat: 80, eski: 100, adet: 2, basildi: undefined });
   const yeni = urun({ ad: "Yeni", basildi: undefined });
   const indirimliEski = urun({ ad: "İndirimli basılmış", fiyat: 8, eski: 10 });
@@ -58,10 +60,28 @@ test("printing sends the source's pages and clears the mark of exactly its produ
       };
     });
     assert.deepEqual(alan, { sayfalar: [["210mm", "297mm"]], etiketler: 3, kesim: 0, olcekli: false, onizlemeKesim: 3 });
-    assert.deepEqual(await bildirimler(page), [["3 etiket yazdırmaya gönderildi.", "bld ok"]]);
 
+    // A cancelled print: the user answers no, and every mark stays.
+    assert.match(await basildiSorusu(page).textContent(), /Etiketler basıldı mı\?/);
+    await page.keyboard.press("Control+p");
+    await page.clock.runFor(60);
+    assert.equal(await baskiSayisi(page), 1, "no second print while the question is open");
+    await basildiCevapla(page, "Hayır");
+    assert.equal(await basildiSorusu(page).count(), 0);
     await page.clock.runFor(400);
-    const simdi = DURMA + 60;
+    assert.deepEqual(await bildirimler(page), []);
+    assert.equal(await kaynakSayisi(page, "Fiyatı değişenler"), "2 ürün");
+    assert.equal(await page.textContent("#rozet-degisen"), "2");
+    assert.deepEqual(JSON.parse((await oturum.oku("urunler")) || "[]").map((u) => u.basildi), [undefined, undefined, 2]);
+
+    // Printed and confirmed.
+    await page.click("#y-yazdir");
+    await page.clock.runFor(60);
+    assert.equal(await baskiSayisi(page), 2);
+    const simdi = await page.evaluate(() => Date.now());
+    await basildiCevapla(page, "Evet");
+    assert.deepEqual(await bildirimler(page), [["3 etiket yazdırmaya gönderildi.", "bld ok"]]);
+    await page.clock.runFor(400);
     const liste = await kayitli((l) => l.some((u) => u.basildi === simdi));
     assert.deepEqual(liste.map((u) => [u.ad, u.basildi]), [
       ["İndirimli yeni", simdi],
@@ -76,7 +96,8 @@ test("printing sends the source's pages and clears the mark of exactly its produ
     await kaynakSec(page, "Fiyatı değişenler");
     await page.click("#y-yazdir");
     await page.clock.runFor(60);
-    assert.equal(await baskiSayisi(page), 2);
+    assert.equal(await baskiSayisi(page), 3);
+    await basildiCevapla(page, "Evet");
     assert.equal(await kaynakSayisi(page, "Fiyatı değişenler"), "0 ürün");
     assert.ok(await page.isHidden("#rozet-degisen"));
     assert.equal(await ozet(page), "0 ürün · 0 etiket · 0 sayfa", "the preview was rebuilt");
@@ -109,6 +130,7 @@ test("a thermal template prints each label on a page of its own size, under a ne
     await kaynakSec(page, "Tümü");
     await page.click("#y-yazdir");
     await page.clock.runFor(60);
+    await page.keyboard.press("Escape");
     await page.selectOption("#y-sablon", "t-58x40");
     await page.click("#y-yazdir");
     await page.clock.runFor(60);

@@ -148,6 +148,10 @@ export async function baskiyiYakala(page) {
 
 export const baskiSayisi = (page) => page.evaluate(() => window.__baskiSayisi);
 
+// The question asked once the print dialog has closed.
+export const basildiSorusu = (page) => page.locator("#dlg-basildi[open]");
+export const basildiCevapla = (page, cevap) => basildiSorusu(page).getByRole("button", { name: cevap, exact: true }).click();
+
 // Polls until the step gives a value that passes the check; the last value goes back either way,
 // so the test's own assertion says what went wrong.
 export async function bekle(adim, kosul, sure = 10000) {

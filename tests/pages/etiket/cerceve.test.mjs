@@ -172,6 +172,7 @@ test("keyboard: Delete, Ctrl+P twice, Ctrl+F, slash, Ctrl+N and Escape", async (
     assert.equal(o.sorular.length, 2);
     await page.keyboard.press("Control+P");
     await page.waitForFunction(() => window.basimlar === 1);
+    await page.keyboard.press("Escape"); // not printed after all
 
     await page.keyboard.press("Control+f");
     assert.equal(await page.evaluate(() => [BEMRA.ekran, document.activeElement.id].join()), "urunler,ara");

@@ -85,6 +85,7 @@ test("a label printed here with the old price leaves the kiosk's new price marke
     await page.click('.yan .git[data-ekran="yazdir"]');
     await page.check('input[name="y-kaynak"][value="tumu"]');
     await page.click("#y-yazdir");
+    await page.click('#dlg-basildi button[value="evet"]');
     const [sonA] = await o.kayitli((l) => l[0].fiyat === 12);
     assert.deepEqual(sonA, { ...a, fiyat: 12, fiyatTarih: 5000 });
     await page.waitForFunction(() => document.querySelector("#rozet-degisen").textContent === "1");
