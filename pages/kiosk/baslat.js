@@ -1,23 +1,26 @@
 // Start-up: timers and handlers at once, then the three data sets read together.
+(function (K) {
+  "use strict";
 
-sonAktivite = Date.now();
-renkUygula(VARS.renk);
-saatCiz();
-setInterval(saatCiz, 15000);
-setInterval(bosKontrol, 1000);
-setInterval(() => { if (!yonetimAcik) taramaAlaniOdakla(); }, 1500);
-setInterval(() => { if (!yonetimAcik) yukleUrun(); }, 60000);
+  K.sonAktivite = Date.now();
+  K.renkUygula(K.VARS.renk);
+  K.saatCiz();
+  setInterval(K.saatCiz, 15000);
+  setInterval(K.bosKontrol, 1000);
+  setInterval(() => { if (!K.yonetimAcik) K.taramaAlaniOdakla(); }, 1500);
+  setInterval(() => { if (!K.yonetimAcik) K.yukleUrun(); }, 60000);
 
-Promise.all(['urunler', 'fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null)))
-  .then(([urunVerisi, ayarVerisi, istatistikVerisi]) => {
-    urunler = Array.isArray(urunVerisi) ? urunVerisi : [];
-    indeksle();
-    ayar = ayarKur(ayarVerisi);
-    istatistik = istatistikKur(istatistikVerisi);
-    ayarUygula();
-    taramaAlaniOdakla();
-    surumCiz();
-    if (typeof window.tnSurum === 'function') {
-      window.tnSurum().then((yazi) => { surum = metin(yazi); surumCiz(); }, () => {});
-    }
-  });
+  Promise.all(['urunler', 'fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null)))
+    .then(([urunVerisi, ayarVerisi, istatistikVerisi]) => {
+      K.urunler = Array.isArray(urunVerisi) ? urunVerisi : [];
+      K.indeksle();
+      K.ayar = K.ayarKur(ayarVerisi);
+      K.istatistik = K.istatistikKur(istatistikVerisi);
+      K.ayarUygula();
+      K.taramaAlaniOdakla();
+      K.surumCiz();
+      if (typeof window.tnSurum === 'function') {
+        window.tnSurum().then((yazi) => { K.surum = K.metin(yazi); K.surumCiz(); }, () => {});
+      }
+    });
+})(window.KUVIL);

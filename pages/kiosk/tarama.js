@@ -1,176 +1,183 @@
 // Scans: the product list and its code index, the keyboard and scan buffer, and the result panels.
+(function (K) {
+  "use strict";
 
-const BIRIMLER = new Set(['adet', 'g', 'kg', 'ml', 'lt', 'm']);
-const SAYI = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 3 });
+  const { $, metin } = K;
+  const BIRIMLER = new Set(['adet', 'g', 'kg', 'ml', 'lt', 'm']);
+  const SAYI = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 3 });
 
-let sahne = 'bekle';
-let tampon = '';
-let tamponSayaci = 0;
-let donusSayaci = 0;
+  let tampon = '';
+  let tamponSayaci = 0;
+  let donusSayaci = 0;
 
-// A read that yields nothing at all (the file is missing for a moment while another program
-// replaces it, or cannot be read) keeps the list in hand, so that an edit made right after it
-// never writes a list that lost its products.
-async function yukleUrun() {
-  const veri = await TN.oku('urunler').catch(() => null);
-  if (Array.isArray(veri)) urunler = veri;
-  else if (veri !== null) urunler = [];
-  indeksle();
-}
+  K.sahne = 'bekle';
 
-function indeksle() {
-  kodlar = new Map();
-  for (const urun of urunler) {
-    const barkod = metin(urun?.barkod);
-    if (!barkod) continue;
-    kodlar.set(barkod, urun);
-    if (!baskaBicimiOlabilir(barkod)) continue;
-    const cozum = TN.barkodCoz(barkod);
-    if (cozum && cozum.yazi !== barkod) kodlar.set(cozum.yazi, urun);
+  // A read that yields nothing at all (the file is missing for a moment while another program
+  // replaces it, or cannot be read) keeps the list in hand, so that an edit made right after it
+  // never writes a list that lost its products.
+  K.yukleUrun = async function () {
+    const veri = await TN.oku('urunler').catch(() => null);
+    if (Array.isArray(veri)) K.urunler = veri;
+    else if (veri !== null) K.urunler = [];
+    K.indeksle();
+  };
+
+  K.indeksle = function () {
+    const kodlar = new Map();
+    for (const urun of K.urunler) {
+      const barkod = metin(urun?.barkod);
+      if (!barkod) continue;
+      kodlar.set(barkod, urun);
+      if (!baskaBicimiOlabilir(barkod)) continue;
+      const cozum = TN.barkodCoz(barkod);
+      if (cozum && cozum.yazi !== barkod) kodlar.set(cozum.yazi, urun);
+    }
+    K.kodlar = kodlar;
+    $('urunSayisi').textContent = K.urunler.length;
+  };
+
+  // Only a 7- or 12-digit code (which gains its check digit) or one with surrounding white space
+  // (which loses it) reads differently once normalised; skipping the rest keeps large lists quick.
+  function baskaBicimiOlabilir(barkod) {
+    return barkod.length === 7 || barkod.length === 12 || barkod !== barkod.trim();
   }
-  $('urunSayisi').textContent = urunler.length;
-}
 
-// Only a 7- or 12-digit code (which gains its check digit) or one with surrounding white space
-// (which loses it) reads differently once normalised; skipping the rest keeps large lists quick.
-function baskaBicimiOlabilir(barkod) {
-  return barkod.length === 7 || barkod.length === 12 || barkod !== barkod.trim();
-}
-
-function urunBul(kod) {
-  return kodlar.get(kod)
-    ?? (kod.length === 12 ? kodlar.get('0' + kod) : undefined)
-    ?? (kod.length === 13 && kod[0] === '0' ? kodlar.get(kod.slice(1)) : undefined);
-}
-
-function taramaAlaniOdakla() {
-  $('tarama').focus({ preventScroll: true });
-}
-
-function tamponAl() {
-  const kod = tampon;
-  tampon = '';
-  clearTimeout(tamponSayaci);
-  $('tarama').value = '';
-  return kod;
-}
-
-// Scanners without a closing Enter are served 250 ms after their last character.
-function tamponBitti() {
-  const kod = tamponAl();
-  if (kod.length >= 6) goster(kod);
-}
-
-document.addEventListener('keydown', (e) => {
-  if (pinAcikMi()) {
-    pinKlavye(e);
-    return;
+  function urunBul(kod) {
+    const kodlar = K.kodlar;
+    return kodlar.get(kod)
+      ?? (kod.length === 12 ? kodlar.get('0' + kod) : undefined)
+      ?? (kod.length === 13 && kod[0] === '0' ? kodlar.get(kod.slice(1)) : undefined);
   }
-  if (yonetimAcik) {
-    if (e.key === 'Escape') yonKapat();
-    return;
-  }
-  if (e.key === 'F10') {
-    e.preventDefault();
-    pinAc();
-    return;
-  }
-  if (e.key === 'F11') {
-    e.preventDefault();
-    if (typeof window.tnTamEkran === 'function') window.tnTamEkran();
-    return;
-  }
-  if (e.key === 'Enter') {
-    e.preventDefault();
-    goster(tamponAl());
-    return;
-  }
-  if (e.key.length === 1) {
-    tampon += e.key;
+
+  K.taramaAlaniOdakla = function () {
+    $('tarama').focus({ preventScroll: true });
+  };
+
+  function tamponAl() {
+    const kod = tampon;
+    tampon = '';
     clearTimeout(tamponSayaci);
-    tamponSayaci = setTimeout(tamponBitti, 250);
+    $('tarama').value = '';
+    return kod;
   }
-  slaytKapat();
-});
 
-document.addEventListener('pointerdown', () => {
-  sonAktivite = Date.now();
-  slaytKapat();
-}, true);
+  // Scanners without a closing Enter are served 250 ms after their last character.
+  function tamponBitti() {
+    const kod = tamponAl();
+    if (kod.length >= 6) goster(kod);
+  }
 
-function goster(kod) {
-  kod = kod.replace(/\s+/g, '');
-  if (!kod) return;
-  slaytKapat();
-  sonAktivite = Date.now();
-  clearTimeout(donusSayaci);
-  const urun = urunBul(kod);
-  $('bekle').hidden = true;
-  if (!urun) {
+  document.addEventListener('keydown', (e) => {
+    if (K.pinAcikMi()) {
+      K.pinKlavye(e);
+      return;
+    }
+    if (K.yonetimAcik) {
+      if (e.key === 'Escape') K.yonKapat();
+      return;
+    }
+    if (e.key === 'F10') {
+      e.preventDefault();
+      K.pinAc();
+      return;
+    }
+    if (e.key === 'F11') {
+      e.preventDefault();
+      if (typeof window.tnTamEkran === 'function') window.tnTamEkran();
+      return;
+    }
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      goster(tamponAl());
+      return;
+    }
+    if (e.key.length === 1) {
+      tampon += e.key;
+      clearTimeout(tamponSayaci);
+      tamponSayaci = setTimeout(tamponBitti, 250);
+    }
+    K.slaytKapat();
+  });
+
+  document.addEventListener('pointerdown', () => {
+    K.sonAktivite = Date.now();
+    K.slaytKapat();
+  }, true);
+
+  function goster(kod) {
+    kod = kod.replace(/\s+/g, '');
+    if (!kod) return;
+    K.slaytKapat();
+    K.sonAktivite = Date.now();
+    clearTimeout(donusSayaci);
+    const urun = urunBul(kod);
+    $('bekle').hidden = true;
+    if (!urun) {
+      $('sonuc').hidden = true;
+      $('yok').hidden = false;
+      K.sahne = 'yok';
+      K.bip(false);
+      K.say(K.istatistik.y, kod);
+      donusSayaci = setTimeout(K.bekle, 4500);
+      return;
+    }
+    K.bip(true);
+    K.say(K.istatistik.o, metin(urun.barkod));
+    kartDoldur(urun);
+    $('yok').hidden = true;
+    $('sonuc').hidden = false;
+    K.sahne = 'sonuc';
+    K.yenidenOynat($('kart'), 'gir');
+    zamanCubugu(K.sureMs('sure'));
+    donusSayaci = setTimeout(K.bekle, K.sureMs('sure'));
+  }
+
+  K.bekle = function () {
     $('sonuc').hidden = true;
-    $('yok').hidden = false;
-    sahne = 'yok';
-    bip(false);
-    say(istatistik.y, kod);
-    donusSayaci = setTimeout(bekle, 4500);
-    return;
+    $('yok').hidden = true;
+    $('bekle').hidden = false;
+    K.sahne = 'bekle';
+  };
+
+  function cipler(urun) {
+    const liste = [];
+    const miktar = TN.sayi(urun.miktar);
+    if (miktar) liste.push(`${SAYI.format(miktar)} ${BIRIMLER.has(urun.birim) ? urun.birim : ''}`.trim());
+    if (metin(urun.mensei)) liste.push('Menşe: ' + urun.mensei);
+    if (metin(urun.raf)) liste.push('Reyon ' + urun.raf);
+    if (metin(urun.kategori)) liste.push(metin(urun.kategori));
+    return liste.map((cip) => `<span class="cip">${TN.esc(cip)}</span>`).join('');
   }
-  bip(true);
-  say(istatistik.o, metin(urun.barkod));
-  kartDoldur(urun);
-  $('yok').hidden = true;
-  $('sonuc').hidden = false;
-  sahne = 'sonuc';
-  yenidenOynat($('kart'), 'gir');
-  zamanCubugu(sureMs('sure'));
-  donusSayaci = setTimeout(bekle, sureMs('sure'));
-}
 
-function bekle() {
-  $('sonuc').hidden = true;
-  $('yok').hidden = true;
-  $('bekle').hidden = false;
-  sahne = 'bekle';
-}
+  function kartDoldur(urun) {
+    $('kartAd').textContent = metin(urun.ad);
+    $('kartCipler').innerHTML = cipler(urun);
 
-function cipler(urun) {
-  const liste = [];
-  const miktar = TN.sayi(urun.miktar);
-  if (miktar) liste.push(`${SAYI.format(miktar)} ${BIRIMLER.has(urun.birim) ? urun.birim : ''}`.trim());
-  if (metin(urun.mensei)) liste.push('Menşe: ' + urun.mensei);
-  if (metin(urun.raf)) liste.push('Reyon ' + urun.raf);
-  if (metin(urun.kategori)) liste.push(metin(urun.kategori));
-  return liste.map((cip) => `<span class="cip">${TN.esc(cip)}</span>`).join('');
-}
+    const fiyat = TN.para(urun.fiyat, true);
+    const virgul = fiyat.lastIndexOf(',');
+    $('fiyatTam').textContent = fiyat.slice(0, virgul);
+    $('fiyatKurus').textContent = fiyat.slice(virgul) + ' ₺';
 
-function kartDoldur(urun) {
-  $('kartAd').textContent = metin(urun.ad);
-  $('kartCipler').innerHTML = cipler(urun);
-
-  const fiyat = TN.para(urun.fiyat, true);
-  const virgul = fiyat.lastIndexOf(',');
-  $('fiyatTam').textContent = fiyat.slice(0, virgul);
-  $('fiyatKurus').textContent = fiyat.slice(virgul) + ' ₺';
-
-  const indirimli = indirimde(urun);
-  $('kartFiyat').classList.toggle('indirimli', indirimli);
-  $('kartRozet').hidden = !indirimli;
-  $('kartEski').hidden = !indirimli;
-  if (indirimli) {
-    $('kartRozet').textContent = '%' + indirimYuzde(urun) + ' İNDİRİM';
-    $('kartEski').textContent = TN.para(urun.eski);
+    const indirimli = K.indirimde(urun);
+    $('kartFiyat').classList.toggle('indirimli', indirimli);
+    $('kartRozet').hidden = !indirimli;
+    $('kartEski').hidden = !indirimli;
+    if (indirimli) {
+      $('kartRozet').textContent = '%' + K.indirimYuzde(urun) + ' İNDİRİM';
+      $('kartEski').textContent = TN.para(urun.eski);
+    }
+    const birimFiyat = TN.birimFiyat(urun);
+    $('kartBirim').hidden = !birimFiyat;
+    $('kartBirim').textContent = birimFiyat;
   }
-  const birimFiyat = TN.birimFiyat(urun);
-  $('kartBirim').hidden = !birimFiyat;
-  $('kartBirim').textContent = birimFiyat;
-}
 
-// Full at once, then shrinking linearly to nothing while the result stays.
-function zamanCubugu(ms) {
-  const cubuk = $('zaman');
-  cubuk.style.transition = 'none';
-  cubuk.style.transform = 'scaleX(1)';
-  void cubuk.offsetWidth;
-  cubuk.style.transition = `transform ${ms}ms linear`;
-  cubuk.style.transform = 'scaleX(0)';
-}
+  // Full at once, then shrinking linearly to nothing while the result stays.
+  function zamanCubugu(ms) {
+    const cubuk = $('zaman');
+    cubuk.style.transition = 'none';
+    cubuk.style.transform = 'scaleX(1)';
+    void cubuk.offsetWidth;
+    cubuk.style.transition = `transform ${ms}ms linear`;
+    cubuk.style.transform = 'scaleX(0)';
+  }
+})(window.KUVIL);

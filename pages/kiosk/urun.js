@@ -1,19 +1,22 @@
 // Reading product records, which may come from older or hand-edited lists.
+(function (K) {
+  "use strict";
 
-function metin(deger) {
-  return deger == null ? '' : String(deger);
-}
+  K.metin = function (deger) {
+    return deger == null ? '' : String(deger);
+  };
 
-function indirimde(urun) {
-  const fiyat = TN.sayi(urun?.fiyat);
-  return TN.sayi(urun?.eski) > fiyat && fiyat > 0;
-}
+  K.indirimde = function (urun) {
+    const fiyat = TN.sayi(urun?.fiyat);
+    return TN.sayi(urun?.eski) > fiyat && fiyat > 0;
+  };
 
-function indirimYuzde(urun) {
-  return Math.round(100 * (1 - TN.sayi(urun.fiyat) / TN.sayi(urun.eski)));
-}
+  K.indirimYuzde = function (urun) {
+    return Math.round(100 * (1 - TN.sayi(urun.fiyat) / TN.sayi(urun.eski)));
+  };
 
-function indirimOrani(urun) {
-  const eski = TN.sayi(urun.eski);
-  return (eski - TN.sayi(urun.fiyat)) / eski;
-}
+  K.indirimOrani = function (urun) {
+    const eski = TN.sayi(urun.eski);
+    return (eski - TN.sayi(urun.fiyat)) / eski;
+  };
+})(window.KUVIL);

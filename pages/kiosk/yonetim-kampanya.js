@@ -1,55 +1,59 @@
 // Campaigns tab: the slide records and the ticker text; every edit saves the settings.
+(function (K) {
+  "use strict";
 
-const KAMPANYA_ALANLARI = [['b', 'Başlık'], ['a', 'Alt yazı'], ['e', 'Etiket']];
+  const { $, metin } = K;
+  const KAMPANYA_ALANLARI = [['b', 'Başlık'], ['a', 'Alt yazı'], ['e', 'Etiket']];
 
-function kampanyaCiz() {
-  if (!Array.isArray(ayar.slaytlar)) ayar.slaytlar = [];
-  $('kampanyaListesi').replaceChildren(...ayar.slaytlar.map(kampanyaSatiri));
-  $('oto').checked = !!ayar.oto;
-  $('kayanMetin').value = metin(ayar.kayan);
-}
+  K.kampanyaCiz = function () {
+    if (!Array.isArray(K.ayar.slaytlar)) K.ayar.slaytlar = [];
+    $('kampanyaListesi').replaceChildren(...K.ayar.slaytlar.map(kampanyaSatiri));
+    $('oto').checked = !!K.ayar.oto;
+    $('kayanMetin').value = metin(K.ayar.kayan);
+  };
 
-function kampanyaSatiri(slayt) {
-  const satir = document.createElement('div');
-  satir.className = 'kampanya-satir';
-  for (const [alan, ad] of KAMPANYA_ALANLARI) {
-    const giris = document.createElement('input');
-    giris.type = 'text';
-    giris.className = 'kampanya-' + alan;
-    giris.placeholder = ad;
-    giris.title = ad;
-    giris.value = metin(slayt?.[alan]);
-    giris.addEventListener('input', () => {
-      slayt[alan] = giris.value;
-      ayarKaydet();
+  function kampanyaSatiri(slayt) {
+    const satir = document.createElement('div');
+    satir.className = 'kampanya-satir';
+    for (const [alan, ad] of KAMPANYA_ALANLARI) {
+      const giris = document.createElement('input');
+      giris.type = 'text';
+      giris.className = 'kampanya-' + alan;
+      giris.placeholder = ad;
+      giris.title = ad;
+      giris.value = metin(slayt?.[alan]);
+      giris.addEventListener('input', () => {
+        slayt[alan] = giris.value;
+        K.ayarKaydet();
+      });
+      satir.append(giris);
+    }
+    const sil = document.createElement('button');
+    sil.type = 'button';
+    sil.className = 'kampanya-sil';
+    sil.textContent = '×';
+    sil.addEventListener('click', () => {
+      K.ayar.slaytlar.splice(K.ayar.slaytlar.indexOf(slayt), 1);
+      K.ayarKaydet();
+      K.kampanyaCiz();
     });
-    satir.append(giris);
+    satir.append(sil);
+    return satir;
   }
-  const sil = document.createElement('button');
-  sil.type = 'button';
-  sil.className = 'kampanya-sil';
-  sil.textContent = '×';
-  sil.addEventListener('click', () => {
-    ayar.slaytlar.splice(ayar.slaytlar.indexOf(slayt), 1);
-    ayarKaydet();
-    kampanyaCiz();
+
+  $('slaytEkle').addEventListener('click', () => {
+    K.ayar.slaytlar.push({ e: 'Kampanya', b: '', a: '' });
+    K.ayarKaydet();
+    K.kampanyaCiz();
   });
-  satir.append(sil);
-  return satir;
-}
 
-$('slaytEkle').addEventListener('click', () => {
-  ayar.slaytlar.push({ e: 'Kampanya', b: '', a: '' });
-  ayarKaydet();
-  kampanyaCiz();
-});
+  $('oto').addEventListener('change', () => {
+    K.ayar.oto = $('oto').checked;
+    K.ayarKaydet();
+  });
 
-$('oto').addEventListener('change', () => {
-  ayar.oto = $('oto').checked;
-  ayarKaydet();
-});
-
-$('kayanMetin').addEventListener('input', () => {
-  ayar.kayan = $('kayanMetin').value;
-  ayarKaydet();
-});
+  $('kayanMetin').addEventListener('input', () => {
+    K.ayar.kayan = $('kayanMetin').value;
+    K.ayarKaydet();
+  });
+})(window.KUVIL);

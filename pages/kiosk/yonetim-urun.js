@@ -1,91 +1,95 @@
 // Products tab: importing a product list, and the quick price fix. Both edits read the list
 // afresh and write it back at once, to keep the window for losing the label program's changes short.
+(function (K) {
+  "use strict";
 
-let bekleyenKayitlar = [];
-let secilenUrun = null;
+  const { $, metin } = K;
+  let bekleyenKayitlar = [];
+  let secilenUrun = null;
 
-// Spreadsheet programs on Turkish systems still save CSV in Windows-1254.
-$('iceDosya').addEventListener('change', async (e) => {
-  const dosya = e.target.files[0];
-  if (!dosya) return;
-  const baytlar = await dosya.arrayBuffer();
-  let yazi = new TextDecoder('utf-8').decode(baytlar);
-  if (yazi.includes('\uFFFD')) yazi = new TextDecoder('windows-1254').decode(baytlar);
-  e.target.value = '';
-  $('iceMetin').value = yazi;
-  iceCoz();
-});
+  // Spreadsheet programs on Turkish systems still save CSV in Windows-1254.
+  $('iceDosya').addEventListener('change', async (e) => {
+    const dosya = e.target.files[0];
+    if (!dosya) return;
+    const baytlar = await dosya.arrayBuffer();
+    let yazi = new TextDecoder('utf-8').decode(baytlar);
+    if (yazi.includes('\uFFFD')) yazi = new TextDecoder('windows-1254').decode(baytlar);
+    e.target.value = '';
+    $('iceMetin').value = yazi;
+    iceCoz();
+  });
 
-$('iceMetin').addEventListener('input', iceCoz);
+  $('iceMetin').addEventListener('input', iceCoz);
 
-function iceCoz() {
-  bekleyenKayitlar = TN.urunleriCoz($('iceMetin').value);
-  $('iceDurum').textContent = bekleyenKayitlar.length ? bekleyenKayitlar.length + ' satır okundu' : '';
-}
+  function iceCoz() {
+    bekleyenKayitlar = TN.urunleriCoz($('iceMetin').value);
+    $('iceDurum').textContent = bekleyenKayitlar.length ? bekleyenKayitlar.length + ' satır okundu' : '';
+  }
 
-$('aktar').addEventListener('click', async () => {
-  if (!bekleyenKayitlar.length) return;
-  const kayitlar = bekleyenKayitlar;
-  bekleyenKayitlar = [];
-  await yukleUrun();
-  const { eklenen, guncellenen } = kayitlariIsle(kayitlar, Date.now());
-  await TN.yaz('urunler', urunler, true);
-  indeksle();
-  $('iceMetin').value = '';
-  $('iceDurum').textContent = '';
-  TN.bildir(`${eklenen} ürün eklendi, ${guncellenen} fiyat güncellendi.`, 'ok');
-});
+  $('aktar').addEventListener('click', async () => {
+    if (!bekleyenKayitlar.length) return;
+    const kayitlar = bekleyenKayitlar;
+    bekleyenKayitlar = [];
+    await K.yukleUrun();
+    const { eklenen, guncellenen } = kayitlariIsle(kayitlar, Date.now());
+    await TN.yaz('urunler', K.urunler, true);
+    K.indeksle();
+    $('iceMetin').value = '';
+    $('iceDurum').textContent = '';
+    TN.bildir(`${eklenen} ürün eklendi, ${guncellenen} fiyat güncellendi.`, 'ok');
+  });
 
-// Listed codes get the new price and name only; products added here are not looked up again.
-function kayitlariIsle(kayitlar, an) {
-  let eklenen = 0, guncellenen = 0;
-  for (const kayit of kayitlar) {
-    const urun = kayit.barkod ? kodlar.get(kayit.barkod) : undefined;
-    if (urun) {
-      if (kayit.fiyat !== 0 && kayit.fiyat !== TN.sayi(urun.fiyat)) {
-        urun.fiyat = kayit.fiyat;
-        urun.eski = kayit.eski || 0;
-        urun.fiyatTarih = an;
-        guncellenen++;
+  // Listed codes get the new price and name only; products added here are not looked up again.
+  function kayitlariIsle(kayitlar, an) {
+    let eklenen = 0, guncellenen = 0;
+    for (const kayit of kayitlar) {
+      const urun = kayit.barkod ? K.kodlar.get(kayit.barkod) : undefined;
+      if (urun) {
+        if (kayit.fiyat !== 0 && kayit.fiyat !== TN.sayi(urun.fiyat)) {
+          urun.fiyat = kayit.fiyat;
+          urun.eski = kayit.eski || 0;
+          urun.fiyatTarih = an;
+          guncellenen++;
+        }
+        if (kayit.ad) urun.ad = kayit.ad;
+      } else if (kayit.ad && kayit.fiyat > 0) {
+        K.urunler.push({ id: TN.kimlik(), adet: 1, eklendi: an, fiyatTarih: an, ...kayit });
+        eklenen++;
       }
-      if (kayit.ad) urun.ad = kayit.ad;
-    } else if (kayit.ad && kayit.fiyat > 0) {
-      urunler.push({ id: TN.kimlik(), adet: 1, eklendi: an, fiyatTarih: an, ...kayit });
-      eklenen++;
     }
+    return { eklenen, guncellenen };
   }
-  return { eklenen, guncellenen };
-}
 
-$('hizliAra').addEventListener('input', () => {
-  const yazi = $('hizliAra').value;
-  const q = TN.kucuk(yazi.trim());
-  secilenUrun = kodlar.get(yazi.trim())
-    ?? (q.length > 2 ? urunler.find((u) => TN.kucuk(u?.ad).includes(q)) : undefined)
-    ?? null;
-  $('hizliDurum').textContent = secilenUrun
-    ? metin(secilenUrun.ad) + ' · şu an ' + TN.para(secilenUrun.fiyat)
-    : (yazi ? 'Bulunamadı' : '');
-});
+  $('hizliAra').addEventListener('input', () => {
+    const yazi = $('hizliAra').value;
+    const q = TN.kucuk(yazi.trim());
+    secilenUrun = K.kodlar.get(yazi.trim())
+      ?? (q.length > 2 ? K.urunler.find((u) => TN.kucuk(u?.ad).includes(q)) : undefined)
+      ?? null;
+    $('hizliDurum').textContent = secilenUrun
+      ? metin(secilenUrun.ad) + ' · şu an ' + TN.para(secilenUrun.fiyat)
+      : (yazi ? 'Bulunamadı' : '');
+  });
 
-$('hizliKaydet').addEventListener('click', async () => {
-  const fiyat = TN.sayi($('hizliFiyat').value);
-  if (!secilenUrun || fiyat <= 0) {
-    TN.bildir('Ürün ve fiyat seçin.', 'h');
-    return;
-  }
-  const secilen = secilenUrun;
-  await yukleUrun();
-  const barkod = metin(secilen.barkod);
-  const id = metin(secilen.id);
-  const urun = (barkod && kodlar.get(barkod)) || (id && urunler.find((u) => metin(u?.id) === id));
-  if (!urun) return;
-  urun.fiyat = fiyat;
-  urun.fiyatTarih = Date.now();
-  await TN.yaz('urunler', urunler, true);
-  TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'te “fiyatı değişen” olarak işaretlendi)`, 'ok');
-  $('hizliAra').value = '';
-  $('hizliFiyat').value = '';
-  $('hizliDurum').textContent = '';
-  secilenUrun = null;
-});
+  $('hizliKaydet').addEventListener('click', async () => {
+    const fiyat = TN.sayi($('hizliFiyat').value);
+    if (!secilenUrun || fiyat <= 0) {
+      TN.bildir('Ürün ve fiyat seçin.', 'h');
+      return;
+    }
+    const secilen = secilenUrun;
+    await K.yukleUrun();
+    const barkod = metin(secilen.barkod);
+    const id = metin(secilen.id);
+    const urun = (barkod && K.kodlar.get(barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
+    if (!urun) return;
+    urun.fiyat = fiyat;
+    urun.fiyatTarih = Date.now();
+    await TN.yaz('urunler', K.urunler, true);
+    TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'te “fiyatı değişen” olarak işaretlendi)`, 'ok');
+    $('hizliAra').value = '';
+    $('hizliFiyat').value = '';
+    $('hizliDurum').textContent = '';
+    secilenUrun = null;
+  });
+})(window.KUVIL);

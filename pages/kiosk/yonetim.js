@@ -1,44 +1,49 @@
 // The administration overlay: opening, closing, tabs and the top-row buttons.
+(function (K) {
+  "use strict";
 
-function yonAc(fabrikaPini) {
-  yonetimAcik = true;
-  $('yonetim').hidden = false;
-  ayarAlanlariniDoldur();
-  kampanyaCiz();
-  istatistikCiz();
-  if (fabrikaPini) TN.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.');
-}
+  const $ = K.$;
 
-function yonKapat() {
-  yonetimAcik = false;
-  $('yonetim').hidden = true;
-  ayarUygula();
-  bekle();
-  sonAktivite = Date.now();
-  taramaAlaniOdakla();
-}
+  K.yonAc = function (fabrikaPini) {
+    K.yonetimAcik = true;
+    $('yonetim').hidden = false;
+    K.ayarAlanlariniDoldur();
+    K.kampanyaCiz();
+    K.istatistikCiz();
+    if (fabrikaPini) TN.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.');
+  };
 
-function surumCiz() {
-  $('surum').textContent = 'KUVIL Kiosk ' + surum + ' · TANZO ekosistemi';
-}
+  K.yonKapat = function () {
+    K.yonetimAcik = false;
+    $('yonetim').hidden = true;
+    K.ayarUygula();
+    K.bekle();
+    K.sonAktivite = Date.now();
+    K.taramaAlaniOdakla();
+  };
 
-document.querySelector('#yonetim .sekmeler').addEventListener('click', (e) => {
-  const secilen = e.target.closest('.sekme');
-  if (!secilen) return;
-  for (const sekme of document.querySelectorAll('#yonetim .sekme')) {
-    sekme.classList.toggle('secili', sekme === secilen);
-    $('sekme-' + sekme.dataset.sekme).hidden = sekme !== secilen;
-  }
-});
+  K.surumCiz = function () {
+    $('surum').textContent = 'KUVIL Kiosk ' + K.surum + ' · TANZO ekosistemi';
+  };
 
-$('tamEkran').addEventListener('click', () => {
-  if (typeof window.tnTamEkran === 'function') window.tnTamEkran();
-});
+  document.querySelector('#yonetim .sekmeler').addEventListener('click', (e) => {
+    const secilen = e.target.closest('.sekme');
+    if (!secilen) return;
+    for (const sekme of document.querySelectorAll('#yonetim .sekme')) {
+      sekme.classList.toggle('secili', sekme === secilen);
+      $('sekme-' + sekme.dataset.sekme).hidden = sekme !== secilen;
+    }
+  });
 
-$('programKapat').addEventListener('click', () => {
-  if (!confirm('KUVIL kapatılsın mı?')) return;
-  if (typeof window.tnKapat === 'function') window.tnKapat();
-  else window.close();
-});
+  $('tamEkran').addEventListener('click', () => {
+    if (typeof window.tnTamEkran === 'function') window.tnTamEkran();
+  });
 
-$('yonKapat').addEventListener('click', yonKapat);
+  $('programKapat').addEventListener('click', () => {
+    if (!confirm('KUVIL kapatılsın mı?')) return;
+    if (typeof window.tnKapat === 'function') window.tnKapat();
+    else window.close();
+  });
+
+  $('yonKapat').addEventListener('click', K.yonKapat);
+})(window.KUVIL);

@@ -7,10 +7,11 @@ import { describe, test } from 'node:test';
 import vm from 'node:vm';
 
 function yukle(crypto) {
-  const baglam = vm.createContext({ TextEncoder, btoa, atob, crypto, metin: (d) => (d == null ? '' : String(d)) });
+  const KUVIL = { metin: (d) => (d == null ? '' : String(d)) };
+  const baglam = vm.createContext({ TextEncoder, btoa, atob, crypto, window: { KUVIL } });
   baglam.globalThis = baglam;
   vm.runInContext(readFileSync(new URL('../../../pages/kiosk/pin-ozet.js', import.meta.url), 'utf8'), baglam);
-  return baglam;
+  return KUVIL;
 }
 
 const betikle = yukle({ getRandomValues: (d) => webcrypto.getRandomValues(d) });

@@ -17,7 +17,7 @@ describe('finding the product of a scan', () => {
       for (const [kayitli, okunan] of durumlar) {
         await oturum.yaz('urunler', [urun(kayitli, 'Ürün ' + kayitli.trim(), 10)]);
         await page.clock.runFor(60_000);
-        await kosul(page, (b) => document.getElementById('urunSayisi').textContent === '1' && kodlar.has(b), kayitli);
+        await kosul(page, (b) => document.getElementById('urunSayisi').textContent === '1' && KUVIL.kodlar.has(b), kayitli);
         await okut(page, okunan);
         assert.equal(await yazi(page, '#kartAd'), 'Ürün ' + kayitli.trim(), `${kayitli} okutulan ${okunan}`);
       }
