@@ -88,6 +88,61 @@
     }
   }
 
+  // An embedded frame has no bridge (it belongs to the top document), so it
+  // hands the top document its two kinds of request, which the top checks
+  // before acting: open outside, open here. Bindings stay the top's own.
+  var CERCEVE_ISTEGI = "tanzo.cerceveIstegi";
+  var cercevede = window.top !== window;
+
+  function cerceveIstegi(istek, adres) {
+    try {
+      window.top.postMessage({ tur: CERCEVE_ISTEGI, istek: istek, adres: adres.href }, "*");
+    } catch (e) {
+      // A top document that cannot be reached takes no request.
+    }
+  }
+
+  function disariAc(adres) {
+    if (!cercevede) cagir("tnDisAc", adres.href);
+    else if (adres.protocol === "http:" || adres.protocol === "https:") cerceveIstegi("disari", adres);
+  }
+
+  function buradaAc(adres) {
+    if (!cercevede) location.assign(adres.href);
+    else cerceveIstegi("burada", adres);
+  }
+
+  if (!cercevede) {
+    window.addEventListener("message", function (olay) {
+      var v = olay.data;
+      var kaynak = olay.source;
+      if (!v || typeof v !== "object" || v.tur !== CERCEVE_ISTEGI || typeof v.adres !== "string") return;
+      if (v.istek !== "disari" && v.istek !== "burada") return;
+      // Only frames of this window: not itself, not another window it opened.
+      try {
+        if (!kaynak || kaynak === window || kaynak.top !== window) return;
+      } catch (e) {
+        return;
+      }
+      var adres;
+      try {
+        adres = new URL(v.adres);
+      } catch (e) {
+        return;
+      }
+      if (adres.protocol !== "http:" && adres.protocol !== "https:") return;
+      // The top's own rule decides: a frame cannot take the window to another site.
+      if (icMi(adres)) location.assign(adres.href);
+      else cagir("tnDisAc", adres.href);
+    });
+  }
+
+  // Addresses whose documents only exist in this page (a print or PDF preview):
+  // loading one here would throw away the page's unsaved work.
+  function ayriPencereMi(adres) {
+    return adres !== null && (adres.protocol === "about:" || adres.protocol === "blob:" || adres.protocol === "data:");
+  }
+
   // Links.
   function tiklananBaglanti(olay) {
     var yol = olay.composedPath ? olay.composedPath() : [olay.target];
@@ -106,12 +161,12 @@
     var adres = mutlakAdres(href);
     if (!icMi(adres)) {
       olay.preventDefault();
-      cagir("tnDisAc", adres.href);
+      disariAc(adres);
       return;
     }
     if ((baglanti.getAttribute("target") || "").toLowerCase() === "_blank") {
       olay.preventDefault();
-      if (adres !== null) location.assign(adres.href);
+      if (adres !== null) buradaAc(adres);
     }
   }, true);
 
@@ -122,9 +177,14 @@
       return sayfaninAcisi.apply(window, arguments);
     }
     var adres = mutlakAdres(String(adresMetni));
+    if (ayriPencereMi(adres)) return sayfaninAcisi.apply(window, arguments);
     if (!icMi(adres)) {
-      cagir("tnDisAc", adres.href);
+      disariAc(adres);
       return null;
+    }
+    if (cercevede && adres !== null) {
+      buradaAc(adres);
+      return window.top;
     }
     // An address that does not resolve lets the browser raise its own error.
     location.assign(adres !== null ? adres.href : String(adresMetni));

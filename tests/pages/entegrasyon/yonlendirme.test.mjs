@@ -1,7 +1,7 @@
 // Which addresses stay in the window and which go to the user's browser.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { ortamKur, EV } from './yardimci.mjs';
+import { ortamKur, EV, BAGLANTILAR } from './yardimci.mjs';
 
 let o;
 before(async () => { o = await ortamKur(); });
@@ -83,6 +83,7 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
     ['mailto', ['mailto:a@other.example'], 'null', { disAc: 'mailto:a@other.example' }],
     ['subdomain with features', [hedef, '_blank', 'noopener'], 'bu pencere', { gider: hedef }],
     ['relative', ['hedef'], 'bu pencere', { gider: o.adres('uygulama.' + EV, '/hedef') }],
+    ['about:blank, a print preview', ['about:blank', '_blank'], 'yeni pencere', { yeniPencere: true }],
     ['no arguments', [], 'yeni pencere', { yeniPencere: true }],
     ['empty address', ['', '_blank'], 'yeni pencere', { yeniPencere: true }],
   ];
@@ -105,6 +106,78 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
       assert.equal(baglam.pages().length, beklenen.yeniPencere ? 2 : 1, ad);
     });
   }
+});
+
+test('window.open of a blob or data address (a PDF preview) opens beside the page, which keeps its work', async () => {
+  await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
+    const sonuc = await sayfa.evaluate(() => {
+      window.__isaret = 'kaydedilmemiş iş';
+      const adres = URL.createObjectURL(new Blob(['<p>önizleme</p>'], { type: 'text/html' }));
+      // Chromium itself refuses to show a data document in a new window, but the page stays either way.
+      return [window.open(adres), window.open('data:text/html,<p>x</p>')].map((r) => r !== null && r !== window);
+    });
+    assert.deepEqual(sonuc, [true, true]);
+    await sayfa.waitForTimeout(300);
+    assert.equal(await sayfa.evaluate(() => window.__isaret), 'kaydedilmemiş iş');
+    assert.equal(baglam.pages().length, 2);
+    assert.deepEqual(cagrilariBul('tnDisAc'), []);
+  });
+});
+
+// A frame on another host, as chat, map, payment and e-invoice frames are. The
+// frame's own binding stubs are removed: only the top document has the bridge.
+const CERCEVE_BAGLANTISIZ = `if (window.top !== window) for (const ad of ${JSON.stringify(BAGLANTILAR)}) delete window[ad];`;
+
+function cerceveliSayfa(cerceve) {
+  o.sayfaKoy('/cerceveli', `<!doctype html><title>Çerçeveli</title>
+<script>window.__isaret = 'ilk belge';</script><iframe id="c" src="${o.adres('other.example', cerceve)}"></iframe>`);
+}
+
+test('frames hand outside and here requests to the top document', async () => {
+  const burada = o.adres('muhasebe.' + EV, '/hedef');
+  cerceveliSayfa('/cerceve');
+  o.sayfaKoy('/cerceve', `<!doctype html><title>Çerçeve</title>
+<a id="disari" href="https://harita.example/yer?x=1">dışarı</a>
+<a id="posta" href="mailto:satis@harita.example">posta</a>
+<a id="burada" href="${burada}" target="_blank">burada</a>`);
+  await o.sayfaIle({ once: CERCEVE_BAGLANTISIZ }, async ({ sayfa, cagriBekle, cagrilariBul }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/cerceveli'));
+    const cerceve = sayfa.frameLocator('#c');
+    await cerceve.locator('#disari').click();
+    assert.deepEqual(await cagriBekle('tnDisAc'), [['https://harita.example/yer?x=1']]);
+    // Only web addresses are relayed.
+    await cerceve.locator('#posta').click();
+    await sayfa.waitForTimeout(300);
+    assert.deepEqual(cagrilariBul('tnDisAc'), [['https://harita.example/yer?x=1']]);
+    assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge');
+    // window.open in the frame goes the same way.
+    const acilan = sayfa.frames().find((f) => f.url().endsWith('/cerceve'));
+    await acilan.evaluate(() => window.open('https://odeme.example/'));
+    assert.deepEqual(await cagriBekle('tnDisAc', 2), [['https://harita.example/yer?x=1'], ['https://odeme.example/']]);
+    await cerceve.locator('#burada').click();
+    await sayfa.waitForURL(burada);
+  });
+});
+
+test('the top document takes requests only from its frames, for web addresses, by its own rule', async () => {
+  cerceveliSayfa('/bos');
+  await o.sayfaIle({ once: CERCEVE_BAGLANTISIZ }, async ({ sayfa, cagrilariBul }) => {
+    await sayfa.goto(o.adres('uygulama.' + EV, '/cerceveli'));
+    const istek = (istek, adres) => ({ tur: 'tanzo.cerceveIstegi', istek, adres });
+    // Not from a frame: the document itself.
+    await sayfa.evaluate((v) => window.postMessage(v, '*'), istek('disari', 'https://kotu.example/'));
+    const cerceve = sayfa.frames().find((f) => f.url().endsWith('/bos'));
+    for (const v of [istek('burada', 'javascript:window.top.__isaret = 1'), istek('burada', 'file:///etc/passwd'),
+      istek('disari', 'mailto:a@kotu.example'), istek('ac', 'https://kotu.example/'), { tur: 'baska', adres: 'x' }]) {
+      await cerceve.evaluate((d) => window.top.postMessage(d, '*'), v);
+    }
+    // "Here" to another site: the top's rule sends it outside instead of leaving the suite.
+    await cerceve.evaluate((d) => window.top.postMessage(d, '*'), istek('burada', 'https://kotu.example/giris'));
+    await sayfa.waitForTimeout(400);
+    assert.deepEqual(cagrilariBul('tnDisAc'), [['https://kotu.example/giris']]);
+    assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge');
+  });
 });
 
 test('window.open with an address that does not resolve raises the browser\'s error', async () => {
