@@ -14,11 +14,16 @@ window.KUVIL = (function () {
     ses: '1',
     slaytlar: [{ e: 'Kampanya', b: 'Hafta sonu fırsatları', a: "Seçili ürünlerde %20'ye varan indirim" }],
     oto: true,
-    kayan: ''
+    kayan: '',
+    pinHata: 0,
+    pinKilit: 0,
+    terazi: '',
+    teraziOnek: '27 28 29',
+    teraziHane: 5
   };
 
-  // Whole seconds each timing setting may take.
-  const SINIR = { sure: [3, 60], bos: [10, 600], sl: [3, 60] };
+  // Whole numbers each numeric setting may take: seconds, and the digits of a scale label's product number.
+  const SINIR = { sure: [3, 60], bos: [10, 600], sl: [3, 60], teraziHane: [4, 6] };
 
   const K = {
     VARS,
@@ -56,26 +61,26 @@ window.KUVIL = (function () {
     TN.yaz('fiyat-istatistik', K.istatistik);
   };
 
-  // A timing setting read as a base-10 integer; empty, unreadable or 0 gives the minimum.
-  K.saniyeSiniri = function (alan, deger) {
+  // A numeric setting read as a base-10 integer; empty, unreadable or 0 gives the minimum.
+  K.tamSayiSiniri = function (alan, deger) {
     const [enAz, enCok] = SINIR[alan];
     const n = parseInt(String(deger ?? ''), 10);
     return n ? Math.min(enCok, Math.max(enAz, n)) : enAz;
   };
 
   K.sureMs = function (alan) {
-    return K.saniyeSiniri(alan, K.ayar[alan]) * 1000;
+    return K.tamSayiSiniri(alan, K.ayar[alan]) * 1000;
   };
 
-  // Stores the whole settings record (delayed). A PIN that an older version kept as plain digits
-  // leaves the store with this save: it is replaced by its digest first.
-  K.ayarKaydet = async function () {
+  // Stores the whole settings record, delayed unless asked for at once. A PIN that an older
+  // version kept as plain digits leaves the store with this save: it is replaced by its digest first.
+  K.ayarKaydet = async function (hemen) {
     const duz = K.pinMetni();
     if (K.DUZ_PIN.test(duz)) {
       const ozet = await K.pinOzeti(duz);
       if (K.pinMetni() === duz) K.ayar.pin = ozet;
     }
-    return TN.yaz('fiyat-ayar', K.ayar);
+    return TN.yaz('fiyat-ayar', K.ayar, hemen);
   };
 
   K.pinMetni = function () {

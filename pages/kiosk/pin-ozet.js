@@ -14,20 +14,30 @@
     return [PIN_SEMASI, PIN_TURU, base64Yaz(tuz), base64Yaz(ozet)].join('$');
   }
 
+  // Salt and digest of a digest text in this program's own form, else null. Only its own
+  // iteration count is taken: a stored text must not make the page hash for minutes.
+  function ozetCoz(ozetMetni) {
+    const [sema, tur, tuz64, ozet64, ...fazla] = metin(ozetMetni).split('$');
+    if (sema !== PIN_SEMASI || tur !== String(PIN_TURU) || fazla.length) return null;
+    try {
+      const tuz = base64Oku(tuz64);
+      const beklenen = base64Oku(ozet64);
+      return beklenen.length === 32 ? { tuz, beklenen } : null;
+    } catch {
+      return null;
+    }
+  }
+
+  function pinOzetiGecerli(ozetMetni) {
+    return ozetCoz(ozetMetni) !== null;
+  }
+
   // A digest text in any other form matches no PIN.
   async function pinOzetiTutar(ozetMetni, pin) {
-    const [sema, tur, tuz64, ozet64, ...fazla] = metin(ozetMetni).split('$');
-    if (sema !== PIN_SEMASI || !/^[1-9]\d{0,8}$/.test(tur ?? '') || fazla.length) return false;
-    let tuz, beklenen;
-    try {
-      tuz = base64Oku(tuz64);
-      beklenen = base64Oku(ozet64);
-    } catch {
-      return false;
-    }
-    if (beklenen.length !== 32) return false;
-    const ozet = await pbkdf2(pin, tuz, Number(tur));
-    return ozet.every((bayt, i) => bayt === beklenen[i]);
+    const cozum = ozetCoz(ozetMetni);
+    if (!cozum) return false;
+    const ozet = await pbkdf2(pin, cozum.tuz, PIN_TURU);
+    return ozet.every((bayt, i) => bayt === cozum.beklenen[i]);
   }
 
   function base64Yaz(baytlar) {
@@ -145,5 +155,5 @@
   }
 
   // The script road is named too, so that it can be checked against another PBKDF2.
-  Object.assign(K, { DUZ_PIN, pinOzeti, pinOzetiTutar, pbkdf2Betik });
+  Object.assign(K, { DUZ_PIN, pinOzeti, pinOzetiGecerli, pinOzetiTutar, pbkdf2Betik });
 })(window.KUVIL);

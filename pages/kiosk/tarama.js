@@ -61,15 +61,42 @@
     return kod;
   }
 
+  function tamponaEkle(harf) {
+    tampon += harf;
+    clearTimeout(tamponSayaci);
+    tamponSayaci = setTimeout(tamponBitti, 250);
+  }
+
   // Scanners without a closing Enter are served 250 ms after their last character.
   function tamponBitti() {
     const kod = tamponAl();
-    if (kod.length >= 6) goster(kod);
+    if (kod.length >= 6) padiKapatipGoster(kod);
+    else if (K.pinAcikMi()) K.pinDene();
+  }
+
+  function padiKapatipGoster(kod) {
+    if (K.pinAcikMi()) K.pinKapat();
+    goster(kod);
+  }
+
+  // Keys on the open PIN pad still fill the scan buffer, so that a scan closes the pad and
+  // shows its price; typed digits are checked only once their burst is over, so that the
+  // first digits of a scan never count as a wrong PIN.
+  function padTusu(e) {
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      const kod = tamponAl();
+      if (kod.length > 4) padiKapatipGoster(kod);
+      else K.pinDene();
+      return;
+    }
+    if (e.key.length === 1) tamponaEkle(e.key);
+    K.pinKlavye(e);
   }
 
   document.addEventListener('keydown', (e) => {
     if (K.pinAcikMi()) {
-      K.pinKlavye(e);
+      padTusu(e);
       return;
     }
     if (K.yonetimAcik) {
@@ -91,11 +118,7 @@
       goster(tamponAl());
       return;
     }
-    if (e.key.length === 1) {
-      tampon += e.key;
-      clearTimeout(tamponSayaci);
-      tamponSayaci = setTimeout(tamponBitti, 250);
-    }
+    if (e.key.length === 1) tamponaEkle(e.key);
     K.slaytKapat();
   });
 
@@ -110,7 +133,9 @@
     K.slaytKapat();
     K.sonAktivite = Date.now();
     clearTimeout(donusSayaci);
-    const urun = urunBul(kod);
+    const bulunan = urunBul(kod);
+    const etiket = bulunan ? null : K.teraziEtiketi(kod);
+    const urun = bulunan ?? etiket?.urun;
     $('bekle').hidden = true;
     if (!urun) {
       $('sonuc').hidden = true;
@@ -123,7 +148,8 @@
     }
     K.bip(true);
     K.say(K.istatistik.o, metin(urun.barkod));
-    kartDoldur(urun);
+    if (etiket) kartDoldur(etiket.gosterilen, etiket.birimFiyati);
+    else kartDoldur(urun);
     $('yok').hidden = true;
     $('sonuc').hidden = false;
     K.sahne = 'sonuc';
@@ -149,7 +175,7 @@
     return liste.map((cip) => `<span class="cip">${TN.esc(cip)}</span>`).join('');
   }
 
-  function kartDoldur(urun) {
+  function kartDoldur(urun, birimFiyat = TN.birimFiyat(urun)) {
     $('kartAd').textContent = metin(urun.ad);
     $('kartCipler').innerHTML = cipler(urun);
 
@@ -166,7 +192,6 @@
       $('kartRozet').textContent = '%' + K.indirimYuzde(urun) + ' İNDİRİM';
       $('kartEski').textContent = TN.para(urun.eski);
     }
-    const birimFiyat = TN.birimFiyat(urun);
     $('kartBirim').hidden = !birimFiyat;
     $('kartBirim').textContent = birimFiyat;
   }

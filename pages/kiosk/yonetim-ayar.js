@@ -9,7 +9,10 @@
     $('ayar-alt').value = metin(K.ayar.alt);
     for (const alan of Object.keys(K.SINIR)) $('ayar-' + alan).value = metin(K.ayar[alan]);
     $('ayar-pin').value = '';
+    $('ayar-pin-tekrar').value = '';
     $('ayar-ses').value = metin(K.ayar.ses) === '0' ? '0' : '1';
+    $('ayar-terazi').value = ['fiyat', 'agirlik'].includes(K.ayar.terazi) ? K.ayar.terazi : '';
+    $('ayar-teraziOnek').value = K.teraziOnekleri(K.ayar.teraziOnek).join(' ');
     renkSeciliCiz();
   };
 
@@ -26,7 +29,7 @@
 
   for (const alan of Object.keys(K.SINIR)) {
     $('ayar-' + alan).addEventListener('change', (e) => {
-      K.ayar[alan] = K.saniyeSiniri(alan, e.target.value);
+      K.ayar[alan] = K.tamSayiSiniri(alan, e.target.value);
       e.target.value = K.ayar[alan];
       K.ayarKaydet();
     });
@@ -40,20 +43,29 @@
     K.ayarKaydet();
   });
 
-  $('ayar-ses').addEventListener('change', (e) => {
-    K.ayar.ses = e.target.value;
+  for (const alan of ['ses', 'terazi']) {
+    $('ayar-' + alan).addEventListener('change', (e) => {
+      K.ayar[alan] = e.target.value;
+      K.ayarKaydet();
+    });
+  }
+
+  $('ayar-teraziOnek').addEventListener('change', (e) => {
+    K.ayar.teraziOnek = K.teraziOnekleri(e.target.value).join(' ');
+    e.target.value = K.ayar.teraziOnek;
     K.ayarKaydet();
   });
 
-  $('ayar-pin').addEventListener('change', async (e) => {
-    const pin = e.target.value;
-    e.target.value = '';
-    if (!K.DUZ_PIN.test(pin)) {
-      TN.bildir('PIN 4 rakam olmalı.', 'h');
-      return;
-    }
-    K.ayar.pin = await K.pinOzeti(pin);
-    await K.ayarKaydet();
-    TN.bildir('PIN güncellendi.', 'ok');
-  });
+  // A new PIN is typed twice: a valid first entry waits for the second one.
+  async function pinAlanlari() {
+    const pin = $('ayar-pin').value;
+    const tekrar = $('ayar-pin-tekrar').value;
+    if ((!pin && !tekrar) || (K.DUZ_PIN.test(pin) && !tekrar)) return;
+    $('ayar-pin').value = '';
+    $('ayar-pin-tekrar').value = '';
+    const hata = await K.pinDegistir(pin, tekrar);
+    TN.bildir(hata || 'PIN güncellendi.', hata ? 'h' : 'ok');
+  }
+  $('ayar-pin').addEventListener('change', pinAlanlari);
+  $('ayar-pin-tekrar').addEventListener('change', pinAlanlari);
 })(window.KUVIL);

@@ -86,7 +86,7 @@
     urun.fiyat = fiyat;
     urun.fiyatTarih = Date.now();
     await TN.yaz('urunler', K.urunler, true);
-    TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'te “fiyatı değişen” olarak işaretlendi)`, 'ok');
+    TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'da “fiyatı değişen” olarak işaretlendi)`, 'ok');
     $('hizliAra').value = '';
     $('hizliFiyat').value = '';
     $('hizliDurum').textContent = '';

@@ -1,19 +1,31 @@
-// The administration overlay: opening, closing, tabs and the top-row buttons.
+// The administration overlay: opening, closing (also by itself after two quiet minutes), tabs
+// and the top-row buttons.
 (function (K) {
   "use strict";
 
   const $ = K.$;
+  const KILIT_MS = 2 * 60_000;
+  let kilitSayaci = 0;
 
-  K.yonAc = function (fabrikaPini) {
+  function kilitKur() {
+    clearTimeout(kilitSayaci);
+    kilitSayaci = setTimeout(K.yonKapat, KILIT_MS);
+  }
+
+  // A slide that started under the PIN pad ends here, so that the show starts afresh once the
+  // administration closes.
+  K.yonAc = function () {
     K.yonetimAcik = true;
+    K.slaytKapat();
     $('yonetim').hidden = false;
     K.ayarAlanlariniDoldur();
     K.kampanyaCiz();
     K.istatistikCiz();
-    if (fabrikaPini) TN.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.');
+    kilitKur();
   };
 
   K.yonKapat = function () {
+    clearTimeout(kilitSayaci);
     K.yonetimAcik = false;
     $('yonetim').hidden = true;
     K.ayarUygula();
@@ -25,6 +37,10 @@
   K.surumCiz = function () {
     $('surum').textContent = 'KUVIL Kiosk ' + K.surum + ' · TANZO ekosistemi';
   };
+
+  for (const tur of ['keydown', 'pointerdown', 'input', 'wheel']) {
+    document.addEventListener(tur, () => { if (K.yonetimAcik) kilitKur(); }, true);
+  }
 
   document.querySelector('#yonetim .sekmeler').addEventListener('click', (e) => {
     const secilen = e.target.closest('.sekme');

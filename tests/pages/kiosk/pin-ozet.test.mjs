@@ -38,13 +38,18 @@ describe('PIN digests', () => {
     });
   }
 
-  test('digest texts in any other form match nothing', async () => {
+  test('digest texts in any other form, or of another iteration count, match nothing', async () => {
     const tuz = Buffer.alloc(16).toString('base64');
-    const deger = pbkdf2Sync('1234', Buffer.alloc(16), 10, 32, 'sha256').toString('base64');
-    assert.equal(await webCryptoIle.pinOzetiTutar(`pbkdf2-sha256$10$${tuz}$${deger}`, '1234'), true);
-    for (const metin of ['', '1234', '{{FABRIKA_PIN}}', `pbkdf2-sha512$10$${tuz}$${deger}`, `pbkdf2-sha256$0$${tuz}$${deger}`,
-      `pbkdf2-sha256$10$${tuz}$${deger.slice(0, 20)}`, `pbkdf2-sha256$10$%%%$${deger}`, `pbkdf2-sha256$10$${tuz}$${deger}$x`]) {
+    const deger = (tur) => pbkdf2Sync('1234', Buffer.alloc(16), tur, 32, 'sha256').toString('base64');
+    const dogru = `pbkdf2-sha256$100000$${tuz}$${deger(100000)}`;
+    assert.equal(await webCryptoIle.pinOzetiTutar(dogru, '1234'), true);
+    assert.equal(webCryptoIle.pinOzetiGecerli(dogru), true);
+    const d = deger(100000);
+    for (const metin of ['', '1234', '{{FABRIKA_PIN}}', `pbkdf2-sha512$100000$${tuz}$${d}`, `pbkdf2-sha256$0$${tuz}$${d}`,
+      `pbkdf2-sha256$10$${tuz}$${deger(10)}`, `pbkdf2-sha256$0100000$${tuz}$${d}`, `pbkdf2-sha256$999999999$${tuz}$${d}`,
+      `pbkdf2-sha256$100000$${tuz}$${d.slice(0, 20)}`, `pbkdf2-sha256$100000$%%%$${d}`, `pbkdf2-sha256$100000$${tuz}$${d}$x`]) {
       assert.equal(await webCryptoIle.pinOzetiTutar(metin, '1234'), false, metin);
+      assert.equal(webCryptoIle.pinOzetiGecerli(metin), false, metin);
     }
   });
 });

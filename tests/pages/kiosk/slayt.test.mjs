@@ -1,7 +1,7 @@
 // Idle slides and the announcement ticker.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { gorunur, kioskIle, kosul, okut, urun } from './yardimci.mjs';
+import { gorunur, kioskIle, kosul, okut, pinGir, urun } from './yardimci.mjs';
 
 const slayt = (page) => page.evaluate(() => ({
   acik: !document.getElementById('slayt').hidden,
@@ -138,4 +138,24 @@ describe('ticker', () => {
       });
     });
   }
+});
+
+describe('after the administration', () => {
+  test('a slide that started under the PIN pad does not stay once the administration is left with Escape', async () => {
+    const veri = { 'fiyat-ayar': { pin: '2468', bos: 10, slaytlar: [{ b: 'Bir' }, { b: 'İki' }] } };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await page.keyboard.press('F10');
+      await page.clock.runFor(11_000);
+      assert.equal((await slayt(page)).acik, true, 'the show starts under the pad');
+      await pinGir(page, '2468');
+      await kosul(page, () => !document.getElementById('yonetim').hidden);
+      await page.keyboard.press('Escape');
+      assert.equal((await slayt(page)).acik, false);
+      await page.clock.runFor(11_000);
+      const ilk = await slayt(page);
+      assert.equal(ilk.acik, true, 'the show resumes after the quiet time');
+      await page.clock.runFor(7_000);
+      assert.notEqual((await slayt(page)).baslik, ilk.baslik, 'and moves on');
+    });
+  });
 });

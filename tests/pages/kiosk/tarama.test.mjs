@@ -241,3 +241,70 @@ describe('outside the program', () => {
     }
   });
 });
+
+describe('scale labels', () => {
+  function ean13(on12) {
+    const toplam = [...on12].reduce((t, r, i) => t + Number(r) * (i % 2 ? 3 : 1), 0);
+    return on12 + ((10 - (toplam % 10)) % 10);
+  }
+  const kart = (page) => page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const gorunen = (id) => ($(id).hidden ? '' : $(id).textContent);
+    return $('sonuc').hidden ? null : {
+      ad: $('kartAd').textContent,
+      fiyat: $('fiyatTam').textContent + $('fiyatKurus').textContent,
+      cipler: [...$('kartCipler').children].map((c) => c.textContent),
+      birim: gorunen('kartBirim'),
+      rozet: gorunen('kartRozet'),
+      eski: gorunen('kartEski'),
+    };
+  });
+  const OZEL_PAKET = ean13('270012300500');
+  const urunler = [
+    urun('00123', 'Domates', 30, { birim: 'kg', miktar: 1 }),
+    urun('45', 'Beyaz peynir', 240, { eski: 300, birim: 'kg', miktar: 1 }),
+    urun('7', 'Kuzu kıyma', 55, { birim: 'g', miktar: 100 }),
+    urun(OZEL_PAKET, 'Özel paket', 99),
+  ];
+  const sade = { cipler: [], birim: '', rozet: '', eski: '' };
+
+  test('weighed labels: weight × price of a kilogram; unknown numbers, other prefixes and bad check digits are not found', async () => {
+    const ayar = { terazi: 'agirlik', teraziOnek: '27 28', teraziHane: 5 };
+    const yanlisDenetim = ean13('270012300750').slice(0, 12) + ((Number(ean13('270012300750')[12]) + 1) % 10);
+    const durumlar = [
+      [ean13('270012300750'), { ad: 'Domates', fiyat: '22,50 ₺', cipler: ['750 g'], birim: '₺30,00 / kg', rozet: '', eski: '' }],
+      [ean13('280004501500'), { ad: 'Beyaz peynir', fiyat: '360,00 ₺', cipler: ['1.500 g'], birim: '₺240,00 / kg', rozet: '%20 İNDİRİM', eski: '₺450,00' }],
+      [ean13('270000700250'), { ad: 'Kuzu kıyma', fiyat: '137,50 ₺', cipler: ['250 g'], birim: '₺550,00 / kg', rozet: '', eski: '' }],
+      [OZEL_PAKET, { ad: 'Özel paket', fiyat: '99,00 ₺', ...sade }],
+      [ean13('279999900750'), null],
+      [ean13('290012300750'), null],
+      [yanlisDenetim, null],
+    ];
+    await kioskIle({ veri: { urunler, 'fiyat-ayar': ayar } }, async (oturum, page) => {
+      for (const [kod, beklenen] of durumlar) {
+        await okut(page, kod);
+        assert.deepEqual(await kart(page), beklenen, kod);
+        assert.equal(await gorunur(page, '#yok'), beklenen === null, kod);
+      }
+      const sayim = { o: { '00123': 1, '45': 1, '7': 1, [OZEL_PAKET]: 1 }, y: Object.fromEntries(durumlar.slice(4).map(([kod]) => [kod, 1])) };
+      assert.deepEqual(await istatistikYazildi(oturum, sayim), sayim);
+    });
+  });
+
+  test('priced labels show the label price; a shorter product number finds the product kept with more zeros', async () => {
+    const ayar = { terazi: 'fiyat', teraziOnek: '27', teraziHane: 4 };
+    await kioskIle({ veri: { urunler, 'fiyat-ayar': ayar } }, async (oturum, page) => {
+      await okut(page, ean13('270123001250'));
+      assert.deepEqual(await kart(page), { ad: 'Domates', fiyat: '12,50 ₺', cipler: [], birim: '₺30,00 / kg', rozet: '', eski: '' });
+      await okut(page, ean13('270045003600'));
+      assert.deepEqual(await kart(page), { ad: 'Beyaz peynir', fiyat: '36,00 ₺', cipler: [], birim: '₺240,00 / kg', rozet: '', eski: '' });
+    });
+  });
+
+  test('off by default', async () => {
+    await kioskIle({ veri: { urunler } }, async (oturum, page) => {
+      await okut(page, ean13('270012300750'));
+      assert.equal(await gorunur(page, '#yok'), true);
+    });
+  });
+});

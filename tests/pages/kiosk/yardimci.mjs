@@ -82,14 +82,29 @@ export async function istatistikYazildi(oturum, beklenen) {
   return okuJson(oturum, 'fiyat-istatistik');
 }
 
+// Typed digits are checked once their burst is over, 250 ms after the last one.
 export async function pinGir(page, rakamlar) {
   for (const rakam of rakamlar) await page.keyboard.press(rakam);
+  await page.clock.runFor(250);
 }
 
-export async function yonetimeGir(page, pin = FABRIKA_PIN) {
+// The PIN that the first entry with the factory PIN sets, on the pages where it was set.
+export const YENI_PIN = '2580';
+const pinDegisti = new WeakSet();
+
+export const pinIpucu = (page) => page.textContent('#pinIpucu');
+
+export async function yonetimeGir(page, pin = pinDegisti.has(page) ? YENI_PIN : FABRIKA_PIN) {
   await page.keyboard.press('F10');
   await pinGir(page, pin);
+  await kosul(page, () => !document.getElementById('yonetim').hidden
+    || document.getElementById('pinIpucu').textContent.startsWith('Fabrika PIN'));
+  if (await page.isVisible('#yonetim')) return;
+  await pinGir(page, YENI_PIN);
+  await kosul(page, () => document.getElementById('pinIpucu').textContent.includes('tekrar'));
+  await pinGir(page, YENI_PIN);
   await kosul(page, () => !document.getElementById('yonetim').hidden);
+  pinDegisti.add(page);
 }
 
 export async function sekmeSec(page, ad) {

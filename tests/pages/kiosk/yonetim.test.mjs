@@ -113,7 +113,7 @@ describe('quick price fix', () => {
       await page.fill('#hizliFiyat', '1.234,50');
       await page.click('#hizliKaydet');
       await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
-      assert.equal((await bildirimler(page)).at(-1).metin, 'Filiz çay 1 kg: ₺1.234,50 (BEMRA\'te “fiyatı değişen” olarak işaretlendi)');
+      assert.equal((await bildirimler(page)).at(-1).metin, 'Filiz çay 1 kg: ₺1.234,50 (BEMRA\'da “fiyatı değişen” olarak işaretlendi)');
       const [filiz] = await okuJson(oturum, 'urunler');
       assert.deepEqual({ ...filiz, fiyatTarih: 0 }, { ...tazeListe[0], fiyat: 1234.5, fiyatTarih: 0 });
       assert.equal(typeof filiz.fiyatTarih, 'number');
@@ -139,7 +139,8 @@ describe('quick price fix', () => {
 
 describe('settings', () => {
   const sinirlar = [['#ayar-bos', '5', 10, 'bos'], ['#ayar-bos', '1000', 600, 'bos'], ['#ayar-bos', '', 10, 'bos'],
-    ['#ayar-sure', '7.9', 7, 'sure'], ['#ayar-sl', '0', 3, 'sl'], ['#ayar-sure', '-4', 3, 'sure']];
+    ['#ayar-sure', '7.9', 7, 'sure'], ['#ayar-sl', '0', 3, 'sl'], ['#ayar-sure', '-4', 3, 'sure'],
+    ['#ayar-teraziHane', '9', 6, 'teraziHane'], ['#ayar-teraziHane', '', 4, 'teraziHane']];
 
   test('timings are cut to whole seconds and held within their limits when the field is left', async () => {
     await kioskIle({}, async (oturum, page) => {
@@ -151,8 +152,23 @@ describe('settings', () => {
         await page.fill(alan, girilen);
         await page.press(alan, 'Tab');
         assert.equal(await page.inputValue(alan), String(beklenen), `${ad} ${girilen}`);
-        await yazilanaKadar(oturum, 'fiyat-ayar', (k) => k?.[ad] === beklenen);
+        assert.ok(await yazilanaKadar(oturum, 'fiyat-ayar', (k) => k?.[ad] === beklenen), `${ad} ${girilen} stored`);
       }
+    });
+  });
+
+  test('scale labels are switched on with their kind, and only prefixes 20 to 29 are kept', async () => {
+    await kioskIle({}, async (oturum, page) => {
+      await yonetimeGir(page);
+      await sekmeSec(page, 'Ayarlar');
+      assert.deepEqual([await page.inputValue('#ayar-terazi'), await page.inputValue('#ayar-teraziOnek'), await page.inputValue('#ayar-teraziHane')],
+        ['', '27 28 29', '5']);
+      await page.selectOption('#ayar-terazi', 'agirlik');
+      await page.fill('#ayar-teraziOnek', '20, 31; 2a 29 29');
+      await page.press('#ayar-teraziOnek', 'Tab');
+      assert.equal(await page.inputValue('#ayar-teraziOnek'), '20 29');
+      const kayit = await yazilanaKadar(oturum, 'fiyat-ayar', (k) => k?.teraziOnek === '20 29');
+      assert.equal(kayit?.terazi, 'agirlik');
     });
   });
 
