@@ -107,6 +107,11 @@ export async function yonetimeGir(page, pin = pinDegisti.has(page) ? YENI_PIN : 
   pinDegisti.add(page);
 }
 
+// Waits for an "ok" notice other than the one of the PIN set at the first entry.
+export async function okNotu(page) {
+  await kosul(page, () => [...document.querySelectorAll('#bildirim .bld.ok')].some((b) => b.textContent !== 'PIN güncellendi.'));
+}
+
 export async function sekmeSec(page, ad) {
   await page.click(`#yonetim .sekme:text-is("${ad}")`);
 }

@@ -3,12 +3,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { bekleyin, bildirimler, istatistikYazildi, kioskIle, kosul, okuJson, okut, sekmeSec, urun, yazi, yazilanaKadar, yonetimeGir } from './yardimci.mjs';
+import { bekleyin, bildirimler, istatistikYazildi, kioskIle, kosul, okNotu, okuJson, okut, sekmeSec, urun, yazi, yazilanaKadar, yonetimeGir } from './yardimci.mjs';
 
 async function ice(page, metin) {
   await page.fill('#iceMetin', metin);
   await page.click('#aktar');
-  await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
+  await okNotu(page);
 }
 
 describe('product import', () => {
@@ -22,7 +22,7 @@ describe('product import', () => {
       assert.equal(await yazi(page, '#iceDurum'), '1 satır okundu');
       const once = Date.now();
       await page.click('#aktar');
-      await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
+      await okNotu(page);
       assert.deepEqual((await bildirimler(page)).at(-1), { metin: '0 ürün eklendi, 1 fiyat güncellendi.', tur: 'ok' });
       const [cay, bemra] = await okuJson(oturum, 'urunler');
       assert.equal(bemra.ad, 'BEMRA ürünü');
@@ -112,7 +112,7 @@ describe('quick price fix', () => {
       oturum.yaz('urunler', tazeListe);
       await page.fill('#hizliFiyat', '1.234,50');
       await page.click('#hizliKaydet');
-      await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
+      await okNotu(page);
       assert.equal((await bildirimler(page)).at(-1).metin, 'Filiz çay 1 kg: ₺1.234,50 (BEMRA\'da “fiyatı değişen” olarak işaretlendi)');
       const [filiz] = await okuJson(oturum, 'urunler');
       assert.deepEqual({ ...filiz, fiyatTarih: 0 }, { ...tazeListe[0], fiyat: 1234.5, fiyatTarih: 0 });
@@ -231,7 +231,7 @@ describe('statistics', () => {
       assert.deepEqual(satirlar, [['Çay', '8690000000012', '5'], ['—', '111111', '2'], ['—', '222222', '2']]);
       assert.equal(await yazi(page, '#bulunamayanlar'), 'Bulunamayan barkodlar: 404, 555');
       await page.click('#bulunamayanAktar');
-      await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
+      await okNotu(page);
       const yol = join(oturum.disaKlasor, 'bulunamayan-barkodlar.csv');
       assert.equal((await bildirimler(page)).at(-1).metin, 'Kaydedildi: ' + yol);
       assert.equal(readFileSync(yol, 'utf8'), '\ufeffBarkod;Okutma\r\n404;1\r\n555;1');
@@ -256,7 +256,7 @@ describe('statistics', () => {
       await bekleyin(async () => (await oturum.oku('fiyat-istatistik')) === '{"o":{},"y":{}}');
       assert.deepEqual(await okuJson(oturum, 'fiyat-istatistik'), { o: {}, y: {} });
       await page.click('#bulunamayanAktar');
-      await kosul(page, () => document.querySelector('#bildirim .bld.ok'));
+      await okNotu(page);
       assert.equal(readFileSync(join(oturum.disaKlasor, 'bulunamayan-barkodlar.csv'), 'utf8'), '\ufeffBarkod;Okutma\r\n');
     });
   });
