@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view kKayitKoku = "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
+// PowerShell's exit status is that of the last statement only: every error
+// must stop the script and fail it, or a failed shortcut is reported as made.
+constexpr std::string_view kHatadaDur = "$ErrorActionPreference='Stop';trap{exit 1};";
+
 // The length of the single quote at the start of `metin`: 1 for "'", 3 for
 // one of U+2018..U+201B in UTF-8, 0 otherwise.
 std::size_t tekTirnakBoyu(std::string_view metin)
@@ -68,7 +72,7 @@ std::string kisayol(std::string_view yol, std::string_view hedef, std::string_vi
 
 std::string kisayolBetigi(const std::vector<platform::Kisayol>& kisayollar)
 {
-    std::string betik = "$w=New-Object -ComObject WScript.Shell;";
+    std::string betik = std::string(kHatadaDur) + "$w=New-Object -ComObject WScript.Shell;";
     for (const platform::Kisayol& k : kisayollar)
         betik += kisayol(lnkYolu(k.klasor, k.ad), k.hedef, birlestir(k.argumanlar), k.simge,
                          k.aciklama);
@@ -79,7 +83,7 @@ std::string kaldirmaKomutu(std::string_view program) { return "\"" + std::string
 
 std::string kaldirmaKaydiBetigi(const platform::KaldirmaKaydi& kayit)
 {
-    std::string betik = "$p=" + tirnak(std::string(kKayitKoku) + kayit.ad) +
+    std::string betik = std::string(kHatadaDur) + "$p=" + tirnak(std::string(kKayitKoku) + kayit.ad) +
                         ";New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName " +
                         tirnak(kayit.gorunenAd) + ";Set-ItemProperty $p DisplayVersion " + tirnak(ayar::surum) +
                         ";Set-ItemProperty $p Publisher 'TANZO';Set-ItemProperty $p DisplayIcon " +
@@ -97,7 +101,9 @@ std::string kayitSilmeBetigi(std::string_view ad)
 
 std::string gecikmeliSilmeKomutu(std::string_view klasor)
 {
-    return "ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + std::string(klasor) + "\"";
+    const std::string yol = "\"" + std::string(klasor) + "\"";
+    return "for /L %i in (1,1,10) do (ping 127.0.0.1 -n 2 > nul & rmdir /S /Q " + yol + " & if not exist " +
+           yol + " exit)";
 }
 
 }  // namespace tanzo

@@ -23,13 +23,14 @@ std::string kisayol(std::string_view yol, std::string_view hedef, std::string_vi
                     std::string_view simge, std::string_view aciklama);
 
 // All shortcuts of an installation as one script, so PowerShell starts once.
+// It and the uninstall entry's script stop at their first error with status 1.
 std::string kisayolBetigi(const std::vector<platform::Kisayol>& kisayollar);
 
 std::string kaldirmaKaydiBetigi(const platform::KaldirmaKaydi& kayit);
 std::string kayitSilmeBetigi(std::string_view ad);
 
-// The command line after "cmd /C" that removes a folder about two seconds
-// later, once the removing process has ended.
+// The command line after "cmd /C" that removes a folder once the removing
+// process has ended: a try every second until it is gone, ten at most.
 std::string gecikmeliSilmeKomutu(std::string_view klasor);
 
 // The command of an uninstall entry: the program in double quotes and "--kaldir".

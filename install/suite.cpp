@@ -47,9 +47,10 @@ KurulumSonucu kur(const std::vector<std::string>& masaustuAnahtarlari, const Kur
     if (auto hata = kendiniKopyala(ortam.calisan, program)) return {"", hata};
     simgeleriYaz();
     klasorYap(ortam.baslatKlasoru);
-    if (auto hata = ortam.kisayollarYap(kisayolPlani(program, ortam, masaustuAnahtarlari)))
-        return {program, Hata{"kısayollar oluşturulamadı: " + hata->metin}};
+    const auto kisayolHatasi = ortam.kisayollarYap(kisayolPlani(program, ortam, masaustuAnahtarlari));
+    // The executable is in place: even with shortcuts missing it must stay removable.
     ortam.kaydiYaz({"TANZO-Masaustu", kAd, simgeYolu("tanzo"), program, std::nullopt});
+    if (kisayolHatasi) return {program, Hata{"kısayollar oluşturulamadı: " + kisayolHatasi->metin}};
     return {program, std::nullopt};
 }
 
@@ -61,9 +62,11 @@ void kaldir(const KurulumOrtami& ortam)
         std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, u.Ad)), yoksay);
     std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, kAd)), yoksay);
     ortam.kaydiSil("TANZO-Masaustu");
-    ortam.klasoruSonraSil(kurulumKlasoru());
     ortam.mesaj(kAd, "TANZO Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda "
                      "kaldığınız yerden devam edersiniz.");
+    // Only after the message: this process is usually the installed executable,
+    // which cannot be deleted while it still runs.
+    ortam.klasoruSonraSil(kurulumKlasoru());
 }
 
 }  // namespace tanzo

@@ -34,9 +34,10 @@ KurulumSonucu tekilKur(const uygulama& giris, const std::string& baslik, const K
                                  "TANZO." + giris.Anahtar};
     platform::Kisayol masaustu = menu;
     masaustu.klasor = ortam.masaustu;
-    if (auto hata = ortam.kisayollarYap({menu, masaustu})) return {program, hata};
+    auto kisayolHatasi = ortam.kisayollarYap({menu, masaustu});
+    // The executable is in place: even with shortcuts missing it must stay removable.
     ortam.kaydiYaz({"TANZO-" + giris.Anahtar, baslik, simgeYolu(giris), program, giris.Adres});
-    return {program, std::nullopt};
+    return {program, std::move(kisayolHatasi)};
 }
 
 std::optional<std::string> kurulumTeklifi(const uygulama& giris, const std::string& baslik,
@@ -63,9 +64,13 @@ void tekilKaldir(const uygulama& giris, const std::string& baslik, const Kurulum
     const fs::path menu = fsYol(ortam.baslatKlasoru);
     if (fs::is_directory(menu, yoksay) && fs::is_empty(menu, yoksay)) fs::remove(menu, yoksay);
     ortam.kaydiSil("TANZO-" + giris.Anahtar);
+    // A local program keeps its data sets in this computer's data folder, not on a server.
+    const char* veriYeri = giris.Adres.empty() ? "bu bilgisayarda" : "sunucuda";
+    ortam.mesaj(baslik, baslik + " bu bilgisayardan kaldırıldı. Verileriniz " + veriYeri +
+                            " durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+    // Only after the message: this process is usually the installed executable,
+    // which cannot be deleted while it still runs.
     ortam.klasoruSonraSil(tekilKlasor(giris));
-    ortam.mesaj(baslik, baslik + " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda "
-                                 "kaldığınız yerden devam edersiniz.");
 }
 
 }  // namespace tanzo

@@ -57,7 +57,8 @@ bool baslat(const std::string& program, const std::vector<std::string>& argumanl
 void adresAc(const std::string& adres);
 // Shows a file selected in the file manager.
 void dosyaGoster(const std::string& yol);
-// Removes a folder two seconds later, from a detached hidden process.
+// Removes a folder from a detached hidden process, trying every second until
+// it is gone (ten tries at most). A path with a control character is refused.
 void gecikmeliKlasorSil(const std::string& klasor);
 
 // The arguments after the program path, as UTF-8 texts.

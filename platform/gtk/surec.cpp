@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -67,8 +68,20 @@ void adresAc(const std::string& adres)
 
 void gecikmeliKlasorSil(const std::string& klasor)
 {
-    // The folder travels as a positional parameter, never as part of the script.
-    baslatArgv({"sh", "-c", "sleep 2; rm -rf -- \"$1\"", "sh", klasor});
+    // Refused as on Windows, where a line break would cut the command short.
+    const bool kontrolKarakteri = std::any_of(klasor.begin(), klasor.end(), [](unsigned char c) {
+        return c < 0x20 || c == 0x7F;
+    });
+    if (klasor.empty() || kontrolKarakteri) {
+        std::fprintf(stderr, "gecikmeli silme yapılmadı, klasör adı komuta uygun değil: %s\n", klasor.c_str());
+        return;
+    }
+    // The folder travels as a positional parameter, never as part of the script. A try every
+    // second until it is gone, ten at most, as a file still open may keep it a moment.
+    baslatArgv({"sh", "-c",
+                "for i in 1 2 3 4 5 6 7 8 9 10; do sleep 1; rm -rf -- \"$1\" 2> /dev/null; "
+                "[ -e \"$1\" ] || exit 0; done; exit 1",
+                "sh", klasor});
 }
 
 }  // namespace tanzo::platform

@@ -128,9 +128,12 @@ void dosyaGoster(const std::string& yol) { baslat("explorer", {"/select,", yol})
 
 void gecikmeliKlasorSil(const std::string& klasor)
 {
-    // cmd expands %NAME% even between quotes, and a quote would end the path
-    // early: such a folder is left in place rather than risk removing another.
-    if (klasor.empty() || klasor.find_first_of(std::string_view("%\"\0", 3)) != std::string::npos) {
+    // cmd expands %NAME% even between quotes, and a quote or a line break would
+    // end the path early: such a folder is left in place rather than risk removing another.
+    const bool kontrolKarakteri = std::any_of(klasor.begin(), klasor.end(), [](unsigned char c) {
+        return c < 0x20 || c == 0x7F;
+    });
+    if (klasor.empty() || kontrolKarakteri || klasor.find_first_of("%\"") != std::string::npos) {
         std::fprintf(stderr, "gecikmeli silme yapılmadı, klasör adı komuta uygun değil: %s\n", klasor.c_str());
         return;
     }

@@ -167,7 +167,8 @@ TEST_F(MasaustuKurulumu, YazilamayanMenuKisayolHatasiVerir)
     const KurulumSonucu sonuc = kur({}, gercek);
     ASSERT_TRUE(sonuc.hata);
     EXPECT_TRUE(sonuc.hata->metin.starts_with("kısayollar oluşturulamadı: ")) << sonuc.hata->metin;
-    EXPECT_FALSE(fs::exists(uygulamalar() / "TANZO-Masaustu.desktop"));
+    // The program is in place, so its removal entry is too.
+    EXPECT_EQ(baslat(uygulamalar() / "TANZO-Masaustu.desktop"), "--kaldir\n");
 }
 
 TEST_F(MasaustuKurulumu, UygulamaAcKuruluKopyayiAnahtarlaBaslatir)
@@ -182,6 +183,19 @@ TEST_F(MasaustuKurulumu, UygulamaAcKuruluKopyayiAnahtarlaBaslatir)
     gorunum.cagir("tnUygulamaAc", {"Musta"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(fs::exists(kayit));
+}
+
+// As on Windows, where a line break would end the command early, such a folder stays.
+TEST_F(MasaustuKurulumu, DenetimKarakterliKlasorGecikmeliSilinmez)
+{
+    const fs::path olagan = kok / "kurulu";
+    const fs::path denetimli = kok / "kurulu\nikinci";
+    fs::create_directories(olagan);
+    fs::create_directories(denetimli);
+    platform::gecikmeliKlasorSil(metin(denetimli));
+    platform::gecikmeliKlasorSil(metin(olagan));
+    EXPECT_TRUE(kaybolur(olagan));
+    EXPECT_TRUE(fs::exists(denetimli));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(KurulumBetik, KisayolBetigiTekBaslikVeSira)
         {"C:\\D\\", "ROVEK", "C:\\P\\TANZO.exe", {"--uygulama", "rovek"}, "C:\\P\\simge\\rovek.ico", "R", "x"},
     };
     EXPECT_EQ(kisayolBetigi(plan),
-              "$w=New-Object -ComObject WScript.Shell;"
+              "$ErrorActionPreference='Stop';trap{exit 1};$w=New-Object -ComObject WScript.Shell;"
               "$k=$w.CreateShortcut('C:\\M\\TANZO Masaüstü.lnk');$k.TargetPath='C:\\P\\TANZO.exe';$k.Arguments='';"
               "$k.IconLocation='C:\\P\\simge\\tanzo.ico,0';$k.Description='T';$k.WorkingDirectory='C:\\P';$k.Save();"
               "$k=$w.CreateShortcut('C:\\D\\ROVEK.lnk');$k.TargetPath='C:\\P\\TANZO.exe';"
@@ -68,6 +68,7 @@ TEST(KurulumBetik, KaldirmaKayitlari)
     const std::string p = "C:\\Users\\kullanici\\AppData\\Local\\Programs\\";
     EXPECT_EQ(kaldirmaKaydiBetigi({"TANZO-Masaustu", "TANZO Masaüstü", p + "TANZO\\simge\\tanzo.ico",
                                    p + "TANZO\\TANZO.exe", std::nullopt}),
+              "$ErrorActionPreference='Stop';trap{exit 1};"
               "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-Masaustu';"
               "New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName 'TANZO Masaüstü';"
               "Set-ItemProperty $p DisplayVersion '1.1.0';Set-ItemProperty $p Publisher 'TANZO';"
@@ -78,6 +79,7 @@ TEST(KurulumBetik, KaldirmaKayitlari)
 
     EXPECT_EQ(kaldirmaKaydiBetigi({"TANZO-kuvil", "KUVIL Kiosk", p + "TANZO-kuvil\\kuvil.ico",
                                    p + "TANZO-kuvil\\KUVIL.exe", ""}),
+              "$ErrorActionPreference='Stop';trap{exit 1};"
               "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-kuvil';"
               "New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName 'KUVIL Kiosk';"
               "Set-ItemProperty $p DisplayVersion '1.1.0';Set-ItemProperty $p Publisher 'TANZO';"
@@ -103,8 +105,10 @@ TEST(KurulumBetik, KaldirmaKomutlari)
     EXPECT_EQ(kayitSilmeBetigi("TANZO-rovek"),
               "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-rovek' "
               "-Recurse -Force -ErrorAction SilentlyContinue");
-    EXPECT_EQ(gecikmeliSilmeKomutu("C:\\Users\\Ali Can\\AppData\\Local\\Programs\\TANZO"),
-              "ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"C:\\Users\\Ali Can\\AppData\\Local\\Programs\\TANZO\"");
+    EXPECT_EQ(gecikmeliSilmeKomutu("C:\\Users\\Ali (İş) & Can\\AppData\\Local\\Programs\\TANZO"),
+              "for /L %i in (1,1,10) do (ping 127.0.0.1 -n 2 > nul & rmdir /S /Q "
+              "\"C:\\Users\\Ali (İş) & Can\\AppData\\Local\\Programs\\TANZO\" & if not exist "
+              "\"C:\\Users\\Ali (İş) & Can\\AppData\\Local\\Programs\\TANZO\" exit)");
 }
 
 }  // namespace

@@ -60,10 +60,17 @@ protected:
             kayitlar.push_back(kayit);
             return std::optional<Hata>{};
         };
-        ortam.kaydiSil = [this](const std::string& ad) { silinenKayitlar.push_back(ad); };
-        ortam.klasoruSonraSil = [this](const std::string& klasor) { sonraSilinenler.push_back(klasor); };
+        ortam.kaydiSil = [this](const std::string& ad) {
+            silinenKayitlar.push_back(ad);
+            sira.push_back("kaydiSil");
+        };
+        ortam.klasoruSonraSil = [this](const std::string& klasor) {
+            sonraSilinenler.push_back(klasor);
+            sira.push_back("klasoruSonraSil");
+        };
         ortam.mesaj = [this](const std::string& baslik, const std::string& metin) {
             mesajlar.push_back({baslik, metin});
+            sira.push_back("mesaj");
         };
         ortam.soru = [this](const std::string& baslik, const std::string& metin) {
             sorular.push_back({baslik, metin});
@@ -98,6 +105,7 @@ protected:
     std::vector<std::string> sonraSilinenler;
     std::vector<Kutu> mesajlar;
     std::vector<Kutu> sorular;
+    std::vector<std::string> sira;   // the removal's outside steps in the order they were taken
 };
 
 }  // namespace tanzo::test

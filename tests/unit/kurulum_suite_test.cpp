@@ -80,7 +80,7 @@ TEST_F(Kurulum, BosSecimAnaMasaustuKisayoluYapar)
     EXPECT_EQ(planlar[0][1].klasor, ortam.masaustu);
 }
 
-TEST_F(Kurulum, KisayolCalismasiBasarisizsaKayitYazilmaz)
+TEST_F(Kurulum, KisayolCalismasiBasarisizsaKaldirilabilirKalir)
 {
     kisayolHatasi = Hata{"exit status 1"};
     const KurulumSonucu sonuc = kur({}, ortam);
@@ -88,7 +88,8 @@ TEST_F(Kurulum, KisayolCalismasiBasarisizsaKayitYazilmaz)
     EXPECT_EQ(sonuc.hata->metin, "kısayollar oluşturulamadı: exit status 1");
     EXPECT_EQ(sonuc.yol, metin(kurulum() / "TANZO.exe"));
     EXPECT_TRUE(fs::exists(kurulum() / "TANZO.exe"));
-    EXPECT_TRUE(kayitlar.empty());
+    ASSERT_EQ(kayitlar.size(), 1u);
+    EXPECT_EQ(kayitlar[0].program, sonuc.yol);
 }
 
 TEST_F(Kurulum, YenidenAdlandirmaBasarisizsaYeniKalir)
@@ -161,6 +162,8 @@ TEST_F(Kurulum, KaldirKisayollariVeKaydiSilerVeriyeDokunmaz)
     EXPECT_EQ(mesajlar[0].baslik, "TANZO Masaüstü");
     EXPECT_EQ(mesajlar[0].metin, "TANZO Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden "
                                  "kurduğunuzda kaldığınız yerden devam edersiniz.");
+    // The removing process is the installed executable: its folder may go only once the message is closed.
+    EXPECT_EQ(sira, (std::vector<std::string>{"kaydiSil", "mesaj", "klasoruSonraSil"}));
 }
 
 TEST_F(Kurulum, HicKurulmamisKenKaldirMesajGosterir)

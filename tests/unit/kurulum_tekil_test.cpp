@@ -103,7 +103,9 @@ TEST_F(TekilKurulum, KisayolHatasiTeklifteGosterilir)
     EXPECT_EQ(mesajlar[0].metin, "Kurulum tamamlanamadı: exit status 1\n\nProgram kurulmadan açılacak.");
     // The copy is in place, so the next start elsewhere makes no offer.
     EXPECT_TRUE(fs::is_regular_file(yol(tekilKlasor(u)) / "BEMRA.exe"));
-    EXPECT_TRUE(kayitlar.empty());
+    // ... and the uninstall entry is there to remove it.
+    ASSERT_EQ(kayitlar.size(), 1u);
+    EXPECT_EQ(kayitlar[0].program, metin(yol(tekilKlasor(u)) / "BEMRA.exe"));
 }
 
 TEST_F(TekilKurulum, KaldirPaylasilanMenuKlasorunuBirakir)
@@ -112,6 +114,7 @@ TEST_F(TekilKurulum, KaldirPaylasilanMenuKlasorunuBirakir)
     for (bool baskasiVar : {true, false}) {
         SCOPED_TRACE(baskasiVar);
         mesajlar.clear();
+        sira.clear();
         yaz(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "KUVIL Kiosk")), "k");
         yaz(yol(platform::kisayolDosyasi(ortam.masaustu, "KUVIL Kiosk")), "k");
         if (baskasiVar) yaz(yol(platform::kisayolDosyasi(ortam.baslatKlasoru, "TANZO Masaüstü")), "suite");
@@ -124,11 +127,33 @@ TEST_F(TekilKurulum, KaldirPaylasilanMenuKlasorunuBirakir)
         EXPECT_EQ(fs::exists(yol(ortam.baslatKlasoru)), baskasiVar);
         ASSERT_EQ(mesajlar.size(), 1u);
         EXPECT_EQ(mesajlar[0].baslik, "KUVIL Kiosk");
-        EXPECT_EQ(mesajlar[0].metin, "KUVIL Kiosk bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden "
-                                     "kurduğunuzda kaldığınız yerden devam edersiniz.");
+        EXPECT_EQ(sira, (std::vector<std::string>{"kaydiSil", "mesaj", "klasoruSonraSil"}));
     }
     EXPECT_EQ(silinenKayitlar, (std::vector<std::string>{"TANZO-kuvil", "TANZO-kuvil"}));
     EXPECT_EQ(sonraSilinenler, (std::vector<std::string>{tekilKlasor(u), tekilKlasor(u)}));
+}
+
+TEST_F(TekilKurulum, KaldirmaMesajiVerininYeriniSoyler)
+{
+    const struct {
+        const char* anahtar;
+        const char* metin;
+    } durumlar[] = {
+        {"rovek", "ROVEK bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız "
+                  "yerden devam edersiniz."},
+        {"bemra", "BEMRA bu bilgisayardan kaldırıldı. Verileriniz bu bilgisayarda durur; yeniden kurduğunuzda "
+                  "kaldığınız yerden devam edersiniz."},
+        {"kuvil", "KUVIL Kiosk bu bilgisayardan kaldırıldı. Verileriniz bu bilgisayarda durur; yeniden kurduğunuzda "
+                  "kaldığınız yerden devam edersiniz."},
+    };
+    for (const auto& d : durumlar) {
+        mesajlar.clear();
+        const uygulama& u = giris(d.anahtar);
+        tekilKaldir(u, baslik(u), ortam);
+        ASSERT_EQ(mesajlar.size(), 1u) << d.anahtar;
+        EXPECT_EQ(mesajlar[0].baslik, baslik(u));
+        EXPECT_EQ(mesajlar[0].metin, d.metin);
+    }
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(WinKurulum, KurIkiBetikGonderir)
     ASSERT_EQ(gelen.size(), 2u);
 
     const std::string bas =
-        "$w=New-Object -ComObject WScript.Shell;$k=$w.CreateShortcut('" + q +
+        "$ErrorActionPreference='Stop';trap{exit 1};$w=New-Object -ComObject WScript.Shell;"
+        "$k=$w.CreateShortcut('" + q +
         "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\TANZO\\TANZO Masaüstü.lnk');$k.TargetPath='" + q +
         "\\AppData\\Local\\Programs\\TANZO\\TANZO.exe';$k.Arguments='';$k.IconLocation='" + q +
         "\\AppData\\Local\\Programs\\TANZO\\simge\\tanzo.ico,0';$k.Description='TANZO ekosistem "
@@ -108,6 +109,7 @@ TEST_F(WinKurulum, KurIkiBetikGonderir)
     EXPECT_EQ(gelen[0], beklenen);
 
     EXPECT_EQ(gelen[1],
+              "$ErrorActionPreference='Stop';trap{exit 1};"
               "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-Masaustu';"
               "New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName 'TANZO Masaüstü';"
               "Set-ItemProperty $p DisplayVersion '1.1.0';Set-ItemProperty $p Publisher 'TANZO';"
@@ -116,14 +118,14 @@ TEST_F(WinKurulum, KurIkiBetikGonderir)
               "Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
 }
 
-TEST_F(WinKurulum, KisayolBetigiBasarisizsaKayitBetigiGitmez)
+TEST_F(WinKurulum, KisayolBetigiBasarisizsaKayitYineYazilir)
 {
     Kaydediciler kaydedici({"powershell"}, 1);
     const KurulumSonucu sonuc = kur({}, ortam);
     ASSERT_TRUE(sonuc.hata);
     EXPECT_EQ(sonuc.hata->metin, "kısayollar oluşturulamadı: exit status 1");
     EXPECT_EQ(sonuc.yol, profil + "\\AppData\\Local\\Programs\\TANZO\\TANZO.exe");
-    EXPECT_EQ(kaydedici.kayitlar(1, 0).size(), 1u);
+    EXPECT_EQ(kaydedici.kayitlar(2, 0).size(), 2u);
 }
 
 TEST_F(WinKurulum, KaldirKaydiSilerVeKlasoruSonraSildirir)
@@ -155,7 +157,8 @@ TEST_F(WinKurulum, TekilKurVeKaldir)
         ASSERT_EQ(gelen.size(), 2u);
         const std::string hedef = q + "\\AppData\\Local\\Programs\\TANZO-rovek\\ROVEK.exe";
         EXPECT_EQ(gelen[0],
-                  "$w=New-Object -ComObject WScript.Shell;$k=$w.CreateShortcut('" + q +
+                  "$ErrorActionPreference='Stop';trap{exit 1};$w=New-Object -ComObject WScript.Shell;"
+                  "$k=$w.CreateShortcut('" + q +
                       "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\TANZO\\ROVEK.lnk');$k.TargetPath='" +
                       hedef + "';$k.Arguments='';$k.IconLocation='" + q +
                       "\\AppData\\Local\\Programs\\TANZO-rovek\\rovek.ico,0';$k.Description='" + rovek.Aciklama +
@@ -165,6 +168,7 @@ TEST_F(WinKurulum, TekilKurVeKaldir)
                       "\\AppData\\Local\\Programs\\TANZO-rovek\\rovek.ico,0';$k.Description='" + rovek.Aciklama +
                       "';$k.WorkingDirectory='" + q + "\\AppData\\Local\\Programs\\TANZO-rovek';$k.Save();");
         EXPECT_EQ(gelen[1],
+                  "$ErrorActionPreference='Stop';trap{exit 1};"
                   "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TANZO-rovek';"
                   "New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName 'ROVEK';"
                   "Set-ItemProperty $p DisplayVersion '1.1.0';Set-ItemProperty $p Publisher 'TANZO';"

@@ -71,7 +71,8 @@ TEST(GecikmeliKlasorSil, KomutSatiriAynenVeKlasorDisindaBaslar)
     gecikmeliKlasorSil(klasor);
     const auto kayitlar = kaydedici.kayitlar(1);
     ASSERT_EQ(kayitlar.size(), 1u);
-    EXPECT_EQ(kayitlar[0]["kuyruk"], "/C ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + klasor + "\"");
+    EXPECT_EQ(kayitlar[0]["kuyruk"], "/C for /L %i in (1,1,10) do (ping 127.0.0.1 -n 2 > nul & rmdir /S /Q \"" +
+                                         klasor + "\" & if not exist \"" + klasor + "\" exit)");
     EXPECT_TRUE(kayitlar[0]["gizli"].get<bool>());
     EXPECT_TRUE(kayitlar[0]["ciktiKarakterAygiti"].get<bool>());
     EXPECT_NE(kayitlar[0]["klasor"].get<std::string>(), klasor);
@@ -82,21 +83,33 @@ TEST(GecikmeliKlasorSil, KomutuDegistirecekAdlaBaslatmaz)
     test::Kaydediciler kaydedici({"cmd"});
     gecikmeliKlasorSil("C:\\Users\\%USERPROFILE%\\x");
     gecikmeliKlasorSil("C:\\a\" & rmdir /S /Q \"C:\\b");
+    // A line break ends the command there: what follows would be a command of its own.
+    gecikmeliKlasorSil("C:\\Users\\a\n\\b");
+    gecikmeliKlasorSil("C:\\Users\\a\r\\b");
+    gecikmeliKlasorSil("C:\\Users\\a\x1A\\b");
     gecikmeliKlasorSil("");
     Sleep(500);
     EXPECT_TRUE(kaydedici.kayitlar(0, 0).empty());
 }
 
-TEST(GecikmeliKlasorSil, KlasoruGercektenKaldirir)
+// The real cmd, with a folder whose name holds what cmd would otherwise read as
+// syntax, and a file that stays open a while as a running program does.
+TEST(GecikmeliKlasorSil, KlasoruAcikDosyaKapanincaKaldirir)
 {
     test::GeciciKlasor ust;
-    const std::string klasor = ust.yol() + "\\kurulu program";
+    const std::string klasor = ust.yol() + "\\Ali (İş) & Co ^ kurulu";
     CreateDirectoryW(genis(klasor).c_str(), nullptr);
-    CloseHandle(CreateFileW(genis(klasor + "\\TANZO.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const HANDLE acik =
+        CreateFileW(genis(klasor + "\\TANZO.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(acik, INVALID_HANDLE_VALUE);
+    auto var = [](const std::string& yol) { return GetFileAttributesW(genis(yol).c_str()) != INVALID_FILE_ATTRIBUTES; };
     gecikmeliKlasorSil(klasor);
+    // The first tries come while the file is open and fail; a later one takes the folder.
+    Sleep(3000);
+    EXPECT_TRUE(var(klasor + "\\TANZO.exe"));
+    CloseHandle(acik);
     bool kaldi = true;
-    for (int i = 0; i < 300 && kaldi; ++i, Sleep(100))
-        kaldi = GetFileAttributesW(genis(klasor).c_str()) != INVALID_FILE_ATTRIBUTES;
+    for (int i = 0; i < 100 && kaldi; ++i, Sleep(100)) kaldi = var(klasor);
     EXPECT_FALSE(kaldi);
 }
 
