@@ -39,6 +39,9 @@
         let yazi = SEMBOLOJI[cozum.tur] ? SEMBOLOJI[cozum.tur] + " barkod geçerli" : "Code128 barkod";
         if (cozum.yazi !== kod) yazi += ` (kontrol hanesiyle: ${cozum.yazi})`;
         parcalar.push(yazi);
+        if (B.barkodSigmiyor({ barkod: kod, fiyat: TN.sayi(alan.fiyat.value) })) {
+          parcalar.push(B.BARKOD_SIGMIYOR);
+        }
       }
     }
     const birimFiyat = TN.birimFiyat({

@@ -27,7 +27,7 @@
     degisen: B.degisti,
     indirim: B.indirimde,
     secili: (u) => B.secim.has(u.id),
-    hatali: B.barkodHatali,
+    hatali: (u) => B.barkodHatali(u) || B.barkodSigmiyor(u),
   };
 
   function suzulmus() {
@@ -62,7 +62,6 @@
     const tr = satirSablonu.cloneNode(true);
     const h = tr.cells;
     const isaret = oge("span", "isaret", "!");
-    isaret.title = "Barkod doğrulanamadı";
     return {
       tr,
       hucreler: h,
@@ -102,10 +101,14 @@
 
     const kod = u.barkod == null ? "" : String(u.barkod);
     const hatali = kod !== "" && B.barkodHatali(u);
+    const sigmiyor = kod !== "" && !hatali && B.barkodSigmiyor(u);
     metinKoy(s.kod, kod);
-    bicimle(s, 1, kod === "" ? "bos" : hatali ? "hatali" : "kod", () =>
-      kod === "" ? [s.bosKod] : hatali ? [s.kod, " ", s.isaret] : [s.kod],
-    );
+    bicimle(s, 1, kod === "" ? "bos" : hatali ? "hatali" : sigmiyor ? "sigmiyor" : "kod", () => {
+      if (kod === "") return [s.bosKod];
+      if (!hatali && !sigmiyor) return [s.kod];
+      s.isaret.title = hatali ? "Barkod doğrulanamadı" : B.BARKOD_SIGMIYOR;
+      return [s.kod, " ", s.isaret];
+    });
 
     const degisti = B.degisti(u);
     const indirimde = B.indirimde(u);

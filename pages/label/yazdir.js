@@ -57,15 +57,19 @@
     return { s, urunler, etiketler, yerler, yerSayisi, sayfa };
   }
 
+  // --kay moves a label's barcode by less than a printer dot, onto whole dots of the page.
   function sayfaHtml(p, no, cizim) {
     const s = p.s;
+    const nokta = 25.4 / s.dpi;
     let html = '<div class="sayfa" style="width:' + s.sayfaEn + "mm;height:" + s.sayfaBoy + 'mm">';
     for (let j = 0; j < p.yerSayisi; j++) {
       const u = p.yerler[no * p.yerSayisi + j];
       if (!u) continue;
       const sol = s.sol + (j % s.sutun) * s.en;
       const ust = s.ust + Math.floor(j / s.sutun) * s.boy;
-      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + 'mm">' + cizim(u) + "</div>";
+      const kay = Math.ceil(sol / nokta - 1e-9) * nokta - sol;
+      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;--kay:" + kay.toFixed(4) + 'mm">' +
+        cizim(u) + "</div>";
     }
     return html + "</div>";
   }
@@ -162,6 +166,8 @@
 
   function ayarlariAl() {
     const a = BEMRA.ayar;
+    const barkodYeri = () => [a.sablon, a.bosluk, a.gBarkod].join(" ");
+    const onceki = barkodYeri();
     a.sablon = el("y-sablon").value;
     a.bosluk = TN.sayi(el("y-bosluk").value);
     // A stored colour outside the list shows no entry; it stays until one is picked.
@@ -169,6 +175,8 @@
     for (const kutu of kutular()) a[kutu.dataset.ayar] = kutu.checked;
     BEMRA.ayarlariKaydet();
     atlamaAlaniniAyarla();
+    // Which barcodes fit their labels, and so the table's "!" markers, follow these settings.
+    if (barkodYeri() !== onceki) BEMRA.yenidenCiz();
     onizle();
   }
 

@@ -1,5 +1,5 @@
 // Retail barcodes: EAN-13, EAN-8 and Code 128 (sets B and C), as module
-// patterns and as SVG drawings sized in modules.
+// patterns and as SVG drawings sized in modules or at a given module width.
 (function (TN) {
   "use strict";
 
@@ -106,8 +106,8 @@
   }
 
   const SESSIZ = 9;
-  const BAR_BOYU = 46;
-  const KORUMA_BOYU = 51;
+  const YAZI_PAYI = 12; // below the bars: the text's room
+  const KORUMA_PAYI = 5; // how much longer the EAN guard bars are
 
   // Module ranges whose runs are the long guard bars of EAN.
   function korumaMi(tur, bas, uzunluk) {
@@ -116,13 +116,25 @@
     return bas <= 2 || (bas >= orta && bas <= orta + 4) || bas >= uzunluk - 3;
   }
 
-  function barkodSvg(k, metinli) {
+  // The drawing's width in modules, quiet zones included, of an encoding result of barkodCoz.
+  function barkodEni(sonuc) {
+    return sonuc.bit.length + SESSIZ * 2;
+  }
+
+  const mm = (n) => String(Math.round(n * 10000) / 10000);
+
+  // Without `olcu` the drawing is sized in modules and takes any box the page gives it. With
+  // `olcu` ({ modul, boy } in millimetres) it is drawn at that module width and at most that
+  // height, modules square and the bars as long as whole modules allow: a printer then puts
+  // every bar on the same whole number of dots.
+  function barkodSvg(k, metinli, olcu) {
     const sonuc = barkodCoz(k);
     if (!sonuc) return "";
     const { bit, yazi, tur } = sonuc;
     const genislik = bit.length + SESSIZ * 2;
     const yaziVar = metinli !== false;
-    const yukseklik = yaziVar ? 58 : KORUMA_BOYU;
+    const yukseklik = olcu ? Math.floor(olcu.boy / olcu.modul + 1e-9) : yaziVar ? 58 : 51;
+    const barBoyu = yukseklik - (yaziVar ? YAZI_PAYI : KORUMA_PAYI);
     let yol = "";
     for (let i = 0; i < bit.length; ) {
       if (bit[i] !== "1") {
@@ -131,13 +143,13 @@
       }
       let son = i;
       while (son < bit.length && bit[son] === "1") son++;
-      const boy = korumaMi(tur, i, bit.length) ? KORUMA_BOYU : BAR_BOYU;
+      const boy = korumaMi(tur, i, bit.length) ? barBoyu + KORUMA_PAYI : barBoyu;
       yol += "M" + (SESSIZ + i) + " 0h" + (son - i) + "v" + boy + "h-" + (son - i) + "z";
       i = son;
     }
     let yazilar = "";
     if (yaziVar) {
-      const ortak = ' y="56" font-family="monospace"';
+      const ortak = ' y="' + (barBoyu + 10) + '" font-family="monospace"';
       if (tur === "ean13") {
         const ayrik = ortak + ' font-size="9.5" letter-spacing="1.6" text-anchor="middle"';
         yazilar =
@@ -148,13 +160,17 @@
         yazilar = '<text x="' + genislik / 2 + '"' + ortak + ' font-size="9" text-anchor="middle">' + esc(yazi) + "</text>";
       }
     }
+    const boyut = olcu
+      ? ' width="' + mm(genislik * olcu.modul) + 'mm" height="' + mm(yukseklik * olcu.modul) + 'mm"'
+      : "";
     return (
-      '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + genislik + " " + yukseklik +
-      '" preserveAspectRatio="none"><path fill="#000" d="' + yol + '"/>' + yazilar + "</svg>"
+      '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + genislik + " " + yukseklik + '"' + boyut +
+      ' preserveAspectRatio="none"><path fill="#000" d="' + yol + '"/>' + yazilar + "</svg>"
     );
   }
 
   TN.eanKontrol = eanKontrol;
   TN.barkodCoz = barkodCoz;
   TN.barkodSvg = barkodSvg;
+  TN.barkodEni = barkodEni;
 })(window.TN);

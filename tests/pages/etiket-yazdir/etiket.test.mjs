@@ -83,14 +83,43 @@ describe("one label", () => {
     assert.equal((await etiketCiz(page, urun({ fiyat: 45, birim: "adet" }), "a4-3x8")).birim, null);
   });
 
-  test("barcode column: 42 % of the inner width, 0.24 h high, beside the price", async () => {
-    const e = await etiketCiz(page, urun({ fiyat: 5, barkod: "5901234123457" }), "a4-3x8", { bosluk: 2 });
-    const ic = (70 - 4) * PX_MM;
-    yakin(e.barkod.kutu.en, 0.42 * ic, 0.6, "barcode width");
-    yakin(e.barkod.kutu.boy, 0.24 * e.boy, 0.6, "barcode height");
-    yakin(e.barkod.kutu.sag, e.en - 2 * PX_MM, 0.6, "barcode at the inner right edge");
-    yakin(e.barkod.kutu.alt, e.fiyat.kutu.alt, 1.5, "price and barcode aligned at their bottoms");
-    assert.ok(e.altbilgiKutusu.ust >= e.satirKutusu.alt, "footer below the price row");
+  test("barcode: modules of whole printer dots, beside the price, under it, or written out", async () => {
+    const nokta = { a4: 25.4 / 300, termal: 25.4 / 203 };
+    // template, code, module width in mm, drawing width in modules, where it goes
+    const tablo = [
+      ["a4-3x8", "96385074", 5 * nokta.a4, 85, "yan"],
+      ["a4-2x5", "5901234123457", 5 * nokta.a4, 113, "yan"],
+      ["a4-3x8", "5901234123457", 5 * nokta.a4, 113, "alt"],
+      ["t-58x40", "5901234123457", 2 * nokta.termal, 113, "yan"],
+      ["t-40x30", "96385074", 2 * nokta.termal, 85, "yan"],
+      ["a4-3x8", "TNZ-2024-A7B", 3 * nokta.a4, 185, "alt"],
+      ["t-40x30", "5901234123457", 2 * nokta.termal, 113, "alt"],
+      ["t-40x30", "TNZ-2024-A7B", null, null, "yazi"],
+    ];
+    for (const [sablon, barkod, modul, moduller, yer] of tablo) {
+      const ad = `${sablon} ${barkod}`;
+      const e = await etiketCiz(page, urun({ fiyat: 5, barkod }), sablon, { bosluk: 2 });
+      const icSag = e.en - 2 * PX_MM;
+      if (yer === "yazi") {
+        assert.deepEqual([e.barkod.metin, e.barkod.svg, e.barkod.yazili], [barkod, false, true], ad);
+        assert.ok(e.barkod.kutu.ust >= e.satirKutusu.alt - 0.5 && e.barkod.kutu.sag <= icSag + 0.5, ad + " under the row");
+        continue;
+      }
+      assert.match(e.barkod.genislik, /^[\d.]+mm$/, ad);
+      yakin(parseFloat(e.barkod.genislik), moduller * modul, 1e-4, ad + " width in mm");
+      yakin(e.barkod.kutu.en, moduller * modul * PX_MM, 0.1, ad + " drawn width");
+      yakin(e.barkod.kutu.sag, icSag, modul * PX_MM, ad + " at the inner right edge");
+      const boy = 0.24 * e.boy;
+      assert.ok(e.barkod.kutu.boy <= boy + 0.1 && e.barkod.kutu.boy > boy - modul * PX_MM - 0.1, ad + " height " + e.barkod.kutu.boy);
+      if (yer === "yan") {
+        assert.ok(e.fiyat.kutu.sag <= e.barkod.kutu.sol, ad + " price left of the barcode");
+        yakin(e.barkod.kutu.alt, e.fiyat.kutu.alt, 1.5, ad + " aligned at the bottom");
+        assert.ok(e.sag.kutu.en >= 0.42 * (e.en - 4 * PX_MM) - 0.5, ad + " column at least 42 %");
+      } else {
+        assert.ok(e.barkod.kutu.ust >= e.satirKutusu.alt - 0.5, ad + " under the price row");
+      }
+      assert.ok(!e.altbilgiKutusu || e.altbilgiKutusu.ust >= e.barkod.kutu.alt - 0.5, ad + " footer below");
+    }
 
     assert.equal((await etiketCiz(page, urun({ barkod: "5901234123457" }), "a4-3x8", { gBarkod: false })).barkod, null);
     // A code no symbology can carry gives no barcode area at all.
@@ -172,8 +201,8 @@ describe("one label", () => {
     const e = await etiketCiz(page, u, "a4-raf", { bosluk: 2, gMagaza: true, magaza: "Market", gTarih: true });
     const m = 2 * PX_MM;
     assert.equal(e.altbilgi, null);
-    yakin(e.barkod.kutu.boy, 0.3 * e.boy, 0.6, "strip barcode height");
-    yakin(e.barkod.kutu.alt, e.boy - m, 0.6, "barcode at the bottom");
+    assert.ok(e.barkod.kutu.boy <= 0.3 * e.boy + 0.1 && e.barkod.kutu.boy > 0.3 * e.boy - 1.1, "strip barcode height");
+    yakin(e.barkod.kutu.alt, e.boy - m, 1.1, "barcode at the bottom");
     assert.ok(e.barkod.kutu.sag < e.fiyat.kutu.sol, "barcode left of the prices");
     yakin(e.fiyat.kutu.sag, e.en - m, 1, "price at the right");
     assert.ok(e.eski.kutu.alt <= e.fiyat.kutu.ust + 1 && e.fiyat.kutu.alt <= e.birim.kutu.ust + 1, "old price, price, unit price from top to bottom");

@@ -124,6 +124,8 @@ export function etiketCiz(page, u, sablon, ayarFarki = {}) {
         barkod: parca(".etk-bk", (el) => ({
           rakamli: el.querySelector("svg text") !== null,
           svg: el.querySelector("svg") !== null,
+          genislik: el.querySelector("svg")?.getAttribute("width") ?? null,
+          yazili: el.classList.contains("etk-bk-yazi"),
         })),
         sag: parca(".etk-sag"),
         altbilgi: bul(".etk-alt") ? Array.from(bul(".etk-alt").children, (c) => c.textContent) : null,

@@ -82,6 +82,35 @@ test("rows show markers, badges and prices", async () => {
   }
 });
 
+test("a code too long for the chosen template's labels: marker, filter, editor hint", async () => {
+  const sigmiyor = "Barkod bu şablonun etiketine sığmıyor; etikete yazı olarak basılır";
+  const o = await bemraAc({
+    urunler: [urun({ ad: "Uzun", barkod: "TNZ-2024-A7B" }), urun({ ad: "Kısa", barkod: "8690000000005" })],
+    "etiket-ayar": { sablon: "t-40x30" },
+  });
+  const { page } = o;
+  try {
+    assert.equal(await page.getAttribute('tr[data-id="Uzun"] .isaret', "title"), sigmiyor);
+    assert.equal(await page.locator('tr[data-id="Kısa"] .isaret').count(), 0);
+    await page.selectOption("#filtre-durum", "hatali");
+    assert.deepEqual(await gorunenAdlar(page), ["Uzun"]);
+    await page.dblclick('tr[data-id="Uzun"] td:nth-child(3)');
+    assert.equal(await page.textContent("#d-ipucu"), "Code128 barkod · " + sigmiyor);
+    await page.keyboard.press("Escape");
+
+    // A wider template takes the code, and the table follows the setting at once.
+    await page.click('.yan .git[data-ekran="yazdir"]');
+    await page.selectOption("#y-sablon", "t-58x40");
+    await page.click('.yan .git[data-ekran="urunler"]');
+    assert.deepEqual(await gorunenAdlar(page), []);
+    await page.selectOption("#filtre-durum", "");
+    assert.equal(await page.locator("#urun-satirlari .isaret").count(), 0);
+    assert.deepEqual(o.hatalar, []);
+  } finally {
+    await o.kapat();
+  }
+});
+
 test("750 products: 600 rows, the cap line, and select-all over all that pass", async () => {
   const urunler = Array.from({ length: 750 }, (_, i) => urun({ ad: "Ürün " + i, kategori: i % 2 ? "Tek" : "Çift" }));
   const o = await bemraAc({ urunler });

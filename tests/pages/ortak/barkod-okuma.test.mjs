@@ -7,9 +7,9 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { ortakYukle } from "../yardimci/ortak.mjs";
+import { ZBAR_TURU, okunanlar } from "../yardimci/zbar.mjs";
 
 const { TN } = ortakYukle();
-const ZBAR_TURU = { ean13: "EAN-13", ean8: "EAN-8", code128: "CODE-128" };
 const PIKSEL = 2;
 const ARALIK = 40;
 
@@ -30,24 +30,6 @@ function sayfa(svgler) {
     `<svg xmlns="http://www.w3.org/2000/svg" width="${genislik}" height="${y}">` +
     `<rect width="${genislik}" height="${y}" fill="#fff"/>${parcalar.join("")}</svg>`
   );
-}
-
-// Decoded symbols per file, as "TYPE:data" in the order zbar reports them.
-function okunanlar(pngler) {
-  let xml;
-  try {
-    xml = execFileSync("zbarimg", ["-q", "--xml", ...pngler], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
-  } catch (hata) {
-    // zbarimg exits 4 when an image holds nothing readable.
-    xml = hata.stdout || "";
-  }
-  const sonuc = new Map(pngler.map((p) => [p, []]));
-  for (const [, href, icerik] of xml.matchAll(/<source href='([^']*)'>([\s\S]*?)<\/source>/g)) {
-    for (const [, tur, veri] of icerik.matchAll(/<symbol type='([^']+)'[^>]*><data><!\[CDATA\[([\s\S]*?)\]\]><\/data>/g)) {
-      sonuc.get(href).push(`${tur}:${veri}`);
-    }
-  }
-  return sonuc;
 }
 
 test("zbarimg reads every drawing back as the code", () => {

@@ -109,6 +109,25 @@ test("drawings: one path of the dark runs, long EAN guard bars, sizes in modules
   }
 });
 
+test("drawings at a module width: square modules, bars as long as the height allows", () => {
+  // code, text, module and height in mm, then width and height attributes, modules high, bar, guard
+  const tablo = [
+    ["5901234123457", true, 0.25, 8, "28.25mm", "8mm", 32, 20, 25],
+    ["5901234123457", false, 0.3, 7.1, "33.9mm", "6.9mm", 23, 18, 23],
+    ["ABC", true, 0.254, 9, "21.844mm", "8.89mm", 35, 23, 23],
+  ];
+  for (const [kod, metinli, modul, boy, en, yukseklik, moduller, bar, koruma] of tablo) {
+    const svg = TN.barkodSvg(kod, metinli, { modul, boy });
+    const genislik = TN.barkodEni(TN.barkodCoz(kod));
+    assert.match(svg, new RegExp(`viewBox="0 0 ${genislik} ${moduller}" width="${en}" height="${yukseklik}"`), kod);
+    const b = barlar(svg);
+    assert.equal(bitlerden(b, TN.barkodCoz(kod).bit.length), TN.barkodCoz(kod).bit, kod);
+    assert.equal(Math.min(...b.map(([, , h]) => h)), bar, kod);
+    assert.equal(Math.max(...b.map(([, , h]) => h)), koruma, kod);
+    assert.equal(/<text [^>]*y="(\d+)"/.exec(svg)?.[1], metinli ? String(bar + 10) : undefined, kod);
+  }
+});
+
 test("the human-readable text under the bars", () => {
   const metinler = (svg) => Array.from(svg.matchAll(/<text ([^>]*)>([^<]*)<\/text>/g), (m) => [m[1], m[2]]);
   assert.deepEqual(metinler(TN.barkodSvg("590123412345")), [

@@ -1,0 +1,86 @@
+// Real paper for the print-screen tests: BEMRA's print area printed to PDF by Chromium under the
+// page's own page rule, pages rasterised as a printer does (poppler-utils) and barcodes read back
+// with zbarimg (zbar-tools).
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { okunanlar } from "../yardimci/zbar.mjs";
+import {
+  basildiCevapla, baskiSayisi, baskiyiYakala, bemraAc, kaynakSec, ozet, yazdirmaEkraninaGit,
+} from "./ortam.mjs";
+
+// BEMRA with the list, on its print screen with every product chosen and the print dialog caught.
+export async function baskiyaHazir(urunler) {
+  const oturum = await bemraAc(urunler);
+  const { page } = oturum;
+  await yazdirmaEkraninaGit(page);
+  await baskiyiYakala(page);
+  await kaynakSec(page, "Tümü");
+  return oturum;
+}
+
+// Prints with the template into `pdf` and answers the question after printing with no; the
+// page stays on the print screen.
+export async function pdfeBas(page, sablon, pdf, { atla } = {}) {
+  const onceki = await baskiSayisi(page);
+  await page.selectOption("#y-sablon", sablon);
+  if (atla) await page.fill("#y-atla", String(atla));
+  await page.click("#y-yazdir");
+  await page.waitForFunction((n) => window.__baskiSayisi === n + 1, onceki);
+  const sayfaSayisi = Number((await ozet(page)).match(/(\d+) sayfa$/)[1]);
+  await page.emulateMedia({ media: "print" });
+  const ekranda = await page.evaluate(() => {
+    const gorunen = (secici) => getComputedStyle(document.querySelector(secici)).display !== "none";
+    return {
+      yan: gorunen(".yan"),
+      ana: gorunen(".ana"),
+      bildirim: gorunen("#bildirim"),
+      soru: gorunen("#dlg-basildi"),
+      alan: gorunen("#baski-alani"),
+      kirilmalar: Array.from(document.querySelectorAll("#baski-alani .sayfa"), (s) => getComputedStyle(s).breakAfter),
+    };
+  });
+  await page.pdf({ path: pdf, preferCSSPageSize: true });
+  await page.emulateMedia({ media: "screen" });
+  await basildiCevapla(page, "Hayır");
+  return { sayfaSayisi, ekranda };
+}
+
+// Page sizes in millimetres.
+export function sayfaBoyutlari(pdf) {
+  const bilgi = execFileSync("pdfinfo", ["-f", "1", "-l", "999", pdf], { encoding: "utf8" });
+  return Array.from(bilgi.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts/gm), (m) =>
+    [Number(m[1]), Number(m[2])].map((pt) => (pt * 25.4) / 72),
+  );
+}
+
+// One area of a page (mm from its top left corner; the whole page without `alan`) at `dpi`, as a
+// printer puts it on paper: 1 bit per dot, no anti-aliasing. Gives the PNG's path.
+export function taraBicimle(pdf, sayfa, dpi, hedef, alan) {
+  const kirp = alan
+    ? ["-x", alan.sol, "-y", alan.ust, "-W", alan.en, "-H", alan.boy].map((v) => (typeof v === "number" ? String(Math.round((v * dpi) / 25.4)) : v))
+    : [];
+  execFileSync("pdftoppm", [
+    "-f", String(sayfa), "-l", String(sayfa), "-r", String(dpi), "-mono", "-aa", "no", "-aaVector", "no",
+    ...kirp, "-png", "-singlefile", pdf, hedef,
+  ]);
+  return hedef + ".png";
+}
+
+// The text that the same area of the page carries.
+export function alandakiYazi(pdf, sayfa, alan) {
+  const dpi = 72;
+  const px = (mm) => String(Math.round((mm * dpi) / 25.4));
+  return execFileSync("pdftotext", [
+    "-f", String(sayfa), "-l", String(sayfa), "-r", String(dpi),
+    "-x", px(alan.sol), "-y", px(alan.ust), "-W", px(alan.en), "-H", px(alan.boy), pdf, "-",
+  ], { encoding: "utf8" });
+}
+
+// Codes found in each image, as "TYPE:code", sorted.
+export function barkodlariOku(resimler) {
+  const okunan = okunanlar(resimler);
+  return resimler.map((r) => okunan.get(r).sort());
+}
+
+export const sayfaResimleri = (pdf, klasor, ad, dpi, sayfaSayisi) =>
+  Array.from({ length: sayfaSayisi }, (_, i) => taraBicimle(pdf, i + 1, dpi, join(klasor, `${ad}-${i + 1}`)));

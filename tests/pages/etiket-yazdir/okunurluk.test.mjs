@@ -1,0 +1,109 @@
+// Labels that scan on every template, on laser and thermal printers: each template prints one PDF
+// holding four codes; every label is rasterised to 1 bit without anti-aliasing at 203 and 300
+// dpi and read with zbarimg. A code that cannot be drawn readably within the label is written
+// out as text instead, and its product carries the "!" marker in the product table.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { alandakiYazi, barkodlariOku, baskiyaHazir, pdfeBas, taraBicimle } from "./kagit.mjs";
+import { urun, yazdirmaEkraninaGit } from "./ortam.mjs";
+
+const KODLAR = [
+  ["5901234123457", "EAN-13"],
+  ["96385074", "EAN-8"],
+  ["5901234123458", "CODE-128"], // 13 digits with a wrong check digit
+  ["TNZ-2024-A7B", "CODE-128"],
+];
+const URUNLER = KODLAR.map(([barkod], i) => urun({ ad: "Ürün " + i, fiyat: 12.5, barkod }));
+
+// The codes that do not fit a template's labels with the default inner margin of 2 mm, quiet
+// zones included: modules of at least 2 dots at 203 dpi (0.250 mm) on thermal labels; on sheets 3
+// dots at 300 dpi (0.254 mm) for Code 128 and 5 (0.423 mm) for EAN.
+const SIGMAYAN = {
+  "a4-3x8": [],
+  "a4-3x7": [],
+  "a4-4x10": ["5901234123458"],
+  "a4-2x5": [],
+  "a4-raf": [],
+  "t-58x40": [],
+  "t-50x30": ["5901234123458", "TNZ-2024-A7B"],
+  "t-40x30": ["5901234123458", "TNZ-2024-A7B"],
+  "t-100x50": [],
+};
+const COZUNURLUKLER = [203, 300];
+
+
+// The product table's markers, the labels' places and the preview's barcode sizes beside those
+// of the print area, read on the page after printing.
+async function sayfadanOku(page) {
+  const bilgi = await page.evaluate(() => {
+    const s = BEMRA.sablonBul(BEMRA.ayar.sablon);
+    const boyutlar = (secici) => Array.from(document.querySelectorAll(secici + " .etk-bk svg"), (b) => b.getAttribute("width"));
+    return { s, onizleme: boyutlar("#y-onizleme"), baski: boyutlar("#baski-alani") };
+  });
+  await page.click('.yan .git[data-ekran="urunler"]');
+  bilgi.isaretler = await page.$$eval("#urun-satirlari tr[data-id]", (satirlar) =>
+    Object.fromEntries(satirlar.map((tr) => [tr.cells[1].textContent.replace("!", "").trim(), tr.querySelector(".isaret")?.title ?? null])),
+  );
+  await yazdirmaEkraninaGit(page);
+  return bilgi;
+}
+
+// Place j of the print: its page (from 1) and its rectangle on the page in mm.
+function etiketYeri(s, j) {
+  const yer = s.sutun * s.satir;
+  const i = j % yer;
+  return {
+    sayfa: Math.floor(j / yer) + 1,
+    alan: { sol: s.sol + (i % s.sutun) * s.en, ust: s.ust + Math.floor(i / s.sutun) * s.boy, en: s.en, boy: s.boy },
+  };
+}
+
+describe("barcodes on paper", () => {
+  let klasor;
+  let oturum;
+  before(async () => {
+    klasor = mkdtempSync(join(tmpdir(), "etiket-okunurluk-"));
+    oturum = await baskiyaHazir(URUNLER);
+  });
+  after(async () => {
+    await oturum?.kapat();
+    rmSync(klasor, { recursive: true, force: true });
+  });
+
+  for (const [sablon, sigmayan] of Object.entries(SIGMAYAN)) {
+    test(`${sablon}: every barcode reads back at 203 and 300 dpi, or is written out and marked`, async () => {
+      const pdf = join(klasor, sablon + ".pdf");
+      await pdfeBas(oturum.page, sablon, pdf);
+      const bilgi = await sayfadanOku(oturum.page);
+      assert.deepEqual(bilgi.onizleme, bilgi.baski, "the preview draws the barcodes at their printed size");
+
+      const resimler = [];
+      const gercek = [];
+      const beklenen = [];
+      KODLAR.forEach(([kod, tur], j) => {
+        const { sayfa, alan } = etiketYeri(bilgi.s, j);
+        const etiket = { kod, okunan: {} };
+        for (const dpi of COZUNURLUKLER) {
+          const resim = taraBicimle(pdf, sayfa, dpi, join(klasor, `${sablon}-${j}-${dpi}`), alan);
+          resimler.push([etiket, dpi, resim]);
+        }
+        const yaziyla = sigmayan.includes(kod);
+        etiket.isaret = bilgi.isaretler[kod] !== null;
+        if (yaziyla) etiket.yazili = alandakiYazi(pdf, sayfa, alan).replace(/\s+/g, "").includes(kod);
+        gercek.push(etiket);
+        beklenen.push({
+          kod,
+          okunan: Object.fromEntries(COZUNURLUKLER.map((dpi) => [dpi, yaziyla ? [] : [`${tur}:${kod}`]])),
+          isaret: yaziyla,
+          ...(yaziyla ? { yazili: true } : {}),
+        });
+      });
+      const okunan = barkodlariOku(resimler.map(([, , r]) => r));
+      resimler.forEach(([etiket, dpi], i) => (etiket.okunan[dpi] = okunan[i]));
+      assert.deepEqual(gercek, beklenen);
+    });
+  }
+});
