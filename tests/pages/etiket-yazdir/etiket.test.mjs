@@ -152,11 +152,15 @@ describe("one label", () => {
   });
 
   test("every text is escaped", async () => {
-    const u = urun({ ad: '<img src=x onerror="window.__kotu=1">Süt & Bal', raf: "<b>A1</b>", mensei: "\"Köy\" 'Ev'" });
+    const u = urun({
+      ad: '<img src=x onerror="window.__kotu=1">Süt & Bal', raf: "<b>A1</b>", mensei: "\"Köy\" 'Ev'",
+      barkod: '"><svg/onload=window.__kotu=2>', // too long for a barcode here: written out
+    });
     const e = await etiketCiz(page, u, "a4-3x8", { magaza: "<i>Yıldız</i> & Co", gRaf: true, gMensei: true });
     assert.equal(e.ad.metin, u.ad);
+    assert.equal(e.barkod.metin, u.barkod);
     assert.deepEqual(e.altbilgi, ["<i>Yıldız</i> & Co", "Raf <b>A1</b>", "Menşe: \"Köy\" 'Ev'", "05.03.2025"]);
-    assert.ok(!/<(img|b|i)[ >]/.test(e.html), "no markup from the data");
+    assert.ok(!/<(img|b|i|svg)[ >/]/.test(e.html), "no markup from the data");
     assert.equal(await page.evaluate(() => window.__kotu), undefined);
   });
 

@@ -18,7 +18,8 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     const satir = page.locator("#urun-satirlari tr").first();
     assert.equal(await satir.getAttribute("data-id"), ID);
     assert.equal(await satir.locator("td:nth-child(3) b").textContent(), AD);
-    assert.equal(await satir.locator("td:nth-child(2)").innerText(), BARKOD);
+    // Too long for the label's barcode, so it carries the marker; the labels write it out.
+    assert.equal(await satir.locator("td:nth-child(2)").innerText(), BARKOD + " !");
     assert.equal(await satir.locator("td:nth-child(6)").textContent(), `${KATEGORI} · ${KATEGORI}`);
     assert.equal(await page.locator("#urun-satirlari img, #urun-satirlari script, #urun-satirlari svg").count(), 0);
     assert.deepEqual(
