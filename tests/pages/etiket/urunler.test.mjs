@@ -92,7 +92,9 @@ test("a code too long for the chosen template's labels: marker, filter, editor h
   try {
     assert.equal(await page.getAttribute('tr[data-id="Uzun"] .isaret', "title"), sigmiyor);
     assert.equal(await page.locator('tr[data-id="Kısa"] .isaret').count(), 0);
+    const satirSayisi = (n) => page.waitForFunction((n) => document.querySelectorAll("#urun-satirlari tr[data-id]").length === n, n);
     await page.selectOption("#filtre-durum", "hatali");
+    await satirSayisi(1);
     assert.deepEqual(await gorunenAdlar(page), ["Uzun"]);
     await page.dblclick('tr[data-id="Uzun"] td:nth-child(3)');
     assert.equal(await page.textContent("#d-ipucu"), "Code128 barkod · " + sigmiyor);
@@ -102,8 +104,9 @@ test("a code too long for the chosen template's labels: marker, filter, editor h
     await page.click('.yan .git[data-ekran="yazdir"]');
     await page.selectOption("#y-sablon", "t-58x40");
     await page.click('.yan .git[data-ekran="urunler"]');
-    assert.deepEqual(await gorunenAdlar(page), []);
+    await satirSayisi(0);
     await page.selectOption("#filtre-durum", "");
+    await satirSayisi(2);
     assert.equal(await page.locator("#urun-satirlari .isaret").count(), 0);
     assert.deepEqual(o.hatalar, []);
   } finally {
