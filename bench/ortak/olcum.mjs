@@ -30,7 +30,9 @@ export function yaz(ad, { ms, cpu }, hedef) {
   console.log(`${ad.padEnd(44)} ${ms.toFixed(1).padStart(9)} ms  işlemci ${cpu.toFixed(1).padStart(8)} ms${durum}`);
 }
 
+// A ratio of wall times and of CPU times; with a target, whether the wall ratio meets it.
 export function oranYaz(ad, pay, payda, hedef) {
   const oran = pay.ms / payda.ms;
-  console.log(`${ad.padEnd(44)} ${oran.toFixed(2).padStart(9)}     işlemci ${(pay.cpu / payda.cpu).toFixed(2).padStart(8)}     (hedef ≤ ${hedef}: ${oran <= hedef ? "tamam" : "AŞILDI"})`);
+  const durum = hedef === undefined ? "" : `     (hedef ≤ ${hedef}: ${oran <= hedef ? "tamam" : "AŞILDI"})`;
+  console.log(`${ad.padEnd(44)} ${oran.toFixed(2).padStart(9)}     işlemci ${(pay.cpu / payda.cpu).toFixed(2).padStart(8)}${durum}`);
 }

@@ -1,10 +1,14 @@
-// urunleriCoz of a 100,000-row product list against plain String.split of the
-// same text, and csvYaz of 100,000 products. Prints medians and the ratio.
+// urunleriCoz of a 100,000-row product list against Papa Parse and plain
+// String.split of the same text, and csvYaz of 100,000 products. Prints medians
+// and the ratios. Targets: urunleriCoz under 1 s and at most 1.5 times Papa
+// Parse; csvYaz under 500 ms.
 //   node bench/ortak/urunler.mjs
-import { ortakYukle } from "../../tests/pages/yardimci/ortak.mjs";
+import Papa from "papaparse";
+import { ortakAnaAlanda } from "../../tests/pages/yardimci/ortak.mjs";
 import { olc, oranYaz, yaz } from "./olcum.mjs";
 
-const { TN } = ortakYukle();
+// In this realm, as a page runs it, so that Papa Parse and the library meet on equal terms.
+const TN = ortakAnaAlanda();
 const SATIR = 100000;
 
 // Deterministic pseudo-random numbers, so every run measures the same text.
@@ -55,13 +59,20 @@ let satirSayisi = 0;
 const taban = olc(() => {
   satirSayisi = metin.split("\n").map((satir) => satir.split(";")).length;
 });
+// Papa Parse splits the same text by the same separator, quotes included.
+let papaSatiri = 0;
+const papa = olc(() => {
+  papaSatiri = Papa.parse(metin, { delimiter: ";" }).data.length;
+});
 let kayitSayisi = 0;
 const coz = olc(() => {
   kayitSayisi = TN.urunleriCoz(metin).length;
 });
 yaz(`taban: split ile ${satirSayisi} satır ve hücreleri`, taban);
+yaz(`taban: Papa Parse ile ${papaSatiri} satır`, papa);
 yaz(`urunleriCoz (${kayitSayisi} kayıt)`, coz, 1000);
-oranYaz("oran urunleriCoz / taban", coz, taban, 3);
+oranYaz("oran urunleriCoz / Papa Parse", coz, papa, 1.5);
+oranYaz("oran urunleriCoz / split", coz, taban);
 
 const urunler = TN.urunleriCoz(metin).map((k, i) => ({ id: TN.kimlik(), ...k, adet: 1, eklendi: i, fiyatTarih: i }));
 // Same-run yardstick for csvYaz: the same fields joined as they are, with no

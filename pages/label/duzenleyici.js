@@ -94,6 +94,10 @@
         return;
       }
     }
+    if (duzenlenen && !TN.fiyatOnayla(duzenlenen.fiyat, fiyat)) {
+      alan.fiyat.focus();
+      return;
+    }
     const simdi = Date.now();
     const yeni = !duzenlenen;
     const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };

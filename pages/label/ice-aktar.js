@@ -13,29 +13,23 @@
 
   const metin = (v) => (v == null ? "" : String(v));
 
-  function barkodDizini() {
-    const dizin = new Map();
-    for (const u of B.urunler) {
-      const kod = metin(u.barkod);
-      if (kod !== "" && !dizin.has(kod)) dizin.set(kod, u);
-    }
-    return dizin;
-  }
-
   function onizle() {
-    bekleyenler = TN.urunleriCoz(metinAlani.value);
+    const okuma = TN.urunleriOku(metinAlani.value);
+    const atlanan = TN.atlananlar(okuma);
+    bekleyenler = okuma.kayitlar;
     aktar.disabled = bekleyenler.length === 0;
     if (bekleyenler.length === 0) {
-      onizleme.textContent = "Henüz okunacak satır yok.";
+      onizleme.textContent = "Henüz okunacak satır yok." + (atlanan ? " " + atlanan + "." : "");
       return;
     }
-    const dizin = barkodDizini();
+    const dizin = TN.kodDizini(B.urunler);
     let guncelleme = 0;
-    for (const k of bekleyenler) if (k.barkod !== "" && dizin.has(k.barkod)) guncelleme++;
+    for (const k of bekleyenler) if (TN.kodBul(dizin, k.barkod)) guncelleme++;
     const ilk = bekleyenler[0];
     onizleme.innerHTML =
       `<b>${bekleyenler.length}</b> satır okundu · <b>${bekleyenler.length - guncelleme}</b> yeni ürün · ` +
-      `<b>${guncelleme}</b> güncelleme. İlk satır: ${TN.esc(ilk.ad)} · ${TN.esc(TN.para(ilk.fiyat))}`;
+      `<b>${guncelleme}</b> güncelleme. İlk satır: ${TN.esc(ilk.ad)} · ${TN.esc(TN.para(ilk.fiyat))}` +
+      (atlanan ? ` · ${TN.esc(atlanan)}` : "");
   }
 
   function ac() {
@@ -46,16 +40,10 @@
     setTimeout(() => metinAlani.focus(), 30);
   }
 
-  // Spreadsheet programs on Turkish Windows save CSV in Windows-1254.
-  function coz(baytlar) {
-    const utf8 = new TextDecoder("utf-8").decode(baytlar);
-    return utf8.includes("\uFFFD") ? new TextDecoder("windows-1254").decode(baytlar) : utf8;
-  }
-
   async function dosyaOku() {
     const dosya = dosyaSecici.files && dosyaSecici.files[0];
     if (!dosya) return;
-    metinAlani.value = coz(new Uint8Array(await dosya.arrayBuffer()));
+    metinAlani.value = TN.dosyaMetni(await dosya.arrayBuffer());
     onizle();
   }
 
@@ -79,11 +67,11 @@
   function birlestir() {
     if (bekleyenler.length === 0) return;
     const simdi = Date.now();
-    const dizin = barkodDizini();
+    const dizin = TN.kodDizini(B.urunler);
     let eklenen = 0;
     let fiyatGuncellenen = 0;
     for (const k of bekleyenler) {
-      const urun = k.barkod !== "" ? dizin.get(k.barkod) : undefined;
+      const urun = TN.kodBul(dizin, k.barkod);
       if (urun) {
         if (guncelle(urun, k, simdi)) fiyatGuncellenen++;
       } else if (k.ad !== "" && k.fiyat > 0) {
@@ -91,7 +79,7 @@
         if (u.mensei === "") u.mensei = metin(B.ayar.mensei);
         B.urunler.push(u);
         eklenen++;
-        if (u.barkod !== "") dizin.set(u.barkod, u);
+        TN.kodEkle(dizin, u);
       }
     }
     bekleyenler = [];

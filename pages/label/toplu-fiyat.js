@@ -7,9 +7,8 @@
   const deger = el("t-deger");
   const ONIZLEME_SATIRI = 4;
 
-  // Nearest integer, halves up; the decimals left by binary arithmetic
-  // (1105.4999999999998 for 11.055 × 100) would otherwise round the wrong way.
-  const yakin = (x) => Math.round(Number(x.toFixed(6)));
+  // The same rounding as money on screen, so a preview and a label agree.
+  const yakin = TN.tamYuvarla;
 
   function yuvarla(tutar, mod) {
     const kurus = yakin(tutar * 100) / 100;

@@ -2,9 +2,7 @@
 (function (TN) {
   "use strict";
 
-  // "1.234,50" and "1,234.50" both mean 1234.5; a comma with one to three
-  // digits at the end, after a point, is a Turkish decimal comma.
-  const TURK_ONDALIK = /,\d{1,3}$/;
+  // "1.234,50" and "1,234.50" both mean 1234.5.
   // A sign is allowed here too, so that "-1,234.50" is read as a whole number.
   const INGILIZ_GRUP = /^[-+]?\d{1,3}(?:,\d{3})+(?:\.\d+)?$/;
   const SILINECEK = /₺|\s|tl/gi;
@@ -22,12 +20,19 @@
     } catch (_) {
       return 0;
     }
+    if (s === "") return 0;
     if (DUZ_ONDALIK.test(s)) return Number(s.replace(",", "."));
     if (DUZ_TURK_GRUPLU.test(s)) return Number(s.replace(/\./g, "").replace(",", "."));
     s = s.trim().replace(SILINECEK, "");
     if (s === "") return 0;
-    if (TURK_ONDALIK.test(s) && s.indexOf(".") >= 0) {
+    const ilkNokta = s.indexOf(".");
+    const sonNokta = s.lastIndexOf(".");
+    if (ilkNokta >= 0 && s.indexOf(",", sonNokta) > sonNokta) {
+      // Points before a comma group digits: "12.345,6789".
       s = s.replace(/\./g, "").replace(",", ".");
+    } else if (sonNokta > ilkNokta && s.indexOf(",") < 0) {
+      // Several points never make one decimal point: "1.000.000".
+      s = s.replace(/\./g, "");
     } else if (INGILIZ_GRUP.test(s)) {
       s = s.replace(/,/g, "");
     } else {
@@ -48,9 +53,19 @@
     return sonuc;
   }
 
+  // Nearest integer, halves away from zero, decided on the decimal value: a
+  // scaled amount may fall a little short of its half (1.005 × 100 is
+  // 100.49999999999999), by far less than this.
+  const IKILIK_PAYI = 5e-7;
+
+  function tamYuvarla(x) {
+    const mutlak = Math.floor(Math.abs(x) + 0.5 + IKILIK_PAYI);
+    return x < 0 ? -mutlak : mutlak;
+  }
+
   function para(n, birimsiz) {
     const deger = sayi(n);
-    const kurusla = Math.round(deger * 100);
+    const kurusla = tamYuvarla(deger * 100);
     let tam, kurus, eksi;
     if (Math.abs(kurusla) <= Number.MAX_SAFE_INTEGER) {
       const mutlak = Math.abs(kurusla);
@@ -117,6 +132,7 @@
 
   TN.sayi = sayi;
   TN.para = para;
+  TN.tamYuvarla = tamYuvarla;
   TN.esc = esc;
   TN.kucuk = kucuk;
   TN.kimlik = kimlik;

@@ -24,19 +24,20 @@
   // Without a header: barcode, name, price, old price.
   const KONUMLAR = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
 
-  const SEKME = 9, SATIR = 10, BASA = 13, TIRNAK = 34, VIRGUL = 44, NOKTALI_VIRGUL = 59;
+  const SEKME = 9, SATIR = 10, BASA = 13, TIRNAK = 34, KESME = 39, VIRGUL = 44, NOKTALI_VIRGUL = 59;
 
+  // A tab anywhere in the first line means rows pasted from a spreadsheet,
+  // whose decimal commas may well outnumber the tabs.
   function ayracSec(s) {
-    let son = s.indexOf("\n");
-    if (son < 0) son = s.length;
-    let sekme = 0, noktaliVirgul = 0, virgul = 0;
-    for (let i = 0; i < son; i++) {
+    let noktaliVirgul = 0, virgul = 0;
+    for (let i = 0; i < s.length; i++) {
       const c = s.charCodeAt(i);
-      if (c === SEKME) sekme++;
-      else if (c === NOKTALI_VIRGUL) noktaliVirgul++;
+      if (c === SATIR || c === BASA) break;
+      if (c === SEKME) return SEKME;
+      if (c === NOKTALI_VIRGUL) noktaliVirgul++;
       else if (c === VIRGUL) virgul++;
     }
-    if (sekme >= noktaliVirgul && sekme >= virgul) return SEKME;
+    if (noktaliVirgul === 0 && virgul === 0) return SEKME;
     return noktaliVirgul >= virgul ? NOKTALI_VIRGUL : VIRGUL;
   }
 
@@ -45,59 +46,60 @@
     return true;
   }
 
-  // One row from index i with the full rules: quoted stretches (which may hold
-  // delimiters and line breaks), doubled quotes, and any line end outside
-  // quotes. Gives the cells and the index where the next row begins.
+  // One row from index i. A quote that starts a cell opens a quoted stretch,
+  // which may hold delimiters, line breaks and doubled quotes; what follows
+  // its closing quote, and any quote elsewhere (the inch mark of 24" LED), is
+  // plain text, as spreadsheet programs read it. Gives the cells and the index
+  // where the next row begins.
   function satirYurut(s, i, ayrac) {
     const n = s.length;
     const hucreler = [];
-    let hucre = "";
-    let parcaBasi = i;
-    let tirnakta = false;
-    while (i < n) {
-      const c = s.charCodeAt(i);
-      if (tirnakta) {
-        const kapanis = s.indexOf('"', i);
-        if (kapanis < 0) {
-          i = n;
-          break;
-        }
-        hucre += s.slice(parcaBasi, kapanis);
-        if (s.charCodeAt(kapanis + 1) === TIRNAK) {
+    for (;;) {
+      let hucre = "";
+      if (s.charCodeAt(i) === TIRNAK) {
+        let j = i + 1;
+        for (;;) {
+          const kapanis = s.indexOf('"', j);
+          if (kapanis < 0) {
+            hucre += s.slice(j);
+            i = n;
+            break;
+          }
+          hucre += s.slice(j, kapanis);
+          if (s.charCodeAt(kapanis + 1) !== TIRNAK) {
+            i = kapanis + 1;
+            break;
+          }
           hucre += '"';
-          i = kapanis + 2;
-        } else {
-          tirnakta = false;
-          i = kapanis + 1;
+          j = kapanis + 2;
         }
-        parcaBasi = i;
-      } else if (c === TIRNAK) {
-        hucre += s.slice(parcaBasi, i);
-        tirnakta = true;
-        parcaBasi = ++i;
-      } else if (c === ayrac) {
-        hucreler.push(hucre + s.slice(parcaBasi, i));
-        hucre = "";
-        parcaBasi = ++i;
-      } else if (c === SATIR || c === BASA) {
-        hucreler.push(hucre + s.slice(parcaBasi, i));
-        return [hucreler, i + (c === BASA && s.charCodeAt(i + 1) === SATIR ? 2 : 1)];
-      } else {
-        i++;
       }
+      let j = i;
+      for (; j < n; j++) {
+        const c = s.charCodeAt(j);
+        if (c === ayrac || c === SATIR || c === BASA) break;
+      }
+      hucreler.push(hucre + s.slice(i, j));
+      if (j >= n) return [hucreler, n];
+      const c = s.charCodeAt(j);
+      if (c !== ayrac) return [hucreler, j + (c === BASA && s.charCodeAt(j + 1) === SATIR ? 2 : 1)];
+      i = j + 1;
     }
-    hucreler.push(hucre + s.slice(parcaBasi, n));
-    return [hucreler, n];
   }
 
-  // Rows of untrimmed cells. A line without quotes and without a stray "\r"
-  // (nearly every line of a real file) is split natively; any other line is
-  // walked character by character.
-  function csv(metin) {
+  function tirnakBaslar(satir, ayracKarakteri) {
+    return satir.indexOf('"') >= 0 && (satir.charCodeAt(0) === TIRNAK || satir.indexOf(ayracKarakteri + '"') >= 0);
+  }
+
+  // Hands each row, a list of untrimmed cells, to satirAl as it is read, so
+  // that a large file's rows need not all be held at once. A line where no
+  // cell starts with a quote and without a stray "\r" (nearly every line of a
+  // real file) is split natively; any other line is walked character by
+  // character.
+  function csv(metin, satirAl) {
     const s = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
     const ayrac = ayracSec(s);
     const ayracKarakteri = String.fromCharCode(ayrac);
-    const satirlar = [];
     const n = s.length;
     let i = 0;
     while (i < n) {
@@ -105,15 +107,14 @@
       if (son < 0) son = n;
       const satir = s.slice(i, son > i && s.charCodeAt(son - 1) === BASA ? son - 1 : son);
       let hucreler;
-      if (satir.indexOf('"') < 0 && satir.indexOf("\r") < 0) {
+      if (satir.indexOf("\r") < 0 && !tirnakBaslar(satir, ayracKarakteri)) {
         hucreler = satir.split(ayracKarakteri);
         i = son + 1;
       } else {
         [hucreler, i] = satirYurut(s, i, ayrac);
       }
-      if (!bosMu(hucreler)) satirlar.push(hucreler);
+      if (!bosMu(hucreler)) satirAl(hucreler);
     }
-    return satirlar;
   }
 
   function basligiDuzelt(h) {
@@ -152,61 +153,110 @@
   }
 
   const BOSLUK = /\s+/g;
-  const BILIMSEL = /e\+/i;
+  // A long code that a spreadsheet program showed as a number ("8,69E+12")
+  // has lost its digits: it is no code at all.
+  const BILIMSEL = /^\d+(?:[.,]\d+)?e\+\d+$/i;
 
-  // Spreadsheets show long codes as "8,69E+12" and people type them in groups.
-  function barkodTemizle(metin) {
-    const b = metin.replace(BOSLUK, "");
-    if (!BILIMSEL.test(b)) return b;
-    const n = Math.round(sayi(b));
-    return Math.abs(n) < 1e21 ? String(n) : BigInt(n).toString();
+  // Text cells that a spreadsheet would run as a formula are written behind
+  // an apostrophe (an apostrophe already there moves behind the new one, so
+  // that reading back takes exactly one away).
+  const FORMUL = /^'*[=+\-@\t\r]/;
+  const KORUNMUS = /^'+[=+\-@\t\r]/;
+
+  function hucreOku(satir, i) {
+    if (i < 0 || i >= satir.length) return "";
+    const t = satir[i].trim();
+    return t.charCodeAt(0) === KESME && KORUNMUS.test(t) ? t.slice(1).trim() : t;
   }
 
-  function urunleriCoz(metin) {
+  // Adds the import record of one row, or counts the row as left out: a
+  // barcode shown in scientific notation, or a negative price or old price.
+  function satirOku(satir, yer, okuma) {
+    const [iBarkod, iAd, iFiyat, iEski, iBirim, iMiktar, iMensei, iRaf, iKategori] = yer;
+    const barkod = hucreOku(satir, iBarkod).replace(BOSLUK, "");
+    const ad = hucreOku(satir, iAd);
+    if (barkod === "" && ad === "") return;
+    if (barkod.indexOf("+") > 0 && BILIMSEL.test(barkod)) {
+      okuma.bozukBarkod++;
+      return;
+    }
+    const fiyat = sayi(hucreOku(satir, iFiyat));
+    const eski = sayi(hucreOku(satir, iEski));
+    if (fiyat < 0 || eski < 0) {
+      okuma.eksiFiyat++;
+      return;
+    }
+    okuma.kayitlar.push({
+      barkod,
+      ad,
+      fiyat,
+      eski,
+      birim: birimCoz(hucreOku(satir, iBirim)),
+      miktar: sayi(hucreOku(satir, iMiktar)),
+      mensei: hucreOku(satir, iMensei),
+      raf: hucreOku(satir, iRaf),
+      kategori: hucreOku(satir, iKategori),
+    });
+  }
+
+  // Import records, and how many rows were left out and why.
+  function urunleriOku(metin) {
+    const okuma = { kayitlar: [], bozukBarkod: 0, eksiFiyat: 0 };
     let s;
     try {
       s = typeof metin === "string" ? metin : metin == null ? "" : String(metin);
     } catch (_) {
-      return [];
+      return okuma;
     }
-    const satirlar = csv(s);
-    if (satirlar.length === 0) return [];
-    let sutun = sutunlar(satirlar[0]);
-    let bas = 1;
-    if (!("ad" in sutun) && !("fiyat" in sutun)) {
-      sutun = KONUMLAR;
-      bas = 0;
-    }
-    const yer = ALANLAR.map((alan) => (alan in sutun ? sutun[alan] : -1));
-    const [iBarkod, iAd, iFiyat, iEski, iBirim, iMiktar, iMensei, iRaf, iKategori] = yer;
-    const kayitlar = [];
-    const al = (satir, i) => (i >= 0 && i < satir.length ? satir[i].trim() : "");
-    for (let r = bas; r < satirlar.length; r++) {
-      const satir = satirlar[r];
-      const barkod = barkodTemizle(al(satir, iBarkod));
-      const ad = al(satir, iAd);
-      if (barkod === "" && ad === "") continue;
-      kayitlar.push({
-        barkod,
-        ad,
-        fiyat: sayi(al(satir, iFiyat)),
-        eski: sayi(al(satir, iEski)),
-        birim: birimCoz(al(satir, iBirim)),
-        miktar: sayi(al(satir, iMiktar)),
-        mensei: al(satir, iMensei),
-        raf: al(satir, iRaf),
-        kategori: al(satir, iKategori),
-      });
-    }
-    return kayitlar;
+    // Column of each field; set by the first row, which is the header when it
+    // names a name or a price column.
+    let yer = null;
+    csv(s, (satir) => {
+      if (yer === null) {
+        const sutun = sutunlar(satir);
+        const baslikli = "ad" in sutun || "fiyat" in sutun;
+        yer = ALANLAR.map((alan) => {
+          const i = baslikli ? sutun[alan] : KONUMLAR[alan];
+          return i === undefined ? -1 : i;
+        });
+        if (baslikli) return;
+      }
+      satirOku(satir, yer, okuma);
+    });
+    return okuma;
+  }
+
+  function urunleriCoz(metin) {
+    return urunleriOku(metin).kayitlar;
+  }
+
+  // The rows an import leaves out, in a few words for its preview; empty when none.
+  function atlananlar(okuma) {
+    const nedenler = [];
+    if (okuma.bozukBarkod > 0) nedenler.push(`${okuma.bozukBarkod} barkodu bozuk`);
+    if (okuma.eksiFiyat > 0) nedenler.push(`${okuma.eksiFiyat} eksi fiyatlı`);
+    return nedenler.length ? nedenler.join(", ") + " satır atlandı" : "";
+  }
+
+  // The bytes of a chosen file as text: UTF-16 by its byte-order mark (a
+  // spreadsheet's "Unicode text"), else UTF-8, else Windows-1254, in which
+  // spreadsheet programs on Turkish Windows save CSV.
+  function dosyaMetni(baytlar) {
+    const b = baytlar instanceof Uint8Array ? baytlar : new Uint8Array(baytlar);
+    if (b[0] === 0xff && b[1] === 0xfe) return new TextDecoder("utf-16le").decode(b);
+    if (b[0] === 0xfe && b[1] === 0xff) return new TextDecoder("utf-16be").decode(b);
+    const utf8 = new TextDecoder("utf-8").decode(b);
+    return utf8.includes("\uFFFD") ? new TextDecoder("windows-1254").decode(b) : utf8;
   }
 
   const CSV_BASLIK = "Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori";
   // "\r" is quoted too: a bare one would end the row when the file is read back.
   const TIRNAKLANACAK = /[;"\n\r]/;
 
-  function hucreYaz(v) {
-    const t = v == null ? "" : String(v);
+  // One text cell of a ";"-separated file.
+  function csvHucre(v) {
+    let t = v == null ? "" : String(v);
+    if (FORMUL.test(t)) t = "'" + t;
     return TIRNAKLANACAK.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
   }
 
@@ -220,15 +270,15 @@
       // a rope per row first, and costs twice as much on a large list.
       satirlar.push(
         [
-          hucreYaz(k.barkod),
-          hucreYaz(k.ad),
+          csvHucre(k.barkod),
+          csvHucre(k.ad),
           para(k.fiyat, true),
           eski === 0 ? "" : para(eski, true),
-          hucreYaz(k.birim),
+          csvHucre(k.birim),
           miktar === 0 ? "" : String(miktar),
-          hucreYaz(k.mensei),
-          hucreYaz(k.raf),
-          hucreYaz(k.kategori),
+          csvHucre(k.mensei),
+          csvHucre(k.raf),
+          csvHucre(k.kategori),
         ].join(";"),
       );
     }
@@ -253,7 +303,11 @@
     return para((fiyat / miktar) * kural[0]) + kural[1];
   }
 
+  TN.urunleriOku = urunleriOku;
   TN.urunleriCoz = urunleriCoz;
+  TN.atlananlar = atlananlar;
+  TN.dosyaMetni = dosyaMetni;
+  TN.csvHucre = csvHucre;
   TN.csvYaz = csvYaz;
   TN.birimFiyat = birimFiyat;
 })(window.TN);

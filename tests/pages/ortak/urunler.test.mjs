@@ -26,12 +26,22 @@ test("the CSV reader: delimiter choice, quotes, line ends, blank rows", () => {
     ["semicolon beats one comma", "1;Ad, virgüllü;5", [kayit({ barkod: "1", ad: "Ad, virgüllü", fiyat: 5 })]],
     ["one each: semicolon", "1;2,5", [kayit({ barkod: "1", ad: "2,5" })]],
     ["commas win", "1,Ad;x,5", [kayit({ barkod: "1", ad: "Ad;x", fiyat: 5 })]],
-    ["tab wins ties", "1\tA;B\t3", [kayit({ barkod: "1", ad: "A;B", fiyat: 3 })]],
+    ["one tab makes tab the delimiter", "1\tA;B;C;D\t3", [kayit({ barkod: "1", ad: "A;B;C;D", fiyat: 3 })]],
+    [
+      "a tab against more decimal commas",
+      "1\tÇay\t12,50\t14,90\n2\tŞeker\t1.234,50\t",
+      [kayit({ barkod: "1", ad: "Çay", fiyat: 12.5, eski: 14.9 }), kayit({ barkod: "2", ad: "Şeker", fiyat: 1234.5 })],
+    ],
+    ["a tab after a lone CR is not on the first line", "1;a;2\r3;b\t4;5", [kayit({ barkod: "1", ad: "a", fiyat: 2 }), kayit({ barkod: "3", ad: "b\t4", fiyat: 5 })]],
     ["no delimiter on the first line: tab", "Çay\n2\tŞeker", [kayit({ barkod: "Çay" }), kayit({ barkod: "2", ad: "Şeker" })]],
     ["the first line alone decides", "1;a\n2,b;c", [kayit({ barkod: "1", ad: "a" }), kayit({ barkod: "2,b", ad: "c" })]],
     ["quoted delimiter", '8690000000001;"Yağ; 1 lt";89,90', [kayit({ barkod: "8690000000001", ad: "Yağ; 1 lt", fiyat: 89.9 })]],
     ["doubled quotes", '1;"a ""b"" c";2', [kayit({ barkod: "1", ad: 'a "b" c', fiyat: 2 })]],
-    ["quotes inside a cell", '1;ab"c;d"e;2', [kayit({ barkod: "1", ad: "abc;de", fiyat: 2 })]],
+    ["a quote inside a cell is a character", '1;ab"c;d"e;2', [kayit({ barkod: "1", ad: 'ab"c', eski: 2 })]],
+    ["an inch mark does not swallow the rows after it", '1;Monitör 24" LED;5000\n2;Kablo;50', [kayit({ barkod: "1", ad: 'Monitör 24" LED', fiyat: 5000 }), kayit({ barkod: "2", ad: "Kablo", fiyat: 50 })]],
+    ["text after a closing quote is kept", '1;"Yağ" 1 lt;5\n2;"a;b"c;6', [kayit({ barkod: "1", ad: "Yağ 1 lt", fiyat: 5 }), kayit({ barkod: "2", ad: "a;bc", fiyat: 6 })]],
+    ["a quote after a space is a character", '1; "a;b";5', [kayit({ barkod: "1", ad: '"a', eski: 5 })]],
+    ["a quoted first cell", '"8690000000001";"Çay ""Rize""";5', [kayit({ barkod: "8690000000001", ad: 'Çay "Rize"', fiyat: 5 })]],
     ["quoted line break", '1;"iki\r\nsatır";3\n2;x;4', [kayit({ barkod: "1", ad: "iki\r\nsatır", fiyat: 3 }), kayit({ barkod: "2", ad: "x", fiyat: 4 })]],
     [
       "LF, lone CR and CRLF end rows",
@@ -93,17 +103,36 @@ test("every field has its header names, as a stock list export writes them", () 
   }
 });
 
-test("barcodes lose white space and scientific notation; rows need a name or a barcode", () => {
+test("barcodes lose white space; rows need a name or a barcode", () => {
   const tablo = [
-    ["8,69E+12;Çay", kayit({ barkod: "8690000000000", ad: "Çay" })],
-    ["8.69e+12;Çay", kayit({ barkod: "8690000000000", ad: "Çay" })],
     ["869 000 000 0001;Çay", kayit({ barkod: "8690000000001", ad: "Çay" })],
     ["869\u00a0000\u2009;Çay", kayit({ barkod: "869000", ad: "Çay" })],
     ["ABC-12;Çay", kayit({ barkod: "ABC-12", ad: "Çay" })],
+    // Not a number in scientific notation: an ordinary code.
+    ["AB-E+12;Çay", kayit({ barkod: "AB-E+12", ad: "Çay" })],
     ["8690000000001;;;", kayit({ barkod: "8690000000001" })],
   ];
   for (const [metin, beklenen] of tablo) assert.deepEqual(coz(metin), [beklenen], metin);
   assert.deepEqual(coz("Barkod;Ad;Fiyat\n;;12,50\n  ;  ;5"), []);
+});
+
+test("rows with a barcode in scientific notation or a negative price are left out and counted", () => {
+  const metin = [
+    "Barkod;Ürün adı;Fiyat;Eski fiyat",
+    "8,69E+12;Çay;5;",
+    "8.69e+12;Kahve;6;",
+    "8690000000001;Şeker;-5;",
+    "8690000000002;Un;5;-1",
+    "8690000000003;Tuz;3;",
+    "8,69E+12;;;",
+    ";;-4;",
+  ].join("\n");
+  const okuma = yerli(TN.urunleriOku(metin));
+  assert.deepEqual(okuma, { kayitlar: [kayit({ barkod: "8690000000003", ad: "Tuz", fiyat: 3 })], bozukBarkod: 3, eksiFiyat: 2 });
+  assert.equal(TN.atlananlar(okuma), "3 barkodu bozuk, 2 eksi fiyatlı satır atlandı");
+  assert.equal(TN.atlananlar(TN.urunleriOku("1;Çay;-1")), "1 eksi fiyatlı satır atlandı");
+  assert.equal(TN.atlananlar(TN.urunleriOku("1;Çay;1")), "");
+  assert.deepEqual(yerli(TN.urunleriCoz(metin)), okuma.kayitlar);
 });
 
 test("units", () => {
@@ -139,25 +168,42 @@ test("csvYaz writes the header, Turkish money, plain quantities and quotes only 
     ].join("\r\n"),
   );
   assert.equal(TN.csvYaz([]), "Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori");
+  // Text that a spreadsheet would run as a formula goes behind an apostrophe; numbers stay numbers.
+  assert.deepEqual(
+    yerli(TN.csvYaz([
+      { barkod: "-12", ad: '=HYPERLINK("http://ornek.test")', fiyat: -5, eski: 0, miktar: -0.5, mensei: "+90", raf: "@A1", kategori: "\tx" },
+      { ad: "\r=1", kategori: "'=2", mensei: "'düz", raf: "a=b" },
+    ]).split("\r\n").slice(1)),
+    [
+      `'-12;"'=HYPERLINK(""http://ornek.test"")";-5,00;;;-0.5;'+90;'@A1;'\tx`,
+      `;"'\r=1";0,00;;;;'düz;a=b;''=2`,
+    ],
+  );
+  assert.equal(TN.csvHucre("=1;2"), `"'=1;2"`);
+  assert.equal(TN.csvHucre(42), "42");
   assert.equal(TN.csvYaz(null), TN.csvYaz([]));
 });
 
 test("export then import gives back all nine fields of every record", () => {
   const r = rastgele(20250301);
   const sec = r.sec;
-  const parcalar = ["Ayçiçek", "yağı", "İNCİR", "Şeker", "1 lt", '"Özel"', "a;b", "x, y", "çift\nsatır", "tek\rsatır", "  boşluklu  ", "<b>&", "ğüşıöç", "Iğdır"];
+  const parcalar = [
+    "Ayçiçek", "yağı", "İNCİR", "Şeker", "1 lt", '"Özel"', "a;b", "x, y", "çift\nsatır", "tek\rsatır", "  boşluklu  ", "<b>&", "ğüşıöç", "Iğdır",
+    // Cells a spreadsheet would run as formulas, and apostrophes already in front of them.
+    '=HYPERLINK("http://ornek.test";"Tıkla")', "+90 212", "-İndirim", "@SUM(A1)", "\tsekme", "\rsatır başı", "'=zaten", "''+iki", "'düz",
+  ];
   const metinYap = () => Array.from({ length: Math.floor(r() * 4) }, () => sec(parcalar)).join(sec([" ", "", ";"]));
   const fiyatYap = () => sec([0, Math.round(r() * 1e6) / 100, Math.round(r() * 100), -Math.round(r() * 1000) / 100]);
   const urunler = Array.from({ length: 600 }, () => ({
     id: "x",
-    barkod: sec(["", "8690000000001", "5901234123457", "ABC-123", String(Math.floor(r() * 1e12))]),
+    barkod: sec(["", "8690000000001", "5901234123457", "ABC-123", String(Math.floor(r() * 1e12)), "-5", "=1+1", "@x"]),
     ad: metinYap(),
     fiyat: fiyatYap(),
     eski: fiyatYap(),
     birim: sec(["adet", "g", "kg", "ml", "lt", "m", undefined]),
     miktar: sec([0, 1, 0.25, 1500, Math.round(r() * 1e4) / 1000, 0.1 + 0.2]),
     mensei: metinYap(),
-    raf: sec(["", "A-1", "B;2"]),
+    raf: sec(["", "A-1", "B;2", "=A1", "-3"]),
     kategori: metinYap(),
     adet: 3,
   }));
@@ -174,8 +220,9 @@ test("export then import gives back all nine fields of every record", () => {
       raf: u.raf.trim(),
       kategori: u.kategori.trim(),
     }))
-    .filter((k) => k.ad !== "" || k.barkod !== "");
-  assert.ok(beklenen.length > 400);
+    // Rows with a negative price are left out on reading.
+    .filter((k) => (k.ad !== "" || k.barkod !== "") && k.fiyat >= 0 && k.eski >= 0);
+  assert.ok(beklenen.length > 300);
   assert.deepEqual(beklenen.at(-1).fiyat, 12.35);
   assert.deepEqual(coz(TN.csvYaz(urunler)), beklenen);
 });
@@ -198,4 +245,22 @@ test("birimFiyat gives the price per kilogram, litre or metre", () => {
     [null, ""],
   ];
   for (const [u, beklenen] of tablo) assert.equal(TN.birimFiyat(u), beklenen, JSON.stringify(u));
+});
+
+test("dosyaMetni decodes a file by its byte-order mark, else as UTF-8, else as Windows-1254", () => {
+  const metin = "Barkod\tÜrün adı\tFiyat\r\n1\tİğne ışık şeker\t12,50";
+  const utf16le = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(metin, "utf16le")]);
+  const utf16be = Buffer.from(utf16le.subarray(2)).swap16();
+  const tablo = [
+    ["UTF-16LE", utf16le],
+    ["UTF-16BE", Buffer.concat([Buffer.from([0xfe, 0xff]), utf16be])],
+    ["UTF-8 with its mark", Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(metin)])],
+    ["UTF-8", Buffer.from(metin)],
+    // The letters of Windows-1254 that Latin-1 does not have at the same place.
+    ["Windows-1254", Buffer.from(metin.replace(/[İığş]/g, (h) => ({ İ: "\xdd", ı: "\xfd", ğ: "\xf0", ş: "\xfe" })[h]), "latin1")],
+  ];
+  for (const [ad, baytlar] of tablo) {
+    assert.equal(TN.dosyaMetni(new Uint8Array(baytlar)), metin, ad);
+    assert.equal(TN.dosyaMetni(baytlar.buffer.slice(baytlar.byteOffset, baytlar.byteOffset + baytlar.length)), metin, ad + " as a buffer");
+  }
 });

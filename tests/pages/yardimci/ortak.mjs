@@ -136,6 +136,7 @@ export function ortakYukle(ekWindow = {}) {
     clearInterval: (...a) => clearInterval(...a),
     Blob,
     URL,
+    TextDecoder,
   };
   olayHedefi(window);
   Object.assign(window, ekWindow);
@@ -144,4 +145,14 @@ export function ortakYukle(ekWindow = {}) {
   vm.createContext(window);
   vm.runInContext(ortakMetni(), window, { filename: "ortak.js" });
   return { TN: window.TN, window };
+}
+
+// The library run in this realm, for benchmarks: a vm context looks up every
+// global (Math, String, …) through an interceptor, which costs many times what
+// a browser pays, so members timed there seem slower than they are. Only the
+// pure members are usable: this window has no document and no storage.
+export function ortakAnaAlanda() {
+  const window = { TextDecoder };
+  new Function("window", ortakMetni())(window);
+  return window.TN;
 }
