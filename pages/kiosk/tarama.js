@@ -23,31 +23,9 @@
   };
 
   K.indeksle = function () {
-    const kodlar = new Map();
-    for (const urun of K.urunler) {
-      const barkod = metin(urun?.barkod);
-      if (!barkod) continue;
-      kodlar.set(barkod, urun);
-      if (!baskaBicimiOlabilir(barkod)) continue;
-      const cozum = TN.barkodCoz(barkod);
-      if (cozum && cozum.yazi !== barkod) kodlar.set(cozum.yazi, urun);
-    }
-    K.kodlar = kodlar;
+    K.kodlar = TN.kodDizini(K.urunler);
     $('urunSayisi').textContent = K.urunler.length;
   };
-
-  // Only a 7- or 12-digit code (which gains its check digit) or one with surrounding white space
-  // (which loses it) reads differently once normalised; skipping the rest keeps large lists quick.
-  function baskaBicimiOlabilir(barkod) {
-    return barkod.length === 7 || barkod.length === 12 || barkod !== barkod.trim();
-  }
-
-  function urunBul(kod) {
-    const kodlar = K.kodlar;
-    return kodlar.get(kod)
-      ?? (kod.length === 12 ? kodlar.get('0' + kod) : undefined)
-      ?? (kod.length === 13 && kod[0] === '0' ? kodlar.get(kod.slice(1)) : undefined);
-  }
 
   K.taramaAlaniOdakla = function () {
     $('tarama').focus({ preventScroll: true });
@@ -133,7 +111,7 @@
     K.slaytKapat();
     K.sonAktivite = Date.now();
     clearTimeout(donusSayaci);
-    const bulunan = urunBul(kod);
+    const bulunan = TN.kodBul(K.kodlar, kod);
     const etiket = bulunan ? null : K.teraziEtiketi(kod);
     const urun = bulunan ?? etiket?.urun;
     $('bekle').hidden = true;

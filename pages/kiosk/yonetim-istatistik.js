@@ -41,7 +41,7 @@
   });
 
   $('bulunamayanAktar').addEventListener('click', async () => {
-    const satirlar = Object.entries(K.istatistik.y).map(([kod, sayi]) => kod + ';' + sayi);
+    const satirlar = Object.entries(K.istatistik.y).map(([kod, sayi]) => TN.csvHucre(kod) + ';' + sayi);
     const yol = await TN.disaKaydet('bulunamayan-barkodlar.csv', 'Barkod;Okutma\r\n' + satirlar.join('\r\n'));
     if (yol) TN.bildir('Kaydedildi: ' + yol, 'ok');
   });

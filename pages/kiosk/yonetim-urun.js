@@ -7,13 +7,10 @@
   let bekleyenKayitlar = [];
   let secilenUrun = null;
 
-  // Spreadsheet programs on Turkish systems still save CSV in Windows-1254.
   $('iceDosya').addEventListener('change', async (e) => {
     const dosya = e.target.files[0];
     if (!dosya) return;
-    const baytlar = await dosya.arrayBuffer();
-    let yazi = new TextDecoder('utf-8').decode(baytlar);
-    if (yazi.includes('\uFFFD')) yazi = new TextDecoder('windows-1254').decode(baytlar);
+    const yazi = TN.dosyaMetni(await dosya.arrayBuffer());
     e.target.value = '';
     $('iceMetin').value = yazi;
     iceCoz();
@@ -22,8 +19,12 @@
   $('iceMetin').addEventListener('input', iceCoz);
 
   function iceCoz() {
-    bekleyenKayitlar = TN.urunleriCoz($('iceMetin').value);
-    $('iceDurum').textContent = bekleyenKayitlar.length ? bekleyenKayitlar.length + ' satır okundu' : '';
+    const okuma = TN.urunleriOku($('iceMetin').value);
+    bekleyenKayitlar = okuma.kayitlar;
+    const durum = bekleyenKayitlar.length ? [bekleyenKayitlar.length + ' satır okundu'] : [];
+    const atlanan = TN.atlananlar(okuma);
+    if (atlanan) durum.push(atlanan);
+    $('iceDurum').textContent = durum.join(' · ');
   }
 
   $('aktar').addEventListener('click', async () => {
@@ -43,7 +44,7 @@
   function kayitlariIsle(kayitlar, an) {
     let eklenen = 0, guncellenen = 0;
     for (const kayit of kayitlar) {
-      const urun = kayit.barkod ? K.kodlar.get(kayit.barkod) : undefined;
+      const urun = TN.kodBul(K.kodlar, kayit.barkod);
       if (urun) {
         if (kayit.fiyat !== 0 && kayit.fiyat !== TN.sayi(urun.fiyat)) {
           urun.fiyat = kayit.fiyat;
@@ -63,7 +64,7 @@
   $('hizliAra').addEventListener('input', () => {
     const yazi = $('hizliAra').value;
     const q = TN.kucuk(yazi.trim());
-    secilenUrun = K.kodlar.get(yazi.trim())
+    secilenUrun = TN.kodBul(K.kodlar, yazi.trim())
       ?? (q.length > 2 ? K.urunler.find((u) => TN.kucuk(u?.ad).includes(q)) : undefined)
       ?? null;
     $('hizliDurum').textContent = secilenUrun
@@ -77,11 +78,12 @@
       TN.bildir('Ürün ve fiyat seçin.', 'h');
       return;
     }
+    if (!TN.fiyatOnayla(secilenUrun.fiyat, fiyat)) return;
     const secilen = secilenUrun;
     await K.yukleUrun();
     const barkod = metin(secilen.barkod);
     const id = metin(secilen.id);
-    const urun = (barkod && K.kodlar.get(barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
+    const urun = (barkod && TN.kodBul(K.kodlar, barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
     if (!urun) return;
     urun.fiyat = fiyat;
     urun.fiyatTarih = Date.now();

@@ -2,8 +2,13 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { bemraAc, urun, sayac, sec, bildirimler } from "./yardimci.mjs";
+
+const DOSYALAR = join(dirname(fileURLToPath(import.meta.url)), "..", "dosyalar");
+const ALANLAR = ["barkod", "ad", "fiyat", "eski", "birim", "miktar", "mensei", "raf", "kategori"];
+const alanlari = (u) => Object.fromEntries(ALANLAR.map((a) => [a, u[a]]));
 
 // Windows-1254 differs from Latin-1 only in the Turkish letters used here.
 const CP1254 = { Ç: 0xc7, ç: 0xe7, Ğ: 0xd0, ğ: 0xf0, İ: 0xdd, ı: 0xfd, Ö: 0xd6, ö: 0xf6, Ş: 0xde, ş: 0xfe, Ü: 0xdc, ü: 0xfc };
@@ -122,5 +127,80 @@ test("export writes the whole list under the UTC date", async () => {
     );
   } finally {
     await o.kapat();
+  }
+});
+
+test("spreadsheet files as saved: UTF-16 text, Windows-1254, an Excel CSV with lost codes", async () => {
+  const o = await bemraAc({
+    urunler: [
+      urun({ id: "yag", ad: "Yağ", barkod: "8690000000012", fiyat: 80, birim: "lt" }),
+      urun({ id: "acacak", ad: "Açacak", barkod: "8690000000029", fiyat: 20 }),
+    ],
+  });
+  const { page } = o;
+  const aktar = async (dosya, onizleme, urunSayisi) => {
+    await page.click("#btn-ice-aktar");
+    await page.setInputFiles("#i-dosya", join(DOSYALAR, dosya));
+    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    assert.equal(await page.textContent("#i-onizleme"), onizleme, dosya);
+    await page.click("#i-aktar");
+    return o.kayitli((l) => l.length === urunSayisi);
+  };
+  try {
+    // The 12 digits of a stored code update that product.
+    let liste = await aktar("excel-unicode.txt", "3 satır okundu · 1 yeni ürün · 2 güncelleme. İlk satır: Ayçiçek Yağı 1 Lt · ₺89,90", 3);
+    assert.deepEqual(liste.map(alanlari), [
+      { barkod: "8690000000012", ad: "Ayçiçek Yağı 1 Lt", fiyat: 89.9, eski: 99.9, birim: "lt", miktar: 1, mensei: "", raf: "", kategori: "" },
+      { barkod: "8690000000029", ad: "Işıklı Şişe Açacağı", fiyat: 1234.5, eski: 0, birim: "adet", miktar: 0, mensei: "", raf: "", kategori: "" },
+      { barkod: "8690000000036", ad: 'Çay "Rize" 500 g', fiyat: 45.5, eski: 0, birim: "g", miktar: 500, mensei: "", raf: "", kategori: "" },
+    ]);
+    liste = await aktar("turkce-1254.csv", "2 satır okundu · 2 yeni ürün · 0 güncelleme. İlk satır: Şeker İnce Toz 1 kg · ₺42,75", 5);
+    assert.deepEqual(liste.slice(3).map((u) => [u.barkod, u.ad, u.fiyat, u.mensei, u.raf]), [
+      ["8690000000043", "Şeker İnce Toz 1 kg", 42.75, "Türkiye", "Ç-3"],
+      ["8690000000050", "Öğütülmüş Kahve", 12345.6789, "Güney Amerika", "Ş-1"],
+    ]);
+    // Codes shown as 8,69E+12 and a negative price are left out and counted; the inch mark stays in its cell.
+    liste = await aktar(
+      "excel-bilimsel.csv",
+      '2 satır okundu · 2 yeni ürün · 0 güncelleme. İlk satır: Monitör 24" LED · ₺5.000,00 · 2 barkodu bozuk, 1 eksi fiyatlı satır atlandı',
+      7,
+    );
+    assert.deepEqual(liste.slice(5).map((u) => [u.barkod, u.ad, u.fiyat]), [
+      ["8690000000067", 'Monitör 24" LED', 5000],
+      ["8690000000081", "Klavye", 1000000],
+    ]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("an exported list with cells a spreadsheet would run reads back into the same products", async () => {
+  const urunler = [
+    urun({ ad: '=HYPERLINK("http://ornek.test";"Tıkla")', barkod: "-12", fiyat: 12.5, eski: 15, kategori: "+90 212", raf: "@A1", mensei: "-İthal" }),
+    urun({ ad: "\tsekmeli; \"tırnaklı\"", barkod: "8690000000012", fiyat: 1234.5, birim: "kg", miktar: 0.25, kategori: "'=zaten" }),
+    urun({ ad: "Düz ad", fiyat: 3, raf: "a=b" }),
+  ];
+  const o = await bemraAc({ urunler });
+  let baytlar;
+  try {
+    await o.page.click("#btn-disa-aktar");
+    await o.page.waitForSelector("#bildirim .bld.ok");
+    baytlar = readFileSync(join(o.disaKlasor, readdirSync(o.disaKlasor)[0]));
+  } finally {
+    await o.kapat();
+  }
+  const metin = baytlar.toString("utf8");
+  assert.match(metin, /\r\n'-12;"'=HYPERLINK\(""http:\/\/ornek\.test"";""Tıkla""\)";12,50;15,00;adet;;'-İthal;'@A1;'\+90 212\r\n/);
+  const yeni = await bemraAc({});
+  try {
+    await yeni.page.click("#btn-ice-aktar");
+    await yeni.page.setInputFiles("#i-dosya", { name: "urunler.csv", mimeType: "text/csv", buffer: baytlar });
+    await yeni.page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    await yeni.page.click("#i-aktar");
+    const liste = await yeni.kayitli((l) => l.length === 3);
+    // The name loses its leading tab as every imported cell loses surrounding white space.
+    assert.deepEqual(liste.map(alanlari), urunler.map((u) => alanlari({ ...u, ad: u.ad.trim() })));
+  } finally {
+    await yeni.kapat();
   }
 });

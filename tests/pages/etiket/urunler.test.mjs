@@ -249,12 +249,27 @@ test("product dialog: barcode rules, price reading and when the price date moves
     assert.equal(cay.barkod, "5901234123458");
     assert.ok(cay.fiyatTarih > 1000, "changing the old price alone moves the price date");
 
-    for (const [fiyat, beklenen] of [["1.250", 1.25], ["1,250", 1250], ["₺ 1.234,50", 1234.5]]) {
+    // A price more than ten times off the old one is asked about once.
+    for (const [fiyat, beklenen, soru] of [["1.250", 1.25, 0], ["1,250", 1250, 1], ["₺ 1.234,50", 1234.5, 0]]) {
+      const sorulan = o.sorular.length;
       await duzenle("Çay");
       await page.fill("#d-fiyat", fiyat);
       await page.locator("#d-fiyat").press("Enter");
       cay = await kayitliUrun((u) => u.fiyat === beklenen);
+      assert.equal(o.sorular.length - sorulan, soru, fiyat);
     }
+    assert.deepEqual(o.sorular.at(-1), { tur: "confirm", mesaj: "Fiyat ₺1,25 iken ₺1.250,00 olacak: 10 kattan fazla fark var. Kaydedilsin mi?" });
+    // Answered no: nothing is stored and the dialog keeps the typed price.
+    o.cevap = false;
+    await duzenle("Çay");
+    await page.fill("#d-fiyat", "1.234");
+    await page.locator("#d-fiyat").press("Enter");
+    assert.equal(o.sorular.at(-1).mesaj, "Fiyat ₺1.234,50 iken ₺1,23 olacak: 10 kattan fazla fark var. Kaydedilsin mi?");
+    assert.equal(await page.isVisible("#dlg-urun"), true);
+    assert.equal(await page.inputValue("#d-fiyat"), "1.234");
+    assert.equal(await page.evaluate(() => BEMRA.urunler.find((u) => u.id === "Çay").fiyat), 1234.5);
+    await page.click("#dlg-urun [data-kapat]");
+    o.cevap = true;
 
     await duzenle("Çay");
     await page.fill("#d-barkod", "ş12");

@@ -1,9 +1,12 @@
 // The administration: product import, quick price fix, campaigns, statistics and settings.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { bekleyin, bildirimler, istatistikYazildi, kioskIle, kosul, okNotu, okuJson, okut, sekmeSec, urun, yazi, yazilanaKadar, yonetimeGir } from './yardimci.mjs';
+
+const DOSYALAR = join(dirname(fileURLToPath(import.meta.url)), '..', 'dosyalar');
 
 async function ice(page, metin) {
   await page.fill('#iceMetin', metin);
@@ -70,6 +73,33 @@ describe('product import', () => {
   });
 });
 
+describe('spreadsheet files', () => {
+  test('UTF-16 text and an Excel CSV: stored codes in other forms update, lost codes and negative prices are left out', async () => {
+    const veri = { urunler: [urun('8690000000012', 'Yağ', 90), urun('8690000000029', 'Açacak', 20)] };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await yonetimeGir(page);
+      const oku = async (dosya, durum) => {
+        await page.setInputFiles('#iceDosya', join(DOSYALAR, dosya));
+        await kosul(page, () => document.getElementById('iceMetin').value !== '');
+        assert.equal(await yazi(page, '#iceDurum'), durum, dosya);
+        await page.click('#aktar');
+        await kosul(page, () => document.getElementById('iceMetin').value === '');
+      };
+      await oku('excel-unicode.txt', '3 satır okundu');
+      assert.deepEqual((await bildirimler(page)).at(-1).metin, '1 ürün eklendi, 2 fiyat güncellendi.');
+      await oku('excel-bilimsel.csv', '2 satır okundu · 2 barkodu bozuk, 1 eksi fiyatlı satır atlandı');
+      const liste = await okuJson(oturum, 'urunler');
+      assert.deepEqual(liste.map((u) => [u.barkod, u.ad, u.fiyat, u.eski]), [
+        ['8690000000012', 'Ayçiçek Yağı 1 Lt', 89.9, 99.9],
+        ['8690000000029', 'Işıklı Şişe Açacağı', 1234.5, 0],
+        ['8690000000036', 'Çay "Rize" 500 g', 45.5, 0],
+        ['8690000000067', 'Monitör 24" LED', 5000, 0],
+        ['8690000000081', 'Klavye', 1000000, 0],
+      ]);
+    });
+  });
+});
+
 describe('quick price fix', () => {
   const veri = {
     urunler: [
@@ -110,9 +140,18 @@ describe('quick price fix', () => {
       const tazeListe = structuredClone(veri.urunler);
       tazeListe[0].raf = 'BEMRA değiştirdi';
       oturum.yaz('urunler', tazeListe);
+      // More than ten times the old price: asked once; no keeps everything as it was.
       await page.fill('#hizliFiyat', '1.234,50');
+      const sorular = [];
+      page.once('dialog', (d) => { sorular.push(d.message()); d.dismiss(); });
+      await page.click('#hizliKaydet');
+      assert.deepEqual(sorular, ['Fiyat ₺90,00 iken ₺1.234,50 olacak: 10 kattan fazla fark var. Kaydedilsin mi?']);
+      assert.equal(await page.inputValue('#hizliFiyat'), '1.234,50');
+      assert.deepEqual(await okuJson(oturum, 'urunler'), tazeListe);
+      page.once('dialog', (d) => { sorular.push(d.message()); d.accept(); });
       await page.click('#hizliKaydet');
       await okNotu(page);
+      assert.equal(sorular.length, 2);
       assert.equal((await bildirimler(page)).at(-1).metin, 'Filiz çay 1 kg: ₺1.234,50 (BEMRA\'da “fiyatı değişen” olarak işaretlendi)');
       const [filiz] = await okuJson(oturum, 'urunler');
       assert.deepEqual({ ...filiz, fiyatTarih: 0 }, { ...tazeListe[0], fiyat: 1234.5, fiyatTarih: 0 });
@@ -235,6 +274,20 @@ describe('statistics', () => {
       const yol = join(oturum.disaKlasor, 'bulunamayan-barkodlar.csv');
       assert.equal((await bildirimler(page)).at(-1).metin, 'Kaydedildi: ' + yol);
       assert.equal(readFileSync(yol, 'utf8'), '\ufeffBarkod;Okutma\r\n404;1\r\n555;1');
+    });
+  });
+
+  test('codes not found are exported as text cells: quoted, and never a formula', async () => {
+    const veri = { 'fiyat-istatistik': { o: {}, y: { '=HYPERLINK("http://ornek.test")': 2, 'a;b': 1, '-5': 1 } } };
+    await kioskIle({ veri }, async (oturum, page) => {
+      await yonetimeGir(page);
+      await sekmeSec(page, 'İstatistik');
+      await page.click('#bulunamayanAktar');
+      await okNotu(page);
+      assert.equal(
+        readFileSync(join(oturum.disaKlasor, 'bulunamayan-barkodlar.csv'), 'utf8'),
+        '\ufeffBarkod;Okutma\r\n"\'=HYPERLINK(""http://ornek.test"")";2\r\n"a;b";1\r\n\'-5;1',
+      );
     });
   });
 
