@@ -17,13 +17,12 @@
     return cozum ? cozum.yazi : kod;
   }
 
-  // A product's own code takes its place from a product that is there only by
-  // another form of its code; otherwise the first product of a code keeps it.
+  // A product's own code is always its own, and of two products with one
+  // code the later one wins; another form of a code only fills a free place.
   function kodEkle(dizin, urun) {
     const kod = metin(urun && urun.barkod);
     if (kod === "") return;
-    const sahibi = dizin.get(kod);
-    if (!sahibi || metin(sahibi.barkod) !== kod) dizin.set(kod, urun);
+    dizin.set(kod, urun);
     const tam = tamBicim(kod);
     if (tam !== kod && !dizin.has(tam)) dizin.set(tam, urun);
   }

@@ -33,14 +33,14 @@ test("kodBul finds a product by the forms of its code", () => {
   for (const [kod, beklenen] of tablo) assert.equal(TN.kodBul(dizin, kod)?.id, beklenen, String(kod));
 });
 
-test("a stored code stays with its own product; the first product of a code keeps it", () => {
+test("a stored code stays with its own product; the later product of a code takes it", () => {
   const ilk = { barkod: "869000000001" };
   const kendi = { barkod: "8690000000012" };
   const ikinci = { barkod: "869000000001" };
-  for (const sira of [[ilk, kendi, ikinci], [kendi, ilk, ikinci]]) {
+  for (const sira of [[ilk, kendi, ikinci], [kendi, ilk, ikinci], [ikinci, ilk, kendi]]) {
     const dizin = TN.kodDizini(sira);
     assert.equal(TN.kodBul(dizin, "8690000000012"), kendi);
-    assert.equal(TN.kodBul(dizin, "869000000001"), ilk);
+    assert.equal(TN.kodBul(dizin, "869000000001"), sira.filter((u) => u !== kendi).at(-1));
   }
   const dizin = TN.kodDizini([]);
   TN.kodEkle(dizin, ilk);
