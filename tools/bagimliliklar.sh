@@ -25,6 +25,6 @@ if [ ${#eksik[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${eksik[@]}" > /dev/null
 fi
 
-if [ ! -d "$kok/node_modules/playwright-core" ]; then
+if [ ! -d "$kok/node_modules/playwright-core" ] || [ ! -d "$kok/node_modules/papaparse" ]; then
   (cd "$kok" && npm ci --no-audit --no-fund --loglevel=error)
 fi
