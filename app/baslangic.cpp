@@ -62,6 +62,16 @@ bool dosyaVar(const std::string& yol)
     return std::filesystem::is_regular_file(std::filesystem::u8path(yol), hata);
 }
 
+// The executable's folder when it is this build's own installation folder, else "".
+std::string kendiKurulumKlasoru(std::string_view derlemeAnahtari)
+{
+    const std::string klasor = ustKlasor(platform::calisanDosya());
+    const uygulama* giris = derlemeAnahtari.empty() ? nullptr : webUygulamasiBul(derlemeAnahtari);
+    if (!giris && !derlemeAnahtari.empty()) giris = yerelProgramBul(derlemeAnahtari);
+    const std::string kurulum = giris ? tekilKlasor(*giris) : kurulumKlasoru();
+    return !klasor.empty() && harfDuyarsizEsit(klasor, kurulum) ? klasor : "";
+}
+
 bool calismaZamaniVar()
 {
     auto surum = platform::calismaZamaniSurumu();
@@ -128,6 +138,7 @@ bool tekilCalis(std::string_view derlemeAnahtari, const std::vector<std::string>
 
 int programGiris(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar)
 {
+    platform::yukleyiciKlasoru(kendiKurulumKlasoru(derlemeAnahtari));
     if (!calismaZamaniVar()) return 0;
     if (tekilCalis(derlemeAnahtari, argumanlar)) return 0;
     const YolKarari karar = suiteYolu(argumanlar);

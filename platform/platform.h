@@ -24,6 +24,10 @@ void kimlikAta(const std::string& kimlik);
 
 // Version text of the installed web view runtime, "" when none is installed.
 Sonuc<std::string> calismaZamaniSurumu();
+// The program's installation folder when it runs from there, else "": the one
+// folder besides the system's own from which the runtime's loader DLL may be
+// loaded. Set before the first runtime query.
+void yukleyiciKlasoru(const std::string& klasor);
 
 // --- windows -----------------------------------------------------------------
 

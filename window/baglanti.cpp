@@ -107,7 +107,15 @@ std::optional<std::string> BaglantiTablosu::isle(std::string_view metin)
         if (bulunan != islevler_.end()) islev = bulunan->second;
     }
     if (!islev) return yanitBetigi(m.id, {false, "null"});
-    return yanitBetigi(m.id, islev(m.params));
+    // A binding that throws (out of memory, a library's own error) rejects its
+    // call; nothing unwinds into the web view that delivered the message.
+    try {
+        return yanitBetigi(m.id, islev(m.params));
+    } catch (const std::exception& e) {
+        return yanitBetigi(m.id, {true, e.what()});
+    } catch (...) {
+        return yanitBetigi(m.id, {true, "binding failed"});
+    }
 }
 
 std::string BaglantiTablosu::saplama(const std::string& ad)

@@ -31,7 +31,41 @@ std::size_t sondakiBosluk(std::string_view s)
     return 0;
 }
 
+std::string semasi(std::string_view adres)
+{
+    const auto ikiNokta = adres.find(':');
+    if (ikiNokta == std::string_view::npos || ikiNokta == 0 || !harfMi(adres[0])) return "";
+    return kucukHarf(adres.substr(0, ikiNokta));
+}
+
+// The host of an http(s) address, in lower case: without user, password and port.
+std::string sunucusu(std::string_view adres)
+{
+    const auto bas = adres.find("//");
+    if (bas == std::string_view::npos) return "";
+    std::string_view yetki = adres.substr(bas + 2);
+    yetki = yetki.substr(0, yetki.find_first_of("/?#\\"));
+    if (const auto at = yetki.rfind('@'); at != std::string_view::npos) yetki.remove_prefix(at + 1);
+    if (yetki.starts_with("[")) return kucukHarf(yetki.substr(0, yetki.find(']') + 1));
+    return kucukHarf(yetki.substr(0, yetki.find(':')));
+}
+
 }  // namespace
+
+YeniPencere yeniPencereKarari(std::string_view adres, std::string_view belgeAdresi, std::string_view evAlani)
+{
+    const std::string sema = semasi(adres);
+    if (sema == "about" || sema == "blob" || sema == "data") return YeniPencere::Ayri;
+    if (sema == "mailto" || sema == "tel") return YeniPencere::Disarida;
+    if (sema != "http" && sema != "https") return YeniPencere::Burada;
+    const std::string sunucu = sunucusu(adres);
+    const std::string ev = kucukHarf(evAlani);
+    if (!ev.empty() && (sunucu == ev || sunucu.ends_with("." + ev))) return YeniPencere::Burada;
+    const std::string belgeSemasi = semasi(belgeAdresi);
+    if ((belgeSemasi == "http" || belgeSemasi == "https") && !sunucu.empty() && sunucu == sunucusu(belgeAdresi))
+        return YeniPencere::Burada;
+    return YeniPencere::Disarida;
+}
 
 std::string_view bosluklariKirp(std::string_view metin)
 {

@@ -11,6 +11,15 @@ namespace tanzo {
 // absolute https, http, mailto or tel address.
 std::optional<std::string> disAdres(std::string_view metin);
 
+// Where a page's request for a new window goes (a link with a target, a
+// middle or modified click, window.open), by the same rule as a click on a link.
+enum class YeniPencere {
+    Burada,     // the suite's own address: loaded in this window
+    Disarida,   // another site, mail or telephone: the user's browser, as tnDisAc
+    Ayri,       // about:, blob:, data: (a print or PDF preview): a window of its own, without bindings
+};
+YeniPencere yeniPencereKarari(std::string_view adres, std::string_view belgeAdresi, std::string_view evAlani);
+
 // The window title for a page title reported through tnBaslik.
 std::string pencereBasligi(std::string_view sayfaBasligi, std::string_view uygulamaBasligi);
 

@@ -69,6 +69,12 @@ void pencere(const PencereArgumanlari& argumanlar)
     secenekler.ortala = true;
     secenekler.ilkGosterimdeBuyut = argumanlar.ilkGosterimdeBuyut;
     secenekler.yerlesimGeriYukle = yerlesimYukle(argumanlar.anahtar);
+    secenekler.yeniPencere = [](const std::string& adres, const std::string& belgeAdresi) {
+        const YeniPencere karar = yeniPencereKarari(adres, belgeAdresi, ayar::evAlani);
+        if (karar == YeniPencere::Disarida)
+            if (auto acilacak = disAdres(adres)) platform::adresAc(*acilacak);
+        return karar;
+    };
 
     std::unique_ptr<WebView> gorunum = platform::NewWithOptions(secenekler);
     if (!gorunum) {

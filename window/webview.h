@@ -3,6 +3,7 @@
 #pragma once
 
 #include "window/baglanti.h"
+#include "window/kurallar.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ struct PencereSecenekleri {
     bool ilkGosterimdeBuyut = false;
     // Called once before the first show; true means it placed and showed the window.
     std::function<bool(Tutamac)> yerlesimGeriYukle;
+    // A page asked for a new window at `adres` from the document at `belgeAdresi`:
+    // where it goes. The backend loads Burada itself; absent, the web view decides.
+    std::function<YeniPencere(const std::string& adres, const std::string& belgeAdresi)> yeniPencere;
 };
 
 class WebView {

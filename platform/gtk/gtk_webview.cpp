@@ -239,6 +239,13 @@ private:
                          }),
                          nullptr);
 
+        yeniPencereKurali_ = s.yeniPencere;
+        g_signal_connect(gorunum_, "create",
+                         G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction* eylem, gpointer p) -> GtkWidget* {
+                             return static_cast<GtkWebView*>(p)->yeniPencere(eylem);
+                         }),
+                         this);
+
         WebKitSettings* ayarlar = webkit_web_view_get_settings(gorunum_);
         webkit_settings_set_enable_developer_extras(ayarlar, s.gelistiriciKipi);
         webkit_settings_set_javascript_can_access_clipboard(ayarlar, TRUE);
@@ -257,8 +264,43 @@ private:
         webkit_web_view_set_background_color(gorunum_, &arka);
     }
 
+    // A page asked for a new window: the same rule as on Windows.
+    GtkWidget* yeniPencere(WebKitNavigationAction* eylem)
+    {
+        if (!yeniPencereKurali_) return nullptr;
+        const char* adres = webkit_uri_request_get_uri(webkit_navigation_action_get_request(eylem));
+        const char* belge = webkit_web_view_get_uri(gorunum_);
+        switch (yeniPencereKurali_(adres ? adres : "", belge ? belge : "")) {
+        case YeniPencere::Burada:
+            if (adres) webkit_web_view_load_uri(gorunum_, adres);
+            return nullptr;
+        case YeniPencere::Disarida:
+            return nullptr;
+        case YeniPencere::Ayri:
+            return ayriPencere();
+        }
+        return nullptr;
+    }
+
+    // A window of its own for a document that exists only in the page (a print
+    // or PDF preview). Its content manager is empty: no bridge, no bindings.
+    GtkWidget* ayriPencere()
+    {
+        WebKitUserContentManager* bos = webkit_user_content_manager_new();
+        GtkWidget* yeni = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", gorunum_,
+                                                  "user-content-manager", bos, nullptr));
+        g_object_unref(bos);
+        GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_default_size(GTK_WINDOW(pencere), 900, 700);
+        gtk_container_add(GTK_CONTAINER(pencere), yeni);
+        g_signal_connect_swapped(yeni, "ready-to-show", G_CALLBACK(gtk_widget_show_all), pencere);
+        g_signal_connect_swapped(yeni, "close", G_CALLBACK(gtk_widget_destroy), pencere);
+        return yeni;
+    }
+
     GtkWidget* pencere_ = nullptr;
     WebKitWebView* gorunum_ = nullptr;
+    std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
     std::pair<int, int> enAz_{0, 0};

@@ -49,6 +49,9 @@ Sonuc<std::string> calismaZamaniSurumu()
            std::to_string(webkit_get_micro_version());
 }
 
+// WebKitGTK is a system library: there is no loader DLL to place.
+void yukleyiciKlasoru(const std::string&) {}
+
 std::vector<std::string> komutSatiri(int argc, char** argv)
 {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);

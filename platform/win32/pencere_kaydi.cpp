@@ -130,6 +130,9 @@ LRESULT PencereKaydi::isle(UINT mesaj, WPARAM w, LPARAM l)
                 odakBekliyor_ = true;
         }
         return 0;
+    case kUyandir:
+        kuyruguBosalt();
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd_);
         return 0;
@@ -156,7 +159,9 @@ void PencereKaydi::dispatch(std::function<void()> islev)
         std::lock_guard kilitli(kilit_);
         dispatchq_.push_back(std::move(islev));
     }
-    PostThreadMessageW(mainthread_, kUyandir, 0, 0);
+    // To the window, not the thread: the loops of a message box, or of moving and
+    // sizing the window, drop thread messages but dispatch the window's.
+    PostMessageW(hwnd_, kUyandir, 0, 0);
 }
 
 void PencereKaydi::kuyruguBosalt()
@@ -177,13 +182,11 @@ void PencereKaydi::run()
         std::lock_guard kilitli(kilit_);
         bekleyen = !dispatchq_.empty();
     }
-    if (bekleyen) PostThreadMessageW(mainthread_, kUyandir, 0, 0);
+    if (bekleyen) PostMessageW(hwnd_, kUyandir, 0, 0);
 
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-        if (m.message == kUyandir && !m.hwnd) kuyruguBosalt();
-        // A thread message has no window, so no dialog can take it.
-        if (m.hwnd && IsDialogMessageW(GetAncestor(m.hwnd, GA_ROOT), &m)) continue;
+        if (m.message != kUyandir && m.hwnd && IsDialogMessageW(GetAncestor(m.hwnd, GA_ROOT), &m)) continue;
         TranslateMessage(&m);
         DispatchMessageW(&m);
     }

@@ -18,6 +18,8 @@ struct ICoreWebView2Environment;
 struct ICoreWebView2Settings;
 struct ICoreWebView2WebMessageReceivedEventArgs;
 struct ICoreWebView2PermissionRequestedEventArgs;
+struct ICoreWebView2NewWindowRequestedEventArgs;
+struct ICoreWebView2Deferral;
 
 enum COREWEBVIEW2_PERMISSION_KIND : INT32 { COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ = 6 };
 enum COREWEBVIEW2_PERMISSION_STATE : INT32 {
@@ -47,6 +49,11 @@ struct ICoreWebView2WebMessageReceivedEventHandler : IUnknown {
 struct ICoreWebView2PermissionRequestedEventHandler : IUnknown {
     static constexpr IID iid{0x15e1c6a3, 0xc72a, 0x4df3, {0x91, 0xd7, 0xd0, 0x97, 0xfb, 0xec, 0x6b, 0xfd}};
     virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender, ICoreWebView2PermissionRequestedEventArgs* args) = 0;
+};
+
+struct ICoreWebView2NewWindowRequestedEventHandler : IUnknown {
+    static constexpr IID iid{0xd4c185fe, 0xc81c, 0x4989, {0x97, 0xaf, 0x2d, 0x3f, 0xa7, 0xab, 0x56, 0x51}};
+    virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender, ICoreWebView2NewWindowRequestedEventArgs* args) = 0;
 };
 
 struct ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler : IUnknown {
@@ -132,6 +139,19 @@ struct ICoreWebView2 : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR webMessageAsString) = 0;   // 33
     virtual HRESULT STDMETHODCALLTYPE add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* handler,
                                                              EventRegistrationToken* token) = 0;       // 34
+    virtual HRESULT STDMETHODCALLTYPE remove_WebMessageReceived(EventRegistrationToken token) = 0;      // 35
+    virtual HRESULT STDMETHODCALLTYPE CallDevToolsProtocolMethod(LPCWSTR methodName, LPCWSTR parametersAsJson,
+                                                                 IUnknown* handler) = 0;               // 36
+    virtual HRESULT STDMETHODCALLTYPE get_BrowserProcessId(UINT32* value) = 0;                  // 37
+    virtual HRESULT STDMETHODCALLTYPE get_CanGoBack(BOOL* canGoBack) = 0;                       // 38
+    virtual HRESULT STDMETHODCALLTYPE get_CanGoForward(BOOL* canGoForward) = 0;                 // 39
+    virtual HRESULT STDMETHODCALLTYPE GoBack() = 0;                                             // 40
+    virtual HRESULT STDMETHODCALLTYPE GoForward() = 0;                                          // 41
+    virtual HRESULT STDMETHODCALLTYPE GetDevToolsProtocolEventReceiver(LPCWSTR eventName, IUnknown** receiver) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Stop() = 0;                                               // 43
+    virtual HRESULT STDMETHODCALLTYPE add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* handler,
+                                                             EventRegistrationToken* token) = 0;       // 44
+    virtual HRESULT STDMETHODCALLTYPE remove_NewWindowRequested(EventRegistrationToken token) = 0;      // 45
 };
 
 struct ICoreWebView2Settings : IUnknown {
@@ -202,6 +222,24 @@ struct ICoreWebView2PermissionRequestedEventArgs : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* isUserInitiated) = 0;           // 5
     virtual HRESULT STDMETHODCALLTYPE get_State(COREWEBVIEW2_PERMISSION_STATE* state) = 0;      // 6
     virtual HRESULT STDMETHODCALLTYPE put_State(COREWEBVIEW2_PERMISSION_STATE state) = 0;       // 7
+    virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;        // 8
+};
+
+struct ICoreWebView2Deferral : IUnknown {
+    static constexpr IID iid{0xc10e7f7b, 0xb585, 0x46f0, {0xa6, 0x23, 0x8b, 0xef, 0xbf, 0x3e, 0x4e, 0xe0}};
+    virtual HRESULT STDMETHODCALLTYPE Complete() = 0;                                           // 3
+};
+
+struct ICoreWebView2NewWindowRequestedEventArgs : IUnknown {
+    static constexpr IID iid{0x34acb11c, 0xfc37, 0x4418, {0x91, 0x32, 0xf9, 0xc2, 0x1d, 0x1e, 0xaf, 0xb9}};
+    virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                                 // 3
+    virtual HRESULT STDMETHODCALLTYPE put_NewWindow(ICoreWebView2* newWindow) = 0;              // 4
+    virtual HRESULT STDMETHODCALLTYPE get_NewWindow(ICoreWebView2** newWindow) = 0;             // 5
+    virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL handled) = 0;                            // 6
+    virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* handled) = 0;                           // 7
+    virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* isUserInitiated) = 0;           // 8
+    virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;        // 9
+    virtual HRESULT STDMETHODCALLTYPE get_WindowFeatures(IUnknown** features) = 0;              // 10
 };
 
 // Loader exports, and the runtime's own entry point used when no loader DLL is found.

@@ -35,8 +35,12 @@ constexpr const wchar_t* kSayfaKoprusu =
 struct Gomme {
     HWND hwnd = nullptr;
     bool vazgecildi = false;
+    bool basarisiz = false;   // a step completed with a failure
     Ref<ICoreWebView2Controller> denetleyici;
 };
+
+// How embedding ended: the user may close the window while the runtime is still starting.
+enum class GommeSonucu { Hazir, Basarisiz, Kapandi };
 
 std::wstring profilKlasoruSec(const PencereSecenekleri& s)
 {
@@ -47,56 +51,70 @@ std::wstring profilKlasoruSec(const PencereSecenekleri& s)
 
 class WebView2Gorunum final : public WebView {
 public:
-    explicit WebView2Gorunum(std::unique_ptr<PencereKaydi> kayit) : kayit_(std::move(kayit)) {}
+    WebView2Gorunum(std::unique_ptr<PencereKaydi> kayit, const PencereSecenekleri& s)
+        : kayit_(std::move(kayit)), yeniPencereKurali_(s.yeniPencere) {}
 
-    // Creates environment and controller, waiting in a nested loop; false when it could not.
-    bool gom(const std::wstring& profil)
+    // Creates environment and controller, waiting in a nested loop.
+    GommeSonucu gom(const std::wstring& profil)
     {
         auto gomme = std::make_shared<Gomme>();
         gomme->hwnd = kayit_->hwnd();
+        // A failed step is reported and ends the wait; the caller shows why the window did not open.
+        auto basarisiz = [gomme](const char* bicim, HRESULT hata) {
+            std::fprintf(stderr, bicim, static_cast<unsigned>(hata));
+            std::fputc('\n', stderr);
+            gomme->basarisiz = true;
+            return S_OK;
+        };
         auto* ortamBitti = isleyici<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-            [gomme](HRESULT hata, ICoreWebView2Environment* ortam) -> HRESULT {
-                if (FAILED(hata) || !ortam) olumcul("Creating environment failed with %08x", hata);
+            [gomme, basarisiz](HRESULT hata, ICoreWebView2Environment* ortam) -> HRESULT {
                 if (gomme->vazgecildi) return S_OK;
+                if (FAILED(hata) || !ortam) return basarisiz("Creating environment failed with %08x", hata);
                 auto* denetleyiciBitti = isleyici<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
-                    [gomme](HRESULT hata, ICoreWebView2Controller* denetleyici) -> HRESULT {
-                        if (FAILED(hata) || !denetleyici) olumcul("Creating controller failed with %08x", hata);
-                        if (gomme->vazgecildi)
-                            denetleyici->Close();
-                        else
-                            gomme->denetleyici = Ref<ICoreWebView2Controller>::odunc(denetleyici);
+                    [gomme, basarisiz](HRESULT hata, ICoreWebView2Controller* denetleyici) -> HRESULT {
+                        if (gomme->vazgecildi) {
+                            if (denetleyici) denetleyici->Close();
+                            return S_OK;
+                        }
+                        if (FAILED(hata) || !denetleyici)
+                            return basarisiz("Creating controller failed with %08x", hata);
+                        gomme->denetleyici = Ref<ICoreWebView2Controller>::odunc(denetleyici);
                         return S_OK;
                     });
-                ortam->CreateCoreWebView2Controller(gomme->hwnd, denetleyiciBitti);
+                const HRESULT baslangic = ortam->CreateCoreWebView2Controller(gomme->hwnd, denetleyiciBitti);
                 denetleyiciBitti->Release();
+                if (FAILED(baslangic)) return basarisiz("Creating controller failed with %08x", baslangic);
                 return S_OK;
             });
         const auto sonuc = ortamOlusturmayaBasla(profil, ortamBitti);
         ortamBitti->Release();
         if (!sonuc.basarili()) {
             std::fprintf(stderr, "Error calling Webview2Loader: %s\n", sonuc.hata().metin.c_str());
-            return false;
+            return GommeSonucu::Basarisiz;
         }
         if (FAILED(sonuc.deger())) {
             std::fprintf(stderr, "Result: %08x\n", static_cast<unsigned>(sonuc.deger()));
-            return false;
+            return GommeSonucu::Basarisiz;
         }
 
         MSG m;
-        while (!gomme->denetleyici) {
+        while (!gomme->denetleyici && !gomme->basarisiz) {
             if (GetMessageW(&m, nullptr, 0, 0) <= 0) {
+                // The window was closed meanwhile: the quit is the outer loop's, so it goes back.
                 gomme->vazgecildi = true;
-                return false;
+                PostQuitMessage(static_cast<int>(m.wParam));
+                return GommeSonucu::Kapandi;
             }
             TranslateMessage(&m);
             DispatchMessageW(&m);
         }
+        if (gomme->basarisiz) return GommeSonucu::Basarisiz;
         if (const HRESULT h = gomme->denetleyici->get_CoreWebView2(webview_.yaz()); FAILED(h) || !webview_)
             olumcul("get_CoreWebView2 failed with %08x", h);
         olaylariBagla();
         kayit_->denetleyiciVer(std::move(gomme->denetleyici));
         webview_->AddScriptToExecuteOnDocumentCreated(kSayfaKoprusu, nullptr);
-        return true;
+        return GommeSonucu::Hazir;
     }
 
     void ayarla(const PencereSecenekleri& s)
@@ -120,21 +138,22 @@ public:
 
     Tutamac Window() override { return kayit_->hwnd(); }
 
+    // A window closed while its web view was being made has none: the page operations do nothing.
     void Init(const std::string& betik) override
     {
-        if (auto g = u16(betik)) webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), nullptr);
+        if (auto g = u16(betik); g && webview_) webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), nullptr);
     }
     void Eval(const std::string& betik) override
     {
-        if (auto g = u16(betik)) webview_->ExecuteScript(g->c_str(), nullptr);
+        if (auto g = u16(betik); g && webview_) webview_->ExecuteScript(g->c_str(), nullptr);
     }
     void Navigate(const std::string& adres) override
     {
-        if (auto g = u16(adres)) webview_->Navigate(g->c_str());
+        if (auto g = u16(adres); g && webview_) webview_->Navigate(g->c_str());
     }
     void SetHtml(const std::string& belge) override
     {
-        if (auto g = u16(belge)) webview_->NavigateToString(g->c_str());
+        if (auto g = u16(belge); g && webview_) webview_->NavigateToString(g->c_str());
     }
     void SetTitle(const std::string& baslik) override
     {
@@ -153,10 +172,15 @@ private:
         auto* mesajGeldi = isleyici<ICoreWebView2WebMessageReceivedEventHandler>(
             [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* olay) -> HRESULT {
                 LPWSTR metin = nullptr;
-                if (SUCCEEDED(olay->TryGetWebMessageAsString(&metin)) && metin)
-                    sayfaMesaji(dar(metin));
-                else
-                    std::fprintf(stderr, "invalid RPC message: not a text message\n");
+                // Nothing may unwind into the runtime that called us.
+                try {
+                    if (SUCCEEDED(olay->TryGetWebMessageAsString(&metin)) && metin)
+                        sayfaMesaji(dar(metin));
+                    else
+                        std::fprintf(stderr, "invalid RPC message: not a text message\n");
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "page message dropped: %s\n", e.what());
+                }
                 CoTaskMemFree(metin);
                 return S_OK;
             });
@@ -176,10 +200,48 @@ private:
             });
         webview_->add_PermissionRequested(izinIstendi, &belirtec);
         izinIstendi->Release();
+
+        auto* yeniPencereIstendi = isleyici<ICoreWebView2NewWindowRequestedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* olay) -> HRESULT {
+                try {
+                    yeniPencere(olay);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "new window request dropped: %s\n", e.what());
+                }
+                return S_OK;
+            });
+        webview_->add_NewWindowRequested(yeniPencereIstendi, &belirtec);
+        yeniPencereIstendi->Release();
+    }
+
+    void yeniPencere(ICoreWebView2NewWindowRequestedEventArgs* olay)
+    {
+        if (!yeniPencereKurali_) return;
+        LPWSTR adres = nullptr;
+        if (FAILED(olay->get_Uri(&adres)) || !adres) return;
+        const std::string hedef = dar(adres);
+        CoTaskMemFree(adres);
+        LPWSTR kaynak = nullptr;
+        webview_->get_Source(&kaynak);
+        const std::string belge = kaynak ? dar(kaynak) : "";
+        CoTaskMemFree(kaynak);
+        switch (yeniPencereKurali_(hedef, belge)) {
+        case YeniPencere::Burada:
+            olay->put_Handled(TRUE);
+            Navigate(hedef);
+            break;
+        case YeniPencere::Disarida:
+            olay->put_Handled(TRUE);
+            break;
+        case YeniPencere::Ayri:
+            // The runtime's own window: the page's scripts and our bindings stay out of it.
+            break;
+        }
     }
 
     // Declared first so the web view is released before the window and its controller go.
     std::unique_ptr<PencereKaydi> kayit_;
+    std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
     Ref<ICoreWebView2> webview_;
 };
 
@@ -189,12 +251,20 @@ std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
 {
     auto kayit = PencereKaydi::olustur(secenekler);
     if (!kayit) return nullptr;
-    auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit));
+    auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit), secenekler);
+    switch (gorunum->gom(profilKlasoruSec(secenekler))) {
+    case GommeSonucu::Hazir:
+        gorunum->ayarla(secenekler);
+        return gorunum;
+    case GommeSonucu::Kapandi:
+        // The user closed the window: its loop ends at once, with no error to report.
+        return gorunum;
+    case GommeSonucu::Basarisiz:
+        break;
+    }
     // Without a web view the window is destroyed right here (not closed through
     // a posted WM_CLOSE, whose quit message would end the caller's message box).
-    if (!gorunum->gom(profilKlasoruSec(secenekler))) return nullptr;
-    gorunum->ayarla(secenekler);
-    return gorunum;
+    return nullptr;
 }
 
 }  // namespace tanzo::platform

@@ -25,12 +25,30 @@ Islev islevAl(HMODULE modul, const char* ad)
     return reinterpret_cast<Islev>(reinterpret_cast<void*>(GetProcAddress(modul, ad)));
 }
 
+std::string& kendiKlasorumuz()
+{
+    static std::string klasor;
+    return klasor;
+}
+
+// Beside the executable only in our own installation folder, else only from
+// the system folder: never from the current folder or a downloads folder, where
+// anyone may have left a DLL of that name.
+HMODULE yukleyiciDll()
+{
+    if (!kendiKlasorumuz().empty()) {
+        const std::wstring yol = genis(kendiKlasorumuz() + "\\WebView2Loader.dll");
+        if (const HMODULE dll = LoadLibraryExW(yol.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)) return dll;
+    }
+    return LoadLibraryExW(L"WebView2Loader.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 // Found and loaded once per process, and kept.
 const Yukleyici& yukleyici()
 {
     static const Yukleyici y = [] {
         Yukleyici sonuc;
-        const HMODULE dll = LoadLibraryW(L"WebView2Loader.dll");
+        const HMODULE dll = yukleyiciDll();
         if (!dll) {
             sonuc.diskHatasi = sistemHatasi(GetLastError());
             return sonuc;
@@ -82,6 +100,26 @@ bool surumGecerli(std::wstring_view surum)
     return surum.find_first_of(L"123456789") != std::wstring_view::npos;
 }
 
+constexpr const wchar_t* kTarayiciDll = L"\\EBWebView\\x64\\EmbeddedBrowserWebView.dll";
+
+// Without a folder in the registration: the folder a registered version is
+// installed in, per machine under the 32-bit program files, per user (installs
+// without administrator rights) under the user's local application data.
+std::optional<std::wstring> olaganKlasor()
+{
+    const std::pair<KayitYeri, std::optional<std::string>> yerler[] = {
+        {kMakineIstemci, ortam("ProgramFiles(x86)")},
+        {kKullaniciIstemci, ortam("LOCALAPPDATA")},
+    };
+    for (const auto& [yer, taban] : yerler) {
+        const auto surum = kayitDegeri(yer.kok, std::wstring(yer.yol) + kCalismaZamaniKimligi, L"pv");
+        if (!surum || !surumGecerli(*surum) || !taban || taban->empty()) continue;
+        std::wstring klasor = genis(*taban) + L"\\Microsoft\\EdgeWebView\\Application\\" + *surum;
+        if (GetFileAttributesW((klasor + kTarayiciDll).c_str()) != INVALID_FILE_ATTRIBUTES) return klasor;
+    }
+    return std::nullopt;
+}
+
 // The runtime's embedded browser entry point; loaded once per process.
 // The registration names the runtime folder (undocumented: kept to this one place).
 Sonuc<wv2::CreateWebViewEnvironmentWithOptionsInternalIslevi> gomuluTarayici()
@@ -90,13 +128,9 @@ Sonuc<wv2::CreateWebViewEnvironmentWithOptionsInternalIslevi> gomuluTarayici()
         []() -> Sonuc<wv2::CreateWebViewEnvironmentWithOptionsInternalIslevi> {
         std::optional<std::wstring> klasor =
             kayittanOku({kMakineDurum, kMakineIstemci, kKullaniciDurum, kKullaniciIstemci}, L"EBWebView");
-        if (!klasor) {
-            const std::string surum = kayitliSurum();
-            const auto programlar = ortam("ProgramFiles(x86)");
-            if (surum.empty() || !programlar) return Hata{"no WebView2 runtime is registered"};
-            klasor = genis(*programlar + "\\Microsoft\\EdgeWebView\\Application\\" + surum);
-        }
-        const std::wstring dll = *klasor + L"\\EBWebView\\x64\\EmbeddedBrowserWebView.dll";
+        if (!klasor) klasor = olaganKlasor();
+        if (!klasor) return Hata{"no WebView2 runtime is registered"};
+        const std::wstring dll = *klasor + kTarayiciDll;
         const HMODULE modul = LoadLibraryExW(dll.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         if (!modul) return Hata{dar(dll) + ": " + sistemHatasi(GetLastError())};
         auto islev = islevAl<wv2::CreateWebViewEnvironmentWithOptionsInternalIslevi>(
@@ -108,6 +142,8 @@ Sonuc<wv2::CreateWebViewEnvironmentWithOptionsInternalIslevi> gomuluTarayici()
 }
 
 }  // namespace
+
+void yukleyiciKlasoru(const std::string& klasor) { kendiKlasorumuz() = klasor; }
 
 Sonuc<std::string> surumSonucu(HRESULT sonuc, const wchar_t* surum)
 {

@@ -96,6 +96,20 @@ TEST(RpcCozumu, SonrakiBaglamaOncekininYerineGecer)
               "window._rpc[1].resolve(2); window._rpc[1] = undefined");
 }
 
+TEST(RpcCozumu, FirlatanBaglantiKendiCagrisiniReddeder)
+{
+    BaglantiTablosu tablo;
+    tablo.ekle("bellek", baglantiYap([]() -> std::string { throw std::bad_alloc(); }));
+    tablo.ekle("tuhaf", baglantiYap([] { throw 7; }));
+    tablo.ekle("f", baglantiYap([] { return 1; }));
+    EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"bellek","params":[]})"),
+              "window._rpc[1].reject(\"std::bad_alloc\"); window._rpc[1] = undefined");
+    EXPECT_EQ(cagir(tablo, R"({"id":2,"method":"tuhaf","params":[]})"),
+              "window._rpc[2].reject(\"binding failed\"); window._rpc[2] = undefined");
+    EXPECT_EQ(cagir(tablo, R"({"id":3,"method":"f","params":[]})"),
+              "window._rpc[3].resolve(1); window._rpc[3] = undefined");
+}
+
 TEST(Saplama, AdJsonOlarakYazilir)
 {
     const std::string betik = BaglantiTablosu::saplama("a\"b");

@@ -32,6 +32,32 @@ TEST(DisAdres, YalnizDortSemaAcilir)
     for (const Durum& d : durumlar) EXPECT_EQ(disAdres(d.girdi), d.acilan) << d.girdi;
 }
 
+TEST(YeniPencere, TiklamaKuraliIleAyniYereGider)
+{
+    using enum YeniPencere;
+    const std::string belge = "https://rovek.tanzo.com.tr/faturalar";
+    const std::pair<const char*, YeniPencere> tablo[] = {
+        {"https://tanzo.com.tr/", Burada},
+        {"https://POSNA.Tanzo.com.tr:8443/x", Burada},
+        {"http://rovek.tanzo.com.tr/yazdir", Burada},
+        {"https://kotu.example/", Disarida},
+        {"https://kotutanzo.com.tr/", Disarida},                // not a subdomain
+        {"https://tanzo.com.tr.kotu.example/", Disarida},
+        {"https://tanzo.com.tr@kotu.example/", Disarida},       // user info, the real host after '@'
+        {"mailto:destek@tanzo.com.tr", Disarida},
+        {"TEL:+905551112233", Disarida},
+        {"about:blank", Ayri},
+        {"blob:https://rovek.tanzo.com.tr/0b6f", Ayri},
+        {"data:application/pdf;base64,JVBER", Ayri},
+        {"javascript:void(0)", Burada},                          // left to the page, as a click is
+    };
+    for (const auto& [adres, beklenen] : tablo)
+        EXPECT_EQ(yeniPencereKarari(adres, belge, "tanzo.com.tr"), beklenen) << adres;
+    // The document's own host stays in, whatever the home domain.
+    EXPECT_EQ(yeniPencereKarari("https://harita.example/b", "https://harita.example/a", "tanzo.com.tr"), Burada);
+    EXPECT_EQ(yeniPencereKarari("https://harita.example/b", "about:blank", "tanzo.com.tr"), Disarida);
+}
+
 TEST(PencereBasligi, Kural)
 {
     struct Durum {

@@ -42,6 +42,9 @@ TEST(WebView2Abi, ArayuzKimlikleri)
         {ICoreWebView2PermissionRequestedEventHandler::iid, "15e1c6a3-c72a-4df3-91d7-d097fbec6bfd"},
         {ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler::iid, "b99369f3-9b11-47b5-bc6f-8e7895fcea17"},
         {ICoreWebView2ExecuteScriptCompletedHandler::iid, "49511172-cc67-4bca-9923-137112f4c4cc"},
+        {ICoreWebView2NewWindowRequestedEventHandler::iid, "d4c185fe-c81c-4989-97af-2d3fa7ab5651"},
+        {ICoreWebView2NewWindowRequestedEventArgs::iid, "34acb11c-fc37-4418-9132-f9c21d1eafb9"},
+        {ICoreWebView2Deferral::iid, "c10e7f7b-b585-46f0-a623-8befbf3e4ee0"},
     };
     for (const auto& [iid, beklenen] : tablo) EXPECT_EQ(iidMetni(iid), beklenen);
 }
@@ -98,6 +101,10 @@ TEST(WebView2Abi, KullanilanYuvalar)
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->AddScriptToExecuteOnDocumentCreated(L"", nullptr); }), 27);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->ExecuteScript(L"", nullptr); }), 29);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->add_WebMessageReceived(nullptr, nullptr); }), 34);
+    EXPECT_EQ(yuvasi<W>([](auto* p) { p->PostWebMessageAsJson(L""); }), 32);
+    EXPECT_EQ(yuvasi<W>([](auto* p) { p->PostWebMessageAsString(L""); }), 33);
+    EXPECT_EQ(yuvasi<W>([](auto* p) { p->add_NewWindowRequested(nullptr, nullptr); }), 44);
+    EXPECT_EQ(yuvasi<W>([](auto* p) { p->remove_NewWindowRequested(0); }), 45);
 
     using A = ICoreWebView2Settings6;
     EXPECT_EQ(yuvasi<A>([](auto* p) { p->put_IsStatusBarEnabled(FALSE); }), 10);
@@ -116,6 +123,18 @@ TEST(WebView2Abi, KullanilanYuvalar)
     EXPECT_EQ(yuvasi<I>([](auto* p) { p->get_Uri(nullptr); }), 3);
     EXPECT_EQ(yuvasi<I>([](auto* p) { p->get_PermissionKind(nullptr); }), 4);
     EXPECT_EQ(yuvasi<I>([](auto* p) { p->put_State(COREWEBVIEW2_PERMISSION_STATE_ALLOW); }), 7);
+    EXPECT_EQ(yuvasi<I>([](auto* p) { p->GetDeferral(nullptr); }), 8);
+
+    using Y = ICoreWebView2NewWindowRequestedEventArgs;
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->get_Uri(nullptr); }), 3);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->put_NewWindow(nullptr); }), 4);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->get_NewWindow(nullptr); }), 5);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->put_Handled(TRUE); }), 6);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->get_Handled(nullptr); }), 7);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->get_IsUserInitiated(nullptr); }), 8);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->GetDeferral(nullptr); }), 9);
+    EXPECT_EQ(yuvasi<Y>([](auto* p) { p->get_WindowFeatures(nullptr); }), 10);
+    EXPECT_EQ(yuvasi<ICoreWebView2Deferral>([](auto* p) { p->Complete(); }), 3);
 }
 
 TEST(WebView2Abi, DegerleGecenYapilarVeSayilar)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace tanzo::platform {
@@ -158,6 +159,25 @@ TEST(Dispatch, BaskaIsparcagindanSirayla_VeHerIslevBirKez)
     gonderen.join();
     ASSERT_EQ(calisan.size(), static_cast<std::size_t>(kAdet + 1));
     for (int i = 0; i <= kAdet; ++i) EXPECT_EQ(calisan[i], i);
+}
+
+TEST(Dispatch, KalipDongusundeDeCalisir)
+{
+    // A message box runs a loop of its own, as moving or sizing the window does.
+    auto kayit = pencereAc();
+    std::atomic<bool> calisti{false};
+    bool kutuAcikkenCalisti = false;
+    std::thread gonderen([&] {
+        HWND kutu = nullptr;
+        for (int i = 0; i < 200 && !kutu; ++i, Sleep(50)) kutu = FindWindowW(L"#32770", L"Dispatch testi");
+        kayit->dispatch([&] { calisti = true; });
+        for (int i = 0; i < 60 && !calisti; ++i) Sleep(50);
+        kutuAcikkenCalisti = calisti;
+        PostMessageW(kutu, WM_COMMAND, IDOK, 0);
+    });
+    MessageBoxW(kayit->hwnd(), L"bekliyor", L"Dispatch testi", MB_OK);
+    gonderen.join();
+    EXPECT_TRUE(kutuAcikkenCalisti);
 }
 
 TEST(Dispatch, BaskaIsparcagindanTerminateDonguyuBitirir)
