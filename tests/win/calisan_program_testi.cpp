@@ -1,0 +1,357 @@
+// The real executables under Wine against the stand-in WebView2 runtime: the
+// runtime found where it is installed, the web view made and set up, the page
+// bridge carrying binding calls both ways, and the window's own behaviour.
+#include "app/ayarlar.h"
+#include "tests/win/sahte_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace tanzo::test {
+namespace {
+
+const std::wstring kRovek = L"--uygulama rovek";
+
+std::string program() { return winYolu(TANZO_PROGRAMI); }
+
+nlohmann::json cagri(int id, const std::string& ad, nlohmann::json parametreler = nlohmann::json::array())
+{
+    return {{"komut", "mesaj"},
+            {"sira", id},
+            {"metin", nlohmann::json{{"id", id}, {"method", ad}, {"params", parametreler}}.dump()}};
+}
+
+// The reply that settles the page's call `id`: the script that resolves or rejects it.
+std::optional<std::string> yanit(const SahteOrtam& ortam, int id, int bekleme = 20000)
+{
+    const std::string onek = "window._rpc[" + std::to_string(id) + "].";
+    auto kayit = ortam.bekle(
+        [&](const nlohmann::json& k) {
+            return k.value("olay", "") == "betik" && k.value("metin", "").starts_with(onek);
+        },
+        bekleme);
+    if (!kayit) return std::nullopt;
+    return (*kayit)["metin"].get<std::string>().substr(onek.size());
+}
+
+// Answers reach the page as ASCII JSON.
+std::string cozum(const nlohmann::json& deger)
+{
+    return "resolve(" + deger.dump(-1, ' ', true) + ")";
+}
+
+// After a normal end: every object released, nothing called after its release,
+// after Close or from another thread, and no exception into the runtime.
+void temizBitti(const SahteOrtam& ortam)
+{
+    const auto son = ortam.olay("son", 10000);
+    ASSERT_TRUE(son) << "the runtime was not unloaded";
+    EXPECT_EQ((*son)["canli"], nlohmann::json::array()) << "objects the program did not release";
+    for (const auto& k : ortam.kayitlar()) {
+        const std::string olay = k.value("olay", "");
+        EXPECT_TRUE(olay != "olumdenSonra" && olay != "yanlisIplik" && olay != "kapandiktanSonra" &&
+                    olay != "istisnaSizdi" && olay != "uygulanmadi")
+            << k.dump();
+    }
+}
+
+// --- finding the runtime -------------------------------------------------------
+
+class CalismaZamaniYeri : public ::testing::TestWithParam<SahteYer> {};
+
+TEST_P(CalismaZamaniYeri, BulunurPencereAcilirVeTemizKapanir)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(GetParam());
+    Calisan tanzo(program(), kRovek);
+    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+
+    const auto olusturma = ortam.olay("ortam");
+    ASSERT_TRUE(olusturma);
+    EXPECT_EQ((*olusturma)["giris"], "tarayici");
+    EXPECT_EQ((*olusturma)["kullaniciVerisi"], ortam.yerel() + "\\TANZO\\Veri\\wv2");
+    const auto git = ortam.olay("git");
+    ASSERT_TRUE(git);
+    EXPECT_EQ((*git)["adres"], "https://rovek." + std::string(ayar::evAlani) + "/");
+
+    PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yerler, CalismaZamaniYeri,
+                         ::testing::Values(SahteYer::MakineKaydi, SahteYer::KullaniciKaydi, SahteYer::MakineKlasoru,
+                                           SahteYer::KullaniciKlasoru));
+
+// A loader DLL beside the executable counts only in the program's own
+// installation folder; one left in a downloads folder is never loaded.
+class YukleyiciDll : public ::testing::TestWithParam<bool> {};
+
+TEST_P(YukleyiciDll, YalnizcaKurulumKlasorundeKullanilir)
+{
+    const bool kurulumda = GetParam();
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    const std::filesystem::path klasor =
+        platform::genis(ortam.yerel() + (kurulumda ? "\\Programs\\TANZO" : "\\Indirilenler"));
+    std::filesystem::create_directories(klasor);
+    CopyFileW(platform::genis(program()).c_str(), (klasor / L"TANZO.exe").c_str(), FALSE);
+    CopyFileW(platform::genis(winYolu(TANZO_SAHTE_YUKLEYICI)).c_str(), (klasor / L"WebView2Loader.dll").c_str(), FALSE);
+
+    Calisan tanzo(platform::dar((klasor / L"TANZO.exe").wstring()), kRovek);
+    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+    const auto olusturma = ortam.olay("ortam");
+    ASSERT_TRUE(olusturma);
+    EXPECT_EQ((*olusturma)["giris"], kurulumda ? "yukleyici" : "tarayici");
+    PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klasorler, YukleyiciDll, ::testing::Bool(),
+                         [](const auto& bilgi) { return bilgi.param ? "KurulumKlasoru" : "IndirilenlerKlasoru"; });
+
+// --- one window of a web application ------------------------------------------------
+
+class RovekPenceresi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+        ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+        ASSERT_TRUE(ortam.olay("belge")) << "the page was not loaded";
+    }
+    SahteOrtam ortam;
+    Calisan tanzo{program(), kRovek};
+};
+
+TEST_F(RovekPenceresi, AyarlarVeBelgeBetikleriGezinmedenOnce)
+{
+    std::map<std::string, bool> ayarlar;
+    std::vector<std::string> betikler;
+    bool gezindi = false, gezindiktenSonraBetik = false;
+    for (const auto& k : ortam.kayitlar()) {
+        if (k["olay"] == "ayar") ayarlar[k["ad"]] = k["deger"];
+        if (k["olay"] == "git") gezindi = true;
+        if (k["olay"] == "belgeBetigi") {
+            betikler.push_back(k["metin"]);
+            gezindiktenSonraBetik |= gezindi;
+        }
+    }
+    const std::map<std::string, bool> beklenen{
+        {"AreDefaultContextMenusEnabled", true}, {"AreDevToolsEnabled", false},
+        {"IsStatusBarEnabled", false},           {"IsZoomControlEnabled", false},
+        {"AreBrowserAcceleratorKeysEnabled", false}, {"IsSwipeNavigationEnabled", false},
+    };
+    EXPECT_EQ(ayarlar, beklenen);
+
+    // The bridge first, then the nine binding stubs, then the integration script, all before the page.
+    EXPECT_FALSE(gezindiktenSonraBetik);
+    ASSERT_EQ(betikler.size(), 11u);
+    EXPECT_NE(betikler[0].find("window.chrome.webview.postMessage"), std::string::npos);
+    for (int i = 1; i <= 9; ++i) EXPECT_NE(betikler[i].find("window._rpc"), std::string::npos) << betikler[i];
+    EXPECT_NE(betikler[10].find("TANZO_MASAUSTU"), std::string::npos);
+}
+
+TEST_F(RovekPenceresi, BaglantilarSayfadanGelipSayfayaDoner)
+{
+    ASSERT_TRUE(tanzo.komut(cagri(1, "rovekSurum")));
+    EXPECT_EQ(yanit(ortam, 1), cozum("TANZO Masaüstü 1.1.0") + "; window._rpc[1] = undefined");
+
+    ASSERT_TRUE(tanzo.komut(cagri(2, "yokBoyleBirBaglanti")));
+    EXPECT_EQ(yanit(ortam, 2), cozum(nullptr) + "; window._rpc[2] = undefined");
+
+    ASSERT_TRUE(tanzo.komut(cagri(3, "rovekTema", {true})));
+    EXPECT_EQ(yanit(ortam, 3), "reject(\"function arguments mismatch\"); window._rpc[3] = undefined");
+
+    // Not a call: written to the diagnostic output and dropped; the window goes on.
+    ASSERT_TRUE(tanzo.komut({{"komut", "mesaj"}, {"sira", 4}, {"metin", "{bozuk"}}));
+    ASSERT_TRUE(tanzo.komut({{"komut", "mesaj"}, {"sira", 5}, {"json", "{\"id\":5}"}}));
+    ASSERT_TRUE(tanzo.komut(cagri(6, "rovekSurum")));
+    EXPECT_TRUE(yanit(ortam, 6));
+    EXPECT_FALSE(yanit(ortam, 4, 0));
+    EXPECT_FALSE(yanit(ortam, 5, 0));
+}
+
+TEST_F(RovekPenceresi, SayfaBasligiPencereBasligiOlur)
+{
+    ASSERT_TRUE(tanzo.komut(cagri(1, "tnBaslik", {"  Faturalar "})));
+    ASSERT_TRUE(yanit(ortam, 1));
+    EXPECT_EQ(pencereMetni(tanzo.pencere()), "Faturalar — ROVEK");
+}
+
+TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
+{
+    const HWND pencere = tanzo.pencere();
+    RECT once{};
+    GetWindowRect(pencere, &once);
+    ASSERT_TRUE(tanzo.komut(cagri(1, "tnTamEkran")));
+    EXPECT_EQ(yanit(ortam, 1), cozum(true) + "; window._rpc[1] = undefined");
+    ASSERT_TRUE(tanzo.komut(cagri(2, "rovekTamEkranMi")));
+    EXPECT_EQ(yanit(ortam, 2), cozum(true) + "; window._rpc[2] = undefined");
+    RECT tam{};
+    GetWindowRect(pencere, &tam);
+    MONITORINFO ekran{sizeof ekran};
+    GetMonitorInfoW(MonitorFromWindow(pencere, MONITOR_DEFAULTTONEAREST), &ekran);
+    EXPECT_TRUE(EqualRect(&tam, &ekran.rcMonitor));
+
+    ASSERT_TRUE(tanzo.komut(cagri(3, "rovekTamEkran")));
+    EXPECT_EQ(yanit(ortam, 3), cozum(false) + "; window._rpc[3] = undefined");
+    RECT sonra{};
+    GetWindowRect(pencere, &sonra);
+    EXPECT_TRUE(EqualRect(&sonra, &once));
+}
+
+TEST_F(RovekPenceresi, IzinTablosuOlaydaUygulanir)
+{
+    const std::string ev = ayar::evAlani;
+    const struct {
+        int tur;
+        std::string adres;
+        int durum;
+    } tablo[] = {
+        {6, "https://rovek." + ev + "/", 1},   // clipboard read on our pages: allowed
+        {6, "https://kotu.example/", 0},        // elsewhere: the web view asks
+        {2, "https://rovek." + ev + "/", 0},   // camera: the web view asks
+    };
+    int sira = 0;
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(satir.adres);
+        ++sira;
+        ASSERT_TRUE(tanzo.komut({{"komut", "izin"}, {"sira", sira}, {"tur", satir.tur}, {"adres", satir.adres}}));
+        const auto sonuc =
+            ortam.bekle([&](const nlohmann::json& k) { return k["olay"] == "izinSonucu" && k["sira"] == sira; });
+        ASSERT_TRUE(sonuc);
+        EXPECT_EQ((*sonuc)["durum"], satir.durum);
+    }
+}
+
+TEST_F(RovekPenceresi, WebViewPencereyiDoldurur)
+{
+    const HWND pencere = tanzo.pencere();
+    SetWindowPos(pencere, nullptr, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOMOVE);
+    RECT alan{};
+    GetClientRect(pencere, &alan);
+    const nlohmann::json beklenen{alan.left, alan.top, alan.right, alan.bottom};
+    EXPECT_TRUE(ortam.bekle([&](const nlohmann::json& k) { return k["olay"] == "sinir" && k["deger"] == beklenen; }));
+}
+
+TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
+{
+    Kaydediciler kaydedici({"rundll32"});
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    Calisan tanzo(program(), kRovek);
+    ASSERT_TRUE(tanzo.sayfa());
+    ASSERT_TRUE(ortam.olay("belge"));
+
+    const std::string ev = ayar::evAlani;
+    const struct {
+        std::string adres;
+        bool islendi;
+        const char* nereye;   // "git": loaded here; "disari": the user's browser; "": the runtime's window
+    } tablo[] = {
+        {"https://rovek." + ev + "/yazdir", true, "git"},
+        {"https://kotu.example/sayfa", true, "disari"},
+        {"mailto:destek@" + ev, true, "disari"},
+        {"about:blank", false, ""},
+        {"blob:https://rovek." + ev + "/0b6f", false, ""},
+    };
+    int sira = 0;
+    std::size_t disari = 0;
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(satir.adres);
+        ++sira;
+        ASSERT_TRUE(tanzo.komut({{"komut", "yeniPencere"}, {"sira", sira}, {"adres", satir.adres}}));
+        const auto sonuc = ortam.bekle(
+            [&](const nlohmann::json& k) { return k["olay"] == "yeniPencereSonucu" && k["sira"] == sira; });
+        ASSERT_TRUE(sonuc);
+        EXPECT_EQ((*sonuc)["islendi"], satir.islendi);
+        EXPECT_EQ((*sonuc)["yeniPencere"], false);
+        const bool gitti = ortam
+                               .bekle([&](const nlohmann::json& k) { return k["olay"] == "git" && k["adres"] == satir.adres; },
+                                      0)
+                               .has_value();
+        EXPECT_EQ(gitti, std::string(satir.nereye) == "git");
+        if (std::string(satir.nereye) == "disari") {
+            const auto kayitlar = kaydedici.kayitlar(++disari);
+            ASSERT_EQ(kayitlar.size(), disari);
+            EXPECT_EQ(kayitlar.back()["argv"], nlohmann::json({"url.dll,FileProtocolHandler", satir.adres}));
+        }
+    }
+    Sleep(300);   // a late start would have written by now
+    EXPECT_EQ(kaydedici.kayitlar(0, 0).size(), disari);
+}
+
+// --- a local program: large data both ways --------------------------------------------
+
+TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    // Installed, so the program opens its window instead of offering to install itself.
+    const std::filesystem::path kurulu = platform::genis(ortam.yerel() + "\\Programs\\TANZO-bemra");
+    std::filesystem::create_directories(kurulu);
+    CopyFileW(platform::genis(winYolu(TANZO_BEMRA)).c_str(), (kurulu / L"BEMRA.exe").c_str(), FALSE);
+    Calisan bemra(winYolu(TANZO_BEMRA), L"");
+    ASSERT_TRUE(bemra.sayfa()) << "no web view was made";
+    ASSERT_TRUE(ortam.olay("belge"));
+
+    std::string veri;
+    while (veri.size() < (13u << 20)) veri += "Ürün ğüşİ \"tırnak\" \\ </script> 12345\n";
+    ASSERT_TRUE(bemra.komut(cagri(1, "tnVeriYaz", {"urunler", veri})));
+    EXPECT_EQ(yanit(ortam, 1, 60000), cozum(true) + "; window._rpc[1] = undefined");
+    ASSERT_TRUE(bemra.komut(cagri(2, "tnVeri", {"urunler"})));
+    const auto okunan = yanit(ortam, 2, 60000);
+    ASSERT_TRUE(okunan);
+    const std::string son = "; window._rpc[2] = undefined";
+    ASSERT_TRUE(okunan->starts_with("resolve(") && okunan->ends_with(")" + son)) << okunan->substr(0, 200);
+    EXPECT_EQ(nlohmann::json::parse(okunan->substr(8, okunan->size() - 9 - son.size())), veri);
+
+    PostMessageW(bemra.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(bemra.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+// --- creation that does not finish ----------------------------------------------------
+
+TEST(WebViewOlusturma, OlusturmaSurerkenKapananPencereKutusuzKapanir)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    OrtamDegeri gecikme("TANZO_SAHTE_DENETLEYICI_GECIKMESI", "60000");
+    Calisan tanzo(program(), kRovek);
+    const HWND pencere = tanzo.pencere();
+    ASSERT_TRUE(pencere);
+    ASSERT_TRUE(ortam.olay("denetleyiciIstendi"));
+    PostMessageW(pencere, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(tanzo.kutu(3000)) << "an error box for a window the user closed";
+    EXPECT_EQ(tanzo.bitis(15000), 0u) << "the program did not end when its window was closed";
+}
+
+class OlusturmaHatasi : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OlusturmaHatasi, PencereAcilamadiKutusuGosterilir)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::MakineKaydi);
+    OrtamDegeri hata(GetParam(), "80004005");
+    Calisan tanzo(program(), kRovek);
+    const HWND kutu = tanzo.kutu();
+    ASSERT_TRUE(kutu) << "no message box; the program ended with " << tanzo.bitis(0).value_or(259);
+    EXPECT_EQ(pencereMetni(kutu), "TANZO");
+    EXPECT_EQ(pencereMetni(GetDlgItem(kutu, 0xFFFF)),
+              "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" +
+                  std::string(ayar::webview2Adresi));
+    PostMessageW(kutu, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adimlar, OlusturmaHatasi,
+                         ::testing::Values("TANZO_SAHTE_ORTAM_HATASI", "TANZO_SAHTE_DENETLEYICI_HATASI"));
+
+}  // namespace
+}  // namespace tanzo::test

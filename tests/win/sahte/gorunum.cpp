@@ -1,0 +1,216 @@
+#include "tests/win/sahte/gorunum.h"
+
+#include "tests/win/sahte/olay_argumanlari.h"
+
+namespace sahte {
+
+Gorunum::Gorunum() : Nesne("gorunum"), ayarlar_(new Ayarlar) {}
+
+bool Gorunum::cagri(const char* islem)
+{
+    if (!giris(islem)) return false;
+    if (kapali_) kaydet({{"olay", "kapandiktanSonra"}, {"islem", islem}});
+    return !kapali_;
+}
+
+HRESULT Gorunum::yok(const char* islem)
+{
+    if (!giris(islem)) return E_UNEXPECTED;
+    kaydet({{"olay", "uygulanmadi"}, {"islem", islem}});
+    return E_NOTIMPL;
+}
+
+void Gorunum::kapat()
+{
+    if (kapali_) return;
+    kapali_ = true;
+    mesajOlayi_.temizle();
+    izinOlayi_.temizle();
+    yeniPencereOlayi_.temizle();
+    for (auto& [ad, olay] : digerOlaylar_) olay.temizle();
+    std::exchange(ayarlar_, nullptr)->Release();
+}
+
+void Gorunum::bitti() { kapat(); }
+
+HRESULT Gorunum::get_Settings(ICoreWebView2Settings** ayarlar)
+{
+    if (!cagri("get_Settings")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!ayarlar) return E_POINTER;
+    ayarlar_->AddRef();
+    *ayarlar = ayarlar_;
+    return S_OK;
+}
+
+HRESULT Gorunum::get_Source(LPWSTR* adres)
+{
+    if (!cagri("get_Source")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!adres) return E_POINTER;
+    *adres = gorevBellegi(adres_);
+    return S_OK;
+}
+
+void Gorunum::yeniBelge(const std::wstring& adres)
+{
+    adres_ = adres;
+    // The scripts added so far run at the start of the new document, in their order.
+    kaydet({{"olay", "belge"}, {"adres", utf8(adres.c_str())}, {"betikler", belgeBetikleri_.size()}});
+}
+
+HRESULT Gorunum::Navigate(LPCWSTR adres)
+{
+    if (!cagri("Navigate")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!adres) return E_INVALIDARG;
+    kaydet({{"olay", "git"}, {"adres", utf8(adres)}});
+    std::wstring kopya = adres;
+    sonra([this, kopya] { yeniBelge(kopya); });
+    return S_OK;
+}
+
+HRESULT Gorunum::NavigateToString(LPCWSTR belge)
+{
+    if (!cagri("NavigateToString")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!belge) return E_INVALIDARG;
+    kaydet({{"olay", "html"}, {"uzunluk", wcslen(belge)}});
+    sonra([this] { yeniBelge(L"about:blank"); });
+    return S_OK;
+}
+
+HRESULT Gorunum::Reload()
+{
+    if (!cagri("Reload")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    kaydet({{"olay", "yenile"}});
+    return S_OK;
+}
+
+HRESULT Gorunum::abone(const char* ad, IUnknown* isleyici, EventRegistrationToken* belirtec)
+{
+    if (!cagri(ad)) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    const std::string olay = ad;
+    kaydet({{"olay", "abone"}, {"ad", olay}});
+    if (olay == "WebMessageReceived")
+        return mesajOlayi_.ekle(static_cast<ICoreWebView2WebMessageReceivedEventHandler*>(isleyici), belirtec);
+    if (olay == "PermissionRequested")
+        return izinOlayi_.ekle(static_cast<ICoreWebView2PermissionRequestedEventHandler*>(isleyici), belirtec);
+    if (olay == "NewWindowRequested")
+        return yeniPencereOlayi_.ekle(static_cast<ICoreWebView2NewWindowRequestedEventHandler*>(isleyici), belirtec);
+    return digerOlaylar_[olay].ekle(isleyici, belirtec);
+}
+
+HRESULT Gorunum::ayril(const char* ad, EventRegistrationToken belirtec)
+{
+    if (!cagri(ad)) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    const std::string olay = ad;
+    if (olay == "WebMessageReceived") return mesajOlayi_.cikar(belirtec);
+    if (olay == "PermissionRequested") return izinOlayi_.cikar(belirtec);
+    if (olay == "NewWindowRequested") return yeniPencereOlayi_.cikar(belirtec);
+    return digerOlaylar_[olay].cikar(belirtec);
+}
+
+HRESULT Gorunum::AddScriptToExecuteOnDocumentCreated(
+    LPCWSTR betik, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* isleyici)
+{
+    if (!cagri("AddScriptToExecuteOnDocumentCreated")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!betik) return E_INVALIDARG;
+    belgeBetikleri_.emplace_back(betik);
+    const std::wstring kimlik = L"betik" + std::to_wstring(++betikSirasi_);
+    kaydet({{"olay", "belgeBetigi"}, {"metin", utf8(betik)}});
+    if (isleyici) {
+        isleyici->AddRef();
+        sonra([isleyici, kimlik] {
+            isleyici->Invoke(S_OK, kimlik.c_str());
+            isleyici->Release();
+        });
+    }
+    return S_OK;
+}
+
+HRESULT Gorunum::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR)
+{
+    return yok("RemoveScriptToExecuteOnDocumentCreated");
+}
+
+HRESULT Gorunum::ExecuteScript(LPCWSTR betik, ICoreWebView2ExecuteScriptCompletedHandler* isleyici)
+{
+    if (!cagri("ExecuteScript")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!betik) return E_INVALIDARG;
+    kaydet({{"olay", "betik"}, {"metin", utf8(betik)}});
+    if (isleyici) {
+        isleyici->AddRef();
+        sonra([isleyici] {
+            isleyici->Invoke(S_OK, L"null");
+            isleyici->Release();
+        });
+    }
+    return S_OK;
+}
+
+HRESULT Gorunum::posta(const char* olay, LPCWSTR metin)
+{
+    if (!cagri(olay)) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+    if (!metin) return E_INVALIDARG;
+    // Delivered to the page's message listeners, which here means to the test.
+    kaydet({{"olay", olay}, {"metin", utf8(metin)}});
+    return S_OK;
+}
+
+void Gorunum::komut(const nlohmann::json& k)
+{
+    if (kapali_) return;
+    const std::string tur = k.value("komut", "");
+    if (tur == "mesaj")
+        mesajGonder(k);
+    else if (tur == "izin")
+        izinIste(k);
+    else if (tur == "yeniPencere")
+        yeniPencereIste(k);
+    else
+        kaydet({{"olay", "bilinmeyenKomut"}, {"komut", k}});
+}
+
+void Gorunum::mesajGonder(const nlohmann::json& k)
+{
+    std::optional<std::wstring> metin;
+    std::wstring json;
+    if (k.contains("metin")) {
+        metin = utf16(k["metin"].get<std::string>());
+        json = utf16(nlohmann::json(k["metin"]).dump());
+    } else {
+        json = utf16(k.value("json", "null"));
+    }
+    auto* argumanlar = new MesajArgumanlari(adres_, std::move(metin), std::move(json));
+    mesajOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
+    argumanlar->Release();
+    kaydet({{"olay", "mesajBitti"}, {"sira", k.value("sira", 0)}});
+}
+
+void Gorunum::izinIste(const nlohmann::json& k)
+{
+    const int sira = k.value("sira", 0);
+    auto* argumanlar = new IzinArgumanlari(utf16(k.value("adres", "")), k.value("tur", 0));
+    argumanlar->bittiginde([argumanlar, sira] {
+        kaydet({{"olay", "izinSonucu"}, {"sira", sira}, {"durum", static_cast<int>(argumanlar->durum())}});
+    });
+    izinOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
+    // Without a deferral the answer is what the handlers left when they returned.
+    if (!argumanlar->ertelendi()) argumanlar->bitir();
+    argumanlar->Release();
+}
+
+void Gorunum::yeniPencereIste(const nlohmann::json& k)
+{
+    const int sira = k.value("sira", 0);
+    auto* argumanlar = new YeniPencereArgumanlari(utf16(k.value("adres", "")), k.value("kullanici", true));
+    argumanlar->bittiginde([argumanlar, sira] {
+        kaydet({{"olay", "yeniPencereSonucu"},
+                {"sira", sira},
+                {"islendi", argumanlar->islendi()},
+                {"yeniPencere", argumanlar->yeniPencereVerildi()}});
+        argumanlar->yeniPencereyiBirak();
+    });
+    yeniPencereOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
+    if (!argumanlar->ertelendi()) argumanlar->bitir();
+    argumanlar->Release();
+}
+
+}  // namespace sahte
