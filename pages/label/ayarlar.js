@@ -20,7 +20,12 @@
     B.ayarlariKaydet();
   }
 
-  function hepsiniSil() {
+  // Deletes what is stored now, not only what this page read.
+  async function hepsiniSil() {
+    if (!(await B.depo.tazele())) {
+      TN.bildir("Ürün listesi okunamadı; hiçbir ürün silinmedi.", "h");
+      return;
+    }
     const n = B.urunler.length;
     if (n === 0 || !window.confirm(`Tüm ürünler (${n}) silinsin mi? Bu işlem geri alınamaz.`)) return;
     B.urunler = [];

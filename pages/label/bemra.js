@@ -76,10 +76,36 @@ window.BEMRA = (function () {
     return n;
   };
 
+  // The kiosk stores the same list while this page is open; the store merges.
+  B.depo = TN.urunDeposu({
+    al: () => B.urunler,
+    koy(liste, kimlikler) {
+      B.urunler = liste;
+      for (const [eski, yeni] of kimlikler) {
+        if (B.secim.delete(eski)) B.secim.add(yeni);
+      }
+      const kalanlar = new Set(liste.map((u) => u.id));
+      for (const id of B.secim) if (!kalanlar.has(id)) B.secim.delete(id);
+      ozet = null;
+      B.yenidenCiz();
+    },
+    // This page holds the whole list from its start: a damaged stored list is replaced by it.
+    okunamayaniOnar: true,
+  });
+
   B.listeyiKaydet = function () {
     ozet = null;
     B.depo.kaydet();
     B.sayaclariYenile();
+  };
+
+  // A change the user is told about: stored at once, reported by its caller
+  // only when this answers true.
+  B.listeyiDegistir = async function (islem) {
+    const tamam = await B.depo.degistir(islem);
+    ozet = null;
+    B.yenidenCiz();
+    return tamam;
   };
 
   B.ayarlariKaydet = function () {

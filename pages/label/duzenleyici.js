@@ -53,7 +53,13 @@
     el("d-ipucu").textContent = parcalar.join(" · ");
   }
 
-  function ac(u) {
+  // Opens on what is stored now: the kiosk may have changed the product meanwhile.
+  async function ac(u) {
+    await B.depo.tazele();
+    if (u && !B.urunler.includes(u)) {
+      TN.bildir(`“${metin(u.ad)}” diğer programda silinmiş.`, "h");
+      return;
+    }
     duzenlenen = u || null;
     if (u) {
       alan.barkod.value = metin(u.barkod);
@@ -77,7 +83,11 @@
     setTimeout(() => (u ? alan.fiyat : alan.barkod).focus(), 30);
   }
 
-  function kaydet() {
+  // While a save waits for the store, another Enter must not save twice.
+  let kaydediliyor = false;
+
+  async function kaydet() {
+    if (kaydediliyor) return;
     const ad = alan.ad.value.trim();
     const fiyat = TN.sayi(alan.fiyat.value);
     if (ad === "" || !(fiyat > 0)) {
@@ -98,12 +108,9 @@
       alan.fiyat.focus();
       return;
     }
-    const simdi = Date.now();
     const yeni = !duzenlenen;
-    const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
     const eski = TN.sayi(alan.eski.value);
-    if (yeni || fiyat !== TN.sayi(u.fiyat) || eski !== TN.sayi(u.eski)) u.fiyatTarih = simdi;
-    Object.assign(u, {
+    const degerler = {
       barkod,
       ad,
       fiyat,
@@ -113,13 +120,19 @@
       mensei: alan.mensei.value.trim(),
       raf: alan.raf.value.trim(),
       kategori: alan.kategori.value.trim(),
-    });
-    if (yeni) {
-      B.urunler.unshift(u);
-      B.secim.add(u.id);
-    }
-    B.listeyiKaydet();
-    B.yenidenCiz();
+    };
+    kaydediliyor = true;
+    const tamam = await B.listeyiDegistir(() => {
+      const simdi = Date.now();
+      const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
+      if (yeni || fiyat !== TN.sayi(u.fiyat) || eski !== TN.sayi(u.eski)) u.fiyatTarih = simdi;
+      Object.assign(u, degerler);
+      // A product deleted elsewhere since the dialog opened comes back with the edit.
+      if (!B.urunler.includes(u)) B.urunler.unshift(u);
+      if (yeni) B.secim.add(u.id);
+    }).finally(() => (kaydediliyor = false));
+    // Not stored: the dialog keeps what was typed; the store's notice says why.
+    if (!tamam) return;
     B.diyalogKapat("dlg-urun");
     TN.bildir(yeni ? "Ürün eklendi ve yazdırma için seçildi." : "Ürün güncellendi.", "ok");
   }

@@ -64,27 +64,32 @@
     return fiyatDegisti;
   }
 
-  function birlestir() {
+  async function birlestir() {
     if (bekleyenler.length === 0) return;
-    const simdi = Date.now();
-    const dizin = TN.kodDizini(B.urunler);
+    const kayitlar = bekleyenler;
     let eklenen = 0;
     let fiyatGuncellenen = 0;
-    for (const k of bekleyenler) {
-      const urun = TN.kodBul(dizin, k.barkod);
-      if (urun) {
-        if (guncelle(urun, k, simdi)) fiyatGuncellenen++;
-      } else if (k.ad !== "" && k.fiyat > 0) {
-        const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, k);
-        if (u.mensei === "") u.mensei = metin(B.ayar.mensei);
-        B.urunler.push(u);
-        eklenen++;
-        TN.kodEkle(dizin, u);
+    aktar.disabled = true;
+    const tamam = await B.listeyiDegistir(() => {
+      const simdi = Date.now();
+      const dizin = TN.kodDizini(B.urunler);
+      for (const k of kayitlar) {
+        const urun = TN.kodBul(dizin, k.barkod);
+        if (urun) {
+          if (guncelle(urun, k, simdi)) fiyatGuncellenen++;
+        } else if (k.ad !== "" && k.fiyat > 0) {
+          const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, k);
+          if (u.mensei === "") u.mensei = metin(B.ayar.mensei);
+          B.urunler.push(u);
+          eklenen++;
+          TN.kodEkle(dizin, u);
+        }
       }
-    }
+    });
+    aktar.disabled = bekleyenler.length === 0;
+    // Not stored: the dialog keeps the text for another try.
+    if (!tamam) return;
     bekleyenler = [];
-    B.listeyiKaydet();
-    B.yenidenCiz();
     B.diyalogKapat("dlg-ice");
     TN.bildir(`${eklenen} ürün eklendi, ${fiyatGuncellenen} ürünün fiyatı güncellendi.`, "ok");
   }

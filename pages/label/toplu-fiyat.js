@@ -77,21 +77,22 @@
     B.diyalogAc("dlg-toplu");
   }
 
-  function uygula() {
-    const simdi = Date.now();
+  async function uygula() {
     const yeniFiyat = hesaplayici();
     let degisen = 0;
-    for (const u of seciliUrunler()) {
-      const yeni = yeniFiyat(u);
-      if (yeni.fiyat > 0 && (yeni.fiyat !== TN.sayi(u.fiyat) || yeni.eski !== TN.sayi(u.eski))) {
-        u.fiyat = yeni.fiyat;
-        u.eski = yeni.eski;
-        u.fiyatTarih = simdi;
-        degisen++;
+    const tamam = await B.listeyiDegistir(() => {
+      const simdi = Date.now();
+      for (const u of seciliUrunler()) {
+        const yeni = yeniFiyat(u);
+        if (yeni.fiyat > 0 && (yeni.fiyat !== TN.sayi(u.fiyat) || yeni.eski !== TN.sayi(u.eski))) {
+          u.fiyat = yeni.fiyat;
+          u.eski = yeni.eski;
+          u.fiyatTarih = simdi;
+          degisen++;
+        }
       }
-    }
-    B.listeyiKaydet();
-    B.yenidenCiz();
+    });
+    if (!tamam) return;
     B.diyalogKapat("dlg-toplu");
     TN.bildir(`${degisen} ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.`, "ok");
   }

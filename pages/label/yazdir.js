@@ -201,8 +201,12 @@
     });
   }
 
-  function yazdir() {
+  async function yazdir() {
     if (baskiBekliyor) return;
+    baskiBekliyor = true;
+    // Labels carry the prices stored now: the kiosk may have changed some.
+    await BEMRA.depo.tazele();
+    baskiBekliyor = false;
     const p = plan();
     if (!p.etiketler.length) {
       TN.bildir("Basılacak etiket yok.", "h");

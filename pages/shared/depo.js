@@ -66,7 +66,37 @@
     return Promise.resolve(true);
   }
 
+  // What a failed delayed write reports; the names are those the pages store.
+  const VERI_ADLARI = {
+    urunler: "Ürün listesi",
+    "etiket-ayar": "Etiket ayarları",
+    "fiyat-ayar": "Kiosk ayarları",
+    "fiyat-istatistik": "Okutma sayıları",
+  };
+  const kayitHatasi = (ad) => (VERI_ADLARI[ad] || "Veriler") + " kaydedilemedi; son değişiklikler saklanmadı.";
+
+  // At most one delayed write waits per name; every write under way is known,
+  // so that closing the window can wait for them.
   const bekleyenler = new Map();
+  const suruyor = new Set();
+
+  function izle(is) {
+    suruyor.add(is);
+    const bitti = () => suruyor.delete(is);
+    is.then(bitti, bitti);
+    return is;
+  }
+
+  const bekle = (ms) => new Promise((coz) => setTimeout(coz, ms));
+
+  // A delayed write is nobody's promise: it gets one more try, then the user is told.
+  async function dene(adim, hata) {
+    if (await adim()) return true;
+    await bekle(GECIKME_MS);
+    if (await adim()) return true;
+    TN.bildir(hata, "h");
+    return false;
+  }
 
   function bekleyeniBirak(ad) {
     const bekleyen = bekleyenler.get(ad);
@@ -75,25 +105,39 @@
     bekleyenler.delete(ad);
   }
 
-  function yaz(ad, veri, hemen) {
+  // Runs `adim` (a step answering whether it stored) 350 ms after the last
+  // request for this name; `hata` is the notice when it fails twice.
+  function ertele(ad, adim, hata) {
     bekleyeniBirak(ad);
-    if (hemen) return yazAdimi(ad, veri);
-    const bekleyen = { veri };
+    const bekleyen = { adim, hata };
     bekleyen.zamanlayici = setTimeout(() => {
       bekleyenler.delete(ad);
-      yazAdimi(ad, veri);
+      izle(dene(adim, hata));
     }, GECIKME_MS);
     bekleyenler.set(ad, bekleyen);
+  }
+
+  // Runs `adim` now (its first part before this returns), in place of the
+  // delayed write waiting for this name.
+  function hemenYaz(ad, adim) {
+    bekleyeniBirak(ad);
+    return izle(new Promise((coz) => coz(adim())));
+  }
+
+  function yaz(ad, veri, hemen) {
+    const adim = () => yazAdimi(ad, veri);
+    if (hemen) return hemenYaz(ad, adim);
+    ertele(ad, adim, kayitHatasi(ad));
     return Promise.resolve(true);
   }
 
-  // A change made just before the window closes or the page goes away is
-  // written now instead of being lost with its timer.
-  function bekleyenleriYaz() {
+  // Carries out the waiting writes now and settles once no write is under way.
+  async function bekleyenleriYaz() {
     for (const [ad, bekleyen] of Array.from(bekleyenler)) {
       bekleyeniBirak(ad);
-      yazAdimi(ad, bekleyen.veri);
+      izle(dene(bekleyen.adim, bekleyen.hata));
     }
+    while (suruyor.size) await Promise.allSettled(Array.from(suruyor));
   }
 
   if (typeof window.addEventListener === "function") {
@@ -102,6 +146,8 @@
       if (window.document && window.document.visibilityState === "hidden") bekleyenleriYaz();
     });
   }
+  // The program window calls this when it is closed and waits (briefly) for it.
+  window.__tnKapanis = bekleyenleriYaz;
 
   function indir(ad, icerik) {
     const belge = window.document;
@@ -137,4 +183,7 @@
   TN.oku = oku;
   TN.yaz = yaz;
   TN.disaKaydet = disaKaydet;
+  TN.ertele = ertele;
+  TN.hemenYaz = hemenYaz;
+  TN.bekleyenleriYaz = bekleyenleriYaz;
 })(window.TN);

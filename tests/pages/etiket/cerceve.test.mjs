@@ -1,7 +1,7 @@
 // The frame: start-up, screens, counters, keyboard and the settings screen.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { bemraAc, urun, satirlar, sayac, sec } from "./yardimci.mjs";
+import { bemraAc, urun, satirlar, sayac, sec, acilinca, soruBekle } from "./yardimci.mjs";
 
 test("start-up lays stored settings over the defaults and keeps unknown fields", async () => {
   const o = await bemraAc({ "etiket-ayar": { yuv: "1", gelecek: { a: 1 } } });
@@ -184,7 +184,7 @@ test("keyboard: Delete, Ctrl+P twice, Ctrl+F, slash, Ctrl+N and Escape", async (
     assert.equal(await page.inputValue("#ara"), "x/");
 
     await page.keyboard.press("Control+n");
-    assert.equal(await page.isVisible("#dlg-urun"), true);
+    await acilinca(page, "dlg-urun");
     assert.equal(await page.textContent("#d-baslik"), "Yeni ürün");
     await page.keyboard.press("Escape");
     assert.equal(await page.isVisible("#dlg-urun"), false);
@@ -208,15 +208,16 @@ test("settings screen: version, backup and deleting everything", async () => {
 
     o.cevap = false;
     await page.click("#btn-hepsini-sil");
-    assert.deepEqual(o.sorular.at(-1).mesaj, "Tüm ürünler (2) silinsin mi? Bu işlem geri alınamaz.");
+    assert.deepEqual((await soruBekle(o, 1)).mesaj, "Tüm ürünler (2) silinsin mi? Bu işlem geri alınamaz.");
     assert.equal(await sayac(page, "say-urun"), 2);
     o.cevap = true;
     await page.click("#btn-hepsini-sil");
     await o.kayitli((l) => l.length === 0);
     assert.equal(await page.evaluate(() => BEMRA.secim.size), 0);
     assert.equal(await page.textContent("#rozet-urun"), "0");
-    // With an empty list there is nothing to ask.
+    // With an empty list there is nothing to ask (once the page has read the list again).
     await page.click("#btn-hepsini-sil");
+    await page.evaluate(() => BEMRA.depo.tazele());
     assert.equal(o.sorular.length, 2);
   } finally {
     await o.kapat();

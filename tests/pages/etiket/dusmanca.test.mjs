@@ -1,7 +1,7 @@
 // Product data is outside input: it must show as text everywhere and never run.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { bemraAc, urun, bildirimler } from "./yardimci.mjs";
+import { bemraAc, urun, bildirimler, acilinca, kapaninca } from "./yardimci.mjs";
 
 const AD = `<img src=x onerror="window.__xss=1;alert(1)"> & <script>window.__xss=2</script> "q" 'a'`;
 const KATEGORI = "<b onmouseover=window.__xss=3>K</b>";
@@ -32,6 +32,7 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     assert.equal(await page.locator("#urun-satirlari tr[data-id]").count(), 1);
 
     await satir.locator(".duzenle").click();
+    await acilinca(page, "dlg-urun");
     assert.equal(await page.inputValue("#d-ad"), AD);
     assert.equal(await page.inputValue("#d-barkod"), BARKOD);
     await page.keyboard.press("Escape");
@@ -58,6 +59,7 @@ test("hostile product text shows literally in table, dialogs, previews and notic
       `1 satır okundu · 1 yeni ürün · 0 güncelleme. İlk satır: ${YAPISTIRILAN} · ₺5,00`,
     );
     await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
     await page.fill("#ara", "");
     await page.selectOption("#filtre-kategori", "");
     await page.waitForTimeout(250);

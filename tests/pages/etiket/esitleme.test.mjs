@@ -49,47 +49,62 @@ test("kiosk edits and additions survive the page's next store; deletions here st
   }
 });
 
-test("both changed one product: the later price change decides the prices", async () => {
+test("the editor opens on the stored product; both changed it: the later price change decides the prices", async () => {
   const a = urun({ ad: "a", fiyat: 10 });
   const b = urun({ ad: "b", fiyat: 20 });
   const o = await bemraAc({ urunler: [a, b] });
   const { page } = o;
   try {
-    o.yaz("urunler", [
-      { ...a, fiyat: 12, fiyatTarih: 5000, ad: "a (kiosk)" },
-      { ...b, fiyat: 25, eski: 30, fiyatTarih: 5000 },
-    ]);
-    // a: only the name changes here, the kiosk's price is newer.
-    await duzenle(page, "a", { ad: "a yeni" });
-    // b: a price changed here now is newer than the kiosk's.
-    await duzenle(page, "b", { fiyat: "22", raf: "R2" });
-    const liste = await o.kayitli((l) => bul(l, "b")?.fiyat === 22 && bul(l, "a")?.ad === "a yeni");
+    o.yaz("urunler", [{ ...a, ad: "a (kiosk)" }, b]);
+    await page.click('tr[data-id="a"] .duzenle');
+    await page.waitForFunction(() => document.activeElement.id === "d-fiyat");
+    assert.equal(await page.inputValue("#d-ad"), "a (kiosk)");
+
+    // While the dialog is open the kiosk fixes the price; only the name changes here.
+    o.yaz("urunler", [{ ...a, ad: "a (kiosk)", fiyat: 12, fiyatTarih: 5000 }, { ...b, fiyat: 25, eski: 30, fiyatTarih: 5000 }]);
+    await page.fill("#d-ad", "a yeni");
+    await page.click("#d-kaydet");
+    let liste = await o.kayitli((l) => bul(l, "a")?.ad === "a yeni");
     assert.deepEqual(bul(liste, "a"), { ...a, ad: "a yeni", fiyat: 12, fiyatTarih: 5000 });
+
+    // A price changed here later than the kiosk's decides price and old price.
+    await page.click('tr[data-id="b"] .duzenle');
+    await page.waitForFunction(() => document.activeElement.id === "d-fiyat");
+    o.yaz("urunler", [{ ...bul(liste, "a") }, { ...b, fiyat: 26, eski: 30, fiyatTarih: 6000, kategori: "kiosk" }]);
+    await page.fill("#d-fiyat", "22");
+    await page.fill("#d-eski", "");
+    await page.fill("#d-raf", "R2");
+    await page.click("#d-kaydet");
+    liste = await o.kayitli((l) => bul(l, "b")?.fiyat === 22);
     const sonB = bul(liste, "b");
-    assert.deepEqual([sonB.fiyat, sonB.eski, sonB.raf], [22, 0, "R2"]);
-    assert.ok(sonB.fiyatTarih > 5000);
+    assert.deepEqual([sonB.fiyat, sonB.eski, sonB.raf, sonB.kategori], [22, 0, "R2", "kiosk"]);
+    assert.ok(sonB.fiyatTarih > 6000);
   } finally {
     await o.kapat();
   }
 });
 
-test("a label printed here with the old price leaves the kiosk's new price marked", async () => {
+test("printing after the kiosk fixed a price prints the new price", async () => {
   const a = urun({ ad: "a", fiyat: 10 });
   const o = await bemraAc({ urunler: [a] });
   const { page } = o;
   try {
-    o.yaz("urunler", [{ ...a, fiyat: 12, fiyatTarih: 5000 }]);
     await page.evaluate(() => {
-      window.print = () => {};
+      window.print = () => {
+        window.basilan = document.getElementById("baski-alani").textContent;
+      };
     });
     await page.click('.yan .git[data-ekran="yazdir"]');
     await page.check('input[name="y-kaynak"][value="tumu"]');
+    o.yaz("urunler", [{ ...a, fiyat: 12, fiyatTarih: 5000 }]);
     await page.click("#y-yazdir");
+    const basilan = await page.waitForFunction(() => window.basilan).then((h) => h.jsonValue());
     await page.click('#dlg-basildi button[value="evet"]');
-    const [sonA] = await o.kayitli((l) => l[0].fiyat === 12);
-    assert.deepEqual(sonA, { ...a, fiyat: 12, fiyatTarih: 5000 });
-    await page.waitForFunction(() => document.querySelector("#rozet-degisen").textContent === "1");
-    assert.equal(await sayac(page, "say-degisen"), 1);
+    assert.match(basilan, /12,00/);
+    assert.doesNotMatch(basilan, /10,00/);
+    const [sonA] = await o.kayitli((l) => l[0].basildi > 5000);
+    assert.deepEqual({ ...sonA, basildi: 0 }, { ...a, fiyat: 12, fiyatTarih: 5000, basildi: 0 });
+    await page.waitForFunction(() => document.querySelector("#rozet-degisen").hidden);
   } finally {
     await o.kapat();
   }

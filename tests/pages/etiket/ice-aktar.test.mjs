@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { bemraAc, urun, sayac, sec, bildirimler } from "./yardimci.mjs";
+import { bemraAc, urun, sayac, sec, bildirimler, kapaninca } from "./yardimci.mjs";
 
 const DOSYALAR = join(dirname(fileURLToPath(import.meta.url)), "..", "dosyalar");
 const ALANLAR = ["barkod", "ad", "fiyat", "eski", "birim", "miktar", "mensei", "raf", "kategori"];
@@ -52,7 +52,7 @@ test("pasted rows merge by barcode", async () => {
     );
     assert.equal(await page.isDisabled("#i-aktar"), false);
     await page.click("#i-aktar");
-    assert.equal(await page.isVisible("#dlg-ice"), false);
+    await kapaninca(page, "dlg-ice");
     assert.deepEqual((await bildirimler(page)).at(-1), { metin: "2 ürün eklendi, 2 ürünün fiyatı güncellendi.", tur: "bld ok" });
 
     const liste = await o.kayitli((l) => l.length === 4);

@@ -33,7 +33,8 @@ test("bulk price changes with every rounding mode and operation", async () => {
     const onizleme = await page.$$eval("#t-onizleme div", (d) => d.map((x) => x.textContent));
     const sayi = await page.textContent("#t-sayi");
     await page.click("#t-uygula");
-    assert.equal(await page.isVisible("#dlg-toplu"), false);
+    // Closed once the store took the change.
+    await page.waitForSelector("#dlg-toplu", { state: "hidden" });
     assert.equal(await sayac(page, "say-secili"), idler.length, "the selection stays");
     return { onizleme, sayi, bildirim: (await bildirimler(page)).at(-1).metin };
   }

@@ -2,7 +2,7 @@
 // cap, row actions and the product dialog.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { bemraAc, urun, satirlar, sayac, sec, bildirimler } from "./yardimci.mjs";
+import { bemraAc, urun, satirlar, sayac, sec, bildirimler, acilinca, kapaninca } from "./yardimci.mjs";
 
 const gorunenAdlar = async (page) => (await satirlar(page)).map((s) => s[2].split("\n")[0].replace(/ (yeni fiyat|%\d+ indirim).*$/, ""));
 
@@ -167,6 +167,7 @@ test("product dialog: new product with check digit, first and selected", async (
   try {
     await sec(page, "Süt");
     await page.click("#btn-yeni");
+    await acilinca(page, "dlg-urun");
     assert.equal(await page.textContent("#d-baslik"), "Yeni ürün");
     assert.equal(await page.isVisible("#d-sil"), false);
     assert.equal(await page.inputValue("#d-mensei"), "Türkiye");
@@ -190,7 +191,7 @@ test("product dialog: new product with check digit, first and selected", async (
     await page.fill("#d-ad", "  Peynir  ");
     await page.fill("#d-raf", " R1 ");
     await page.locator("#d-ad").press("Enter");
-    assert.equal(await page.isVisible("#dlg-urun"), false);
+    await kapaninca(page, "dlg-urun");
     assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Ürün eklendi ve yazdırma için seçildi.", tur: "bld ok" });
     assert.deepEqual(await gorunenAdlar(page), ["Peynir", "Süt"]);
     assert.equal(await sayac(page, "say-secili"), 2);
@@ -230,6 +231,7 @@ test("product dialog: barcode rules, price reading and when the price date moves
     );
     // Unchanged: the price date stays.
     await page.click("#d-kaydet");
+    await kapaninca(page, "dlg-urun");
     assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Ürün güncellendi.", tur: "bld ok" });
     assert.equal(await page.evaluate(() => BEMRA.urunler.find((u) => u.id === "Süt").fiyatTarih), 1000);
 
@@ -275,6 +277,7 @@ test("product dialog: barcode rules, price reading and when the price date moves
     await page.fill("#d-barkod", "ş12");
     assert.equal(await page.textContent("#d-ipucu"), "Barkod okunamadı");
     await page.click("#d-kaydet");
+    await kapaninca(page, "dlg-urun");
     assert.equal(await page.locator('tr[data-id="Çay"] .isaret').count(), 1);
   } finally {
     await o.kapat();

@@ -73,6 +73,17 @@ export async function sec(page, id) {
   await page.locator(`#urun-satirlari tr[data-id="${id}"] input.sec`).check();
 }
 
+// Dialogs open after the list was read again and close once the store took a
+// change: these wait for that.
+export const acilinca = (page, id) => page.waitForSelector("#" + id, { state: "visible" });
+export const kapaninca = (page, id) => page.waitForSelector("#" + id, { state: "hidden" });
+
+// Waits until the page has asked `n` questions in all.
+export async function soruBekle(oturum, n) {
+  for (let i = 0; i < 100 && oturum.sorular.length < n; i++) await new Promise((r) => setTimeout(r, 50));
+  return oturum.sorular.at(-1);
+}
+
 export async function bildirimler(page) {
   return page.$$eval("#bildirim .bld", (b) => b.map((x) => ({ metin: x.textContent, tur: x.className })));
 }

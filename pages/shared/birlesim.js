@@ -1,0 +1,174 @@
+// Three-way merge of the product list. BEMRA and KUVIL store the same list
+// from two processes without a lock; each page merges what is stored now into
+// its own list against the list it last read (the base), field by field, so
+// neither program's edits are lost to the other's next store.
+(function (TN) {
+  "use strict";
+
+  // Changed together by every price edit; the later `fiyatTarih` decides them as one.
+  const FIYAT_ALANLARI = ["fiyat", "eski", "fiyatTarih"];
+  // Only the label program sets these; a change of them alone does not keep a
+  // product that the other side deleted.
+  const ISARETLER = new Set(["basildi", "adet"]);
+
+  const tanim = (u) => (u.barkod ? "barkod " + u.barkod : "ad " + u.ad);
+  const barkodu = (u) => (u.barkod == null ? "" : String(u.barkod));
+
+  // FNV-1a: a short, stable digest for identifiers made from a record's text.
+  function ozet(metin) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < metin.length; i++) h = Math.imul(h ^ metin.charCodeAt(i), 0x01000193);
+    return (h >>> 0).toString(36);
+  }
+
+  // Gives records without an id, or with an id met earlier in the list, an id
+  // made from what they hold. Both programs read the same stored list, so they
+  // give the same record the same id without talking to each other.
+  function kimlikleriTamamla(liste) {
+    const kullanilan = new Set();
+    const eksikler = [];
+    for (const u of liste) {
+      if (typeof u.id === "string" && u.id !== "" && !kullanilan.has(u.id)) kullanilan.add(u.id);
+      else eksikler.push(u);
+    }
+    const sayac = new Map();
+    for (const u of eksikler) {
+      const kaynak = typeof u.id === "string" && u.id !== "" ? "id " + u.id : tanim(u);
+      let n = sayac.get(kaynak) || 0;
+      let id;
+      do id = "k" + ozet(kaynak) + (++n > 1 ? "-" + n : "");
+      while (kullanilan.has(id));
+      sayac.set(kaynak, n);
+      kullanilan.add(id);
+      u.id = id;
+    }
+    return liste;
+  }
+
+  // The product records of a stored value: anything but an array is no list.
+  function kayitlar(deger) {
+    if (!Array.isArray(deger)) return null;
+    return kimlikleriTamamla(deger.filter((u) => u && typeof u === "object" && !Array.isArray(u)));
+  }
+
+  function ayniDeger(a, b) {
+    if (a === b) return true;
+    if (a == null || b == null || typeof a !== "object" || typeof b !== "object") return false;
+    return JSON.stringify(a) === JSON.stringify(b);
+  }
+
+  const alanlar = (...kayitlar) => new Set(kayitlar.flatMap((k) => (k ? Object.keys(k) : [])));
+  const degisti = (u, t, alan) => !ayniDeger(u[alan], t[alan]);
+
+  // Whether the record changed since the base in a field that is not a label marker.
+  function icerikDegisti(u, t) {
+    for (const alan of alanlar(u, t)) if (!ISARETLER.has(alan) && degisti(u, t, alan)) return true;
+    return false;
+  }
+
+  function alaniKoy(u, alan, deger) {
+    if (deger === undefined) delete u[alan];
+    else u[alan] = deger;
+  }
+
+  // Merges the other side's record `k` into this side's `u` (in place) against
+  // the base `t`; an empty base stands for a record that both sides added.
+  function kaydiBirlestir(u, k, t) {
+    const oncekiFiyat = { fiyat: u.fiyat, eski: u.eski };
+    const ondanBaski = degisti(k, t, "basildi") && !degisti(u, t, "basildi");
+    for (const alan of alanlar(u, k, t)) {
+      if (FIYAT_ALANLARI.includes(alan) || alan === "id") continue;
+      if (degisti(k, t, alan) && !degisti(u, t, alan)) alaniKoy(u, alan, k[alan]);
+    }
+    const benFiyat = FIYAT_ALANLARI.some((alan) => degisti(u, t, alan));
+    const oFiyat = FIYAT_ALANLARI.some((alan) => degisti(k, t, alan));
+    if (oFiyat && (!benFiyat || TN.sayi(k.fiyatTarih) > TN.sayi(u.fiyatTarih))) {
+      for (const alan of FIYAT_ALANLARI) alaniKoy(u, alan, k[alan]);
+    }
+    // A label printed on one side carried that side's price: when the merged
+    // price is another, the print does not count and the product stays marked.
+    const basanTaraf = ondanBaski ? k : oncekiFiyat;
+    const baskiDegisti = degisti(u, t, "basildi");
+    if (baskiDegisti && (!ayniDeger(u.fiyat, basanTaraf.fiyat) || !ayniDeger(u.eski, basanTaraf.eski))) {
+      alaniKoy(u, "basildi", t.basildi);
+    }
+    return u;
+  }
+
+  // Merges the stored list `kayitli` into this page's list `benim` against the
+  // base `taban` (the stored list as this page last saw it). Records of
+  // `benim` keep their objects and are updated in place; the other side's new
+  // records keep their place next to their stored neighbours. Answers the
+  // merged list, whether anything came from the other side, the conflicts that
+  // kept a deleted product, and the ids that this page's new products gave up
+  // for the other side's product with the same barcode.
+  function birlestir(benim, kayitli, taban) {
+    const tabanda = new Map(taban.map((t) => [t.id, t]));
+    const kayitlida = new Map(kayitli.map((k) => [k.id, k]));
+    const bende = new Set(benim.map((u) => u.id));
+    const catismalar = [];
+    const kimlikler = new Map();
+    let disaridan = false;
+
+    // The other side's new products by barcode, each to be met by at most one of ours.
+    const onunYenileri = new Map();
+    for (const k of kayitli) {
+      const kod = barkodu(k);
+      if (kod && !tabanda.has(k.id) && !bende.has(k.id) && !onunYenileri.has(kod)) onunYenileri.set(kod, k);
+    }
+    const eslesen = new Set();
+
+    const liste = [];
+    for (const u of benim) {
+      const t = tabanda.get(u.id);
+      const k = kayitlida.get(u.id);
+      if (!t && !k) {
+        const ikiz = onunYenileri.get(barkodu(u));
+        if (ikiz && !eslesen.has(ikiz)) {
+          eslesen.add(ikiz);
+          kimlikler.set(u.id, ikiz.id);
+          kaydiBirlestir(u, ikiz, {});
+          u.id = ikiz.id;
+          disaridan = true;
+        }
+        liste.push(u);
+      } else if (!k) {
+        // Deleted on the other side: gone, unless changed here since.
+        if (icerikDegisti(u, t)) {
+          liste.push(u);
+          catismalar.push({ tur: "korundu", urun: u });
+        }
+        disaridan = true;
+      } else {
+        if (!ayniDeger(k, t || {})) {
+          disaridan = true;
+          kaydiBirlestir(u, k, t || {});
+        }
+        liste.push(u);
+      }
+    }
+
+    // The other side's records that this list lacks: new ones, and ones
+    // deleted here that stay because the other side changed them since.
+    const sonraki = new Map();
+    let onceki = null;
+    for (const k of kayitli) {
+      if (bende.has(k.id) || eslesen.has(k)) {
+        onceki = k.id;
+        continue;
+      }
+      const t = tabanda.get(k.id);
+      if (t && !icerikDegisti(k, t)) continue;
+      if (t) catismalar.push({ tur: "silinmedi", urun: k });
+      if (!sonraki.has(onceki)) sonraki.set(onceki, []);
+      sonraki.get(onceki).push(k);
+      disaridan = true;
+    }
+    const sirali = [...(sonraki.get(null) || [])];
+    for (const u of liste) sirali.push(u, ...(sonraki.get(u.id) || []));
+    return { liste: sirali, disaridan, catismalar, kimlikler };
+  }
+
+  TN.urunKayitlari = kayitlar;
+  TN.urunBirlestir = birlestir;
+})(window.TN);

@@ -1,0 +1,156 @@
+// The product list is stored by BEMRA and KUVIL from two processes: each one
+// merges what the other stored against the list it last read.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { ortakYukle, yerli } from "../yardimci/ortak.mjs";
+
+const { TN } = ortakYukle();
+
+// A printed product as both programs last read it.
+const urun = (id, alanlar = {}) => ({
+  id,
+  barkod: "869" + id,
+  ad: "Ürün " + id,
+  fiyat: 10,
+  eski: 0,
+  birim: "adet",
+  miktar: 0,
+  mensei: "",
+  raf: "A1",
+  kategori: "Gıda",
+  adet: 1,
+  eklendi: 1000,
+  fiyatTarih: 1000,
+  basildi: 2000,
+  ...alanlar,
+});
+const TABAN = [urun("a"), urun("b"), urun("c")];
+
+const kopya = (liste) => liste.map((u) => ({ ...u }));
+// Applies the edits to a copy of the base: id → fields (null deletes), "+" → products added.
+function duzenle(degisiklikler) {
+  const liste = kopya(TABAN).filter((u) => degisiklikler[u.id] !== null);
+  for (const u of liste) Object.assign(u, degisiklikler[u.id] || {});
+  return [...liste, ...kopya(degisiklikler["+"] || [])];
+}
+const sirala = (liste) => [...liste].sort((x, y) => x.id.localeCompare(y.id));
+
+// Each row: what KUVIL and BEMRA changed since the base, and the list that
+// either of them stores after merging the other's stored list. `catisma`:
+// the deletion that did not happen, named by who merges.
+const tablo = [
+  {
+    ad: "KUVIL imports names, barcodes and shelves; BEMRA then changes Adet",
+    kuvil: { a: { ad: "Çay 1 kg", barkod: "8690000000012", raf: "R7" }, b: { ad: "Şeker", raf: "R8" } },
+    bemra: { a: { adet: 4 }, b: { adet: 2 } },
+    beklenen: { a: { ad: "Çay 1 kg", barkod: "8690000000012", raf: "R7", adet: 4 }, b: { ad: "Şeker", raf: "R8", adet: 2 } },
+  },
+  {
+    ad: "KUVIL renames; BEMRA prints the label",
+    kuvil: { a: { ad: "Yeni ad" } },
+    bemra: { a: { basildi: 3000 } },
+    beklenen: { a: { ad: "Yeni ad", basildi: 3000 } },
+  },
+  {
+    ad: "KUVIL changes shelf and category; BEMRA changes the price",
+    kuvil: { a: { raf: "Z9", kategori: "İçecek" } },
+    bemra: { a: { fiyat: 12.5, eski: 15, fiyatTarih: 4000 } },
+    beklenen: { a: { raf: "Z9", kategori: "İçecek", fiyat: 12.5, eski: 15, fiyatTarih: 4000 } },
+  },
+  {
+    ad: "KUVIL deletes a product that BEMRA edits",
+    kuvil: { a: null },
+    bemra: { a: { ad: "Düzeltildi", fiyat: 11, fiyatTarih: 4000 } },
+    beklenen: { a: { ad: "Düzeltildi", fiyat: 11, fiyatTarih: 4000 } },
+    catisma: { bemra: "korundu", kuvil: "silinmedi" },
+  },
+  {
+    ad: "both add a product with one barcode",
+    kuvil: { "+": [urun("k1", { barkod: "8691234567892", ad: "Kiosk adı", fiyat: 7, fiyatTarih: 5000, basildi: undefined, raf: "K" })] },
+    bemra: { "+": [urun("b1", { barkod: "8691234567892", ad: "Bemra adı", fiyat: 8, fiyatTarih: 6000, basildi: undefined, adet: 3, raf: undefined })] },
+    // One record: the later price, the merging page's other fields, the shelf only KUVIL gave.
+    tekBarkod: "8691234567892",
+  },
+  {
+    ad: "KUVIL fixes a price; BEMRA prints with the old one",
+    kuvil: { a: { fiyat: 12, fiyatTarih: 2500 } },
+    bemra: { a: { basildi: 3000 } },
+    // The print carried 10: the product stays marked for a label with 12.
+    beklenen: { a: { fiyat: 12, fiyatTarih: 2500 } },
+  },
+  {
+    ad: "both change the price: the later change decides price, old price and date",
+    kuvil: { a: { fiyat: 12, eski: 0, fiyatTarih: 5000 }, b: { fiyat: 30, eski: 40, fiyatTarih: 3000 } },
+    bemra: { a: { fiyat: 14, eski: 20, fiyatTarih: 4000 }, b: { fiyat: 25, fiyatTarih: 3500 } },
+    beklenen: { a: { fiyat: 12, eski: 0, fiyatTarih: 5000 }, b: { fiyat: 25, eski: 0, fiyatTarih: 3500 } },
+  },
+  {
+    ad: "a deletion on one side wins over a print or label count on the other",
+    kuvil: { a: null, b: null },
+    bemra: { a: { basildi: 3000 }, b: { adet: 5 } },
+    beklenen: { a: null, b: null },
+  },
+  {
+    ad: "deletions and additions on both sides",
+    kuvil: { a: null, "+": [urun("k2", { barkod: "" })] },
+    bemra: { c: null, "+": [urun("b2", { barkod: "" })] },
+    beklenen: { a: null, c: null, "+": [urun("k2", { barkod: "" }), urun("b2", { barkod: "" })] },
+  },
+];
+
+for (const satir of tablo) {
+  test(`merge: ${satir.ad}`, () => {
+    for (const [ben, o] of [["bemra", "kuvil"], ["kuvil", "bemra"]]) {
+      const benim = duzenle(satir[ben]);
+      const sonuc = TN.urunBirlestir(benim, duzenle(satir[o]), kopya(TABAN));
+      const liste = yerli(sonuc.liste);
+      const kim = `${ben} merges ${o}'s list`;
+      if (satir.tekBarkod) {
+        const ikiz = liste.filter((u) => u.barkod === satir.tekBarkod);
+        assert.equal(ikiz.length, 1, kim);
+        const [k, b] = [duzenle(satir.kuvil).at(-1), duzenle(satir.bemra).at(-1)];
+        const [benimki, onunki] = ben === "bemra" ? [b, k] : [k, b];
+        // The stored record's id stays, so the other page keeps recognising it.
+        assert.deepEqual(ikiz[0], { ...benimki, fiyat: 8, fiyatTarih: 6000, raf: "K", id: onunki.id }, kim);
+        assert.deepEqual(yerli([...sonuc.kimlikler]), [[benimki.id, ikiz[0].id]], kim);
+      } else {
+        assert.deepEqual(sirala(liste), sirala(duzenle(satir.beklenen)), kim);
+      }
+      const catismalar = sonuc.catismalar.map((c) => [c.tur, c.urun.id]);
+      assert.deepEqual(yerli(catismalar), satir.catisma ? [[satir.catisma[ben], "a"]] : [], kim);
+    }
+  });
+}
+
+test("merge: where both changed one field the merging page keeps its value; an unchanged list brings nothing", () => {
+  const benim = duzenle({ a: { raf: "Ben" } });
+  const sonuc = TN.urunBirlestir(benim, duzenle({ a: { raf: "O", ad: "O adı" } }), kopya(TABAN));
+  assert.deepEqual(yerli(sonuc.liste[0]), { ...TABAN[0], raf: "Ben", ad: "O adı" });
+  // This page's objects are kept, updated in place: dialogs may hold them.
+  assert.equal(sonuc.liste[0], benim[0]);
+  const bos = TN.urunBirlestir(duzenle({ a: { raf: "Ben" } }), kopya(TABAN), kopya(TABAN));
+  assert.equal(bos.disaridan, false);
+});
+
+test("merge: the other side's new products keep their place next to their stored neighbours", () => {
+  const yeni = urun("y");
+  const kayitli = [urun("a"), yeni, urun("b"), urun("c")];
+  const sonuc = TN.urunBirlestir(kopya([urun("c"), urun("b"), urun("a")]), kayitli, kopya(TABAN));
+  assert.deepEqual(yerli(sonuc.liste.map((u) => u.id)), ["c", "b", "a", "y"]);
+  const basta = TN.urunBirlestir(kopya(TABAN), [yeni, ...kopya(TABAN)], kopya(TABAN));
+  assert.deepEqual(yerli(basta.liste.map((u) => u.id)), ["y", "a", "b", "c"]);
+});
+
+test("stored records without an id, or with a repeated one, get the same ids in both programs", () => {
+  const metin = JSON.stringify([{ ad: "X", fiyat: 1 }, { ad: "X", fiyat: 2 }, { barkod: "5", ad: "Y" }, { id: "d", ad: "D" }, { id: "d", ad: "E" }, 7]);
+  const bir = yerli(TN.urunKayitlari(JSON.parse(metin)));
+  const iki = yerli(TN.urunKayitlari(JSON.parse(metin)));
+  assert.deepEqual(bir, iki);
+  const idler = bir.map((u) => u.id);
+  assert.equal(new Set(idler).size, 5, "non-records dropped, ids unique");
+  assert.equal(idler[3], "d");
+  // A record changed in the store without an id keeps the id it had.
+  const degismis = yerli(TN.urunKayitlari([{ ad: "X", fiyat: 9 }, { ad: "X", fiyat: 2 }, { barkod: "5", ad: "Y2" }]));
+  assert.deepEqual(degismis.map((u) => u.id), idler.slice(0, 3));
+  assert.equal(TN.urunKayitlari({ ad: "liste değil" }), null);
+});

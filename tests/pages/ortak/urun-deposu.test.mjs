@@ -1,0 +1,147 @@
+// A page's product list against a store that the other program writes too,
+// and that may refuse a read or a write.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { ortakYukle, yerli } from "../yardimci/ortak.mjs";
+
+const urun = (id, alanlar = {}) => ({ id, barkod: "", ad: id.toUpperCase(), fiyat: 10, eski: 0, raf: "", fiyatTarih: 1000, ...alanlar });
+
+// A host over one in-memory data set "urunler"; `okuma` and `yazma` decide
+// how the next calls answer.
+function kur(ilk, secenekler = {}) {
+  const kabuk = {
+    metin: JSON.stringify(ilk),
+    yazimlar: 0,
+    okuma: "tamam",
+    yazma: true,
+  };
+  const { TN, window } = ortakYukle({
+    tnVeri: async () => {
+      if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
+      return kabuk.metin;
+    },
+    tnVeriYaz: async (_, metin) => {
+      if (kabuk.yazma !== true) return false;
+      kabuk.yazimlar++;
+      kabuk.metin = metin;
+      return true;
+    },
+  });
+  const sayfa = { liste: [], koyulan: 0 };
+  const depo = TN.urunDeposu({
+    al: () => sayfa.liste,
+    koy: (liste) => {
+      sayfa.liste = liste;
+      sayfa.koyulan++;
+    },
+    ...secenekler,
+  });
+  kabuk.kayitli = () => JSON.parse(kabuk.metin);
+  // Another program stores its version of the list.
+  kabuk.baskasiYazar = (liste) => (kabuk.metin = JSON.stringify(liste));
+  const bildirimler = () => (window.document.getElementById("bildirim")?.children || []).map((b) => [b.textContent, b.className]);
+  return { TN, window, depo, sayfa, kabuk, bildirimler };
+}
+
+const HATA_YAZMA = ["Ürün listesi kaydedilemedi; değişiklik kaydedilmedi.", "bld h"];
+const HATA_OKUMA = ["Ürün listesi okunamadı; değişiklik kaydedilmedi.", "bld h"];
+
+test("a change counts only when stored: a refused write takes it back, says so, and reverts nobody's work", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  const a = o.sayfa.liste[0];
+  o.kabuk.baskasiYazar([urun("a"), urun("b", { raf: "kiosk" })]);
+
+  o.kabuk.yazma = false;
+  assert.equal(await o.depo.degistir(() => void (a.fiyat = 99)), false);
+  assert.deepEqual(o.bildirimler(), [HATA_YAZMA]);
+  assert.equal(a.fiyat, 10, "the change is taken back");
+  assert.equal(o.sayfa.liste[0], a, "the page keeps its objects");
+  assert.equal(o.kabuk.yazimlar, 0);
+
+  o.kabuk.yazma = true;
+  assert.equal(await o.depo.degistir(() => void (a.raf = "bemra")), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { raf: "kiosk" })]);
+  assert.equal(o.bildirimler().length, 1);
+});
+
+test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {
+  const o = kur([urun("a")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.okuma = "hata";
+  let cagrildi = false;
+  assert.equal(await o.depo.degistir(() => void (cagrildi = true), { taze: true }), false);
+  assert.equal(cagrildi, false, "no change made on a list that could not be refreshed");
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].fiyat = 5)), false);
+  assert.equal(o.sayfa.liste[0].fiyat, 10);
+  assert.equal(await o.depo.tazele(), false);
+  assert.deepEqual(o.bildirimler(), [HATA_OKUMA, HATA_OKUMA]);
+  assert.equal(o.kabuk.yazimlar, 0);
+
+  // With `taze` the change sees what the other program stored meanwhile.
+  o.kabuk.okuma = "tamam";
+  o.kabuk.baskasiYazar([urun("a", { fiyat: 12, fiyatTarih: 5000 }), urun("k")]);
+  let gorulen;
+  assert.equal(await o.depo.degistir(() => void (gorulen = yerli(o.sayfa.liste.map((u) => [u.id, u.fiyat]))), { taze: true }), true);
+  assert.deepEqual(gorulen, [["a", 12], ["k", 10]]);
+});
+
+test("a stored list that reads as nothing: KUVIL writes nothing, BEMRA stores its whole list", async () => {
+  for (const [onar, yazilir] of [[false, false], [true, true]]) {
+    const o = kur([urun("a")], { okunamayaniOnar: onar });
+    o.sayfa.liste = await o.depo.yukle();
+    o.kabuk.metin = "[{bozuk";
+    assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R")), yazilir);
+    assert.equal(o.kabuk.metin === "[{bozuk", !yazilir);
+    if (yazilir) assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R" })]);
+  }
+  // Nothing stored yet is no loss: the first list is stored.
+  const ilk = kur([]);
+  ilk.kabuk.metin = "";
+  ilk.sayfa.liste = await ilk.depo.yukle();
+  assert.equal(await ilk.depo.degistir(() => void ilk.sayfa.liste.push(urun("y"))), true);
+});
+
+test("a delayed write that fails is tried once more, then reported; the change waits for the next store", async () => {
+  const o = kur([urun("a")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.yazma = false;
+  o.sayfa.liste[0].raf = "R1";
+  o.depo.kaydet();
+  await new Promise((r) => setTimeout(r, 500));
+  assert.deepEqual(o.bildirimler(), [], "the second try is still to come");
+  o.kabuk.yazma = true;
+  await new Promise((r) => setTimeout(r, 400));
+  assert.equal(o.kabuk.kayitli()[0].raf, "R1", "stored by the second try");
+  assert.deepEqual(o.bildirimler(), []);
+
+  o.kabuk.yazma = false;
+  o.sayfa.liste[0].raf = "R2";
+  o.depo.kaydet();
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.deepEqual(o.bildirimler(), [["Ürün listesi kaydedilemedi; son değişiklikler saklanmadı.", "bld h"]]);
+  assert.equal(o.sayfa.liste[0].raf, "R2", "kept in the page");
+  o.kabuk.yazma = true;
+  o.sayfa.liste.push(urun("b"));
+  assert.equal(await o.depo.degistir(() => {}), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R2" }), urun("b")]);
+});
+
+test("closing carries out the waiting store, merge included, and waits until the host answered", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.baskasiYazar([urun("a"), urun("b", { ad: "Kiosk" })]);
+  o.sayfa.liste[0].raf = "son";
+  o.depo.kaydet();
+  await o.window.__tnKapanis();
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "son" }), urun("b", { ad: "Kiosk" })]);
+});
+
+test("a product deleted here that the other program changed stays, and the page says so", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.baskasiYazar([urun("a", { fiyat: 20, fiyatTarih: 5000 }), urun("b")]);
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste = [])), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { fiyat: 20, fiyatTarih: 5000 })]);
+  assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
+});
