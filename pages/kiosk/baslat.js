@@ -10,9 +10,9 @@
   setInterval(() => { if (!K.yonetimAcik) K.taramaAlaniOdakla(); }, 1500);
   setInterval(() => { if (!K.yonetimAcik) K.yukleUrun(); }, 60000);
 
-  Promise.all(['urunler', 'fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null)))
-    .then(([urunVerisi, ayarVerisi, istatistikVerisi]) => {
-      K.urunler = Array.isArray(urunVerisi) ? urunVerisi : [];
+  Promise.all([K.depo.yukle(), ...['fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null))])
+    .then(([urunler, ayarVerisi, istatistikVerisi]) => {
+      K.urunler = urunler;
       K.indeksle();
       K.ayar = K.ayarKur(ayarVerisi);
       K.istatistik = K.istatistikKur(istatistikVerisi);

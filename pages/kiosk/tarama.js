@@ -12,15 +12,16 @@
 
   K.sahne = 'bekle';
 
-  // A read that yields nothing at all (the file is missing for a moment while another program
-  // replaces it, or cannot be read) keeps the list in hand, so that an edit made right after it
-  // never writes a list that lost its products.
-  K.yukleUrun = async function () {
-    const veri = await TN.oku('urunler').catch(() => null);
-    if (Array.isArray(veri)) K.urunler = veri;
-    else if (veri !== null) K.urunler = [];
-    K.indeksle();
-  };
+  // The label program stores the same list: its changes are merged in, and a read that
+  // fails keeps the list in hand.
+  K.depo = TN.urunDeposu({
+    al: () => K.urunler,
+    koy(liste) {
+      K.urunler = liste;
+      K.indeksle();
+    },
+  });
+  K.yukleUrun = () => K.depo.tazele();
 
   K.indeksle = function () {
     K.kodlar = TN.kodDizini(K.urunler);

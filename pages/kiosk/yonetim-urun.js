@@ -1,5 +1,5 @@
 // Products tab: importing a product list, and the quick price fix. Both edits read the list
-// afresh and write it back at once, to keep the window for losing the label program's changes short.
+// afresh, merge, and store it at once; what was typed stays when the store refuses.
 (function (K) {
   "use strict";
 
@@ -30,11 +30,12 @@
   $('aktar').addEventListener('click', async () => {
     if (!bekleyenKayitlar.length) return;
     const kayitlar = bekleyenKayitlar;
-    bekleyenKayitlar = [];
-    await K.yukleUrun();
-    const { eklenen, guncellenen } = kayitlariIsle(kayitlar, Date.now());
-    await TN.yaz('urunler', K.urunler, true);
+    let sayilar;
+    const tamam = await K.depo.degistir(() => { sayilar = kayitlariIsle(kayitlar, Date.now()); }, { taze: true });
+    if (!tamam) return;
+    const { eklenen, guncellenen } = sayilar;
     K.indeksle();
+    bekleyenKayitlar = [];
     $('iceMetin').value = '';
     $('iceDurum').textContent = '';
     TN.bildir(`${eklenen} ürün eklendi, ${guncellenen} fiyat güncellendi.`, 'ok');
@@ -80,14 +81,17 @@
     }
     if (!TN.fiyatOnayla(secilenUrun.fiyat, fiyat)) return;
     const secilen = secilenUrun;
-    await K.yukleUrun();
     const barkod = metin(secilen.barkod);
     const id = metin(secilen.id);
-    const urun = (barkod && TN.kodBul(K.kodlar, barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
-    if (!urun) return;
-    urun.fiyat = fiyat;
-    urun.fiyatTarih = Date.now();
-    await TN.yaz('urunler', K.urunler, true);
+    let urun;
+    // Found again in the fresh list; a product gone meanwhile stops the fix without a word.
+    const tamam = await K.depo.degistir(() => {
+      urun = (barkod && TN.kodBul(K.kodlar, barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
+      if (!urun) return false;
+      urun.fiyat = fiyat;
+      urun.fiyatTarih = Date.now();
+    }, { taze: true });
+    if (!tamam) return;
     TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'da “fiyatı değişen” olarak işaretlendi)`, 'ok');
     $('hizliAra').value = '';
     $('hizliFiyat').value = '';

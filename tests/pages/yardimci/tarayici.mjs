@@ -55,9 +55,10 @@ function sunucuBaslat(anahtar, tarayiciYolu, ortam) {
  * secenekler.saat: install Playwright's clock before the page loads
  * secenekler.ortam: extra environment variables for the server
  * secenekler.gorunum: Playwright viewport, default 1366 × 860
+ * secenekler.klasor: a folder of the caller's (two pages on one data folder); kept on close
  */
 export async function sayfaAc(anahtar, secenekler = {}) {
-  const klasor = mkdtempSync(join(tmpdir(), 'tanzo-sayfa-'));
+  const klasor = secenekler.klasor || mkdtempSync(join(tmpdir(), 'tanzo-sayfa-'));
   const yerel = join(klasor, 'yerel');
   const ev = join(klasor, 'ev');
   const veriKlasoru = join(yerel, 'TANZO', 'Veri');
@@ -113,7 +114,7 @@ export async function sayfaAc(anahtar, secenekler = {}) {
       await baglam.close();
       await tarayiciBirak();
       surec.kill('SIGTERM');
-      rmSync(klasor, { recursive: true, force: true });
+      if (!secenekler.klasor) rmSync(klasor, { recursive: true, force: true });
     },
   };
 }
