@@ -43,6 +43,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
 
     await page.click("#y-yazdir");
     await page.click("#y-yazdir");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(59);
     assert.equal(await baskiSayisi(page), 0, "the dialog waits 60 ms");
     await page.clock.runFor(1);
@@ -64,6 +65,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
     // A cancelled print: the user answers no, and every mark stays.
     assert.match(await basildiSorusu(page).textContent(), /Etiketler basıldı mı\?/);
     await page.keyboard.press("Control+p");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(60);
     assert.equal(await baskiSayisi(page), 1, "no second print while the question is open");
     await basildiCevapla(page, "Hayır");
@@ -76,6 +78,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
 
     // Printed and confirmed.
     await page.click("#y-yazdir");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(60);
     assert.equal(await baskiSayisi(page), 2);
     const simdi = await page.evaluate(() => Date.now());
@@ -95,6 +98,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
     // Printing the price-changed products empties that source and hides the badge.
     await kaynakSec(page, "Fiyatı değişenler");
     await page.click("#y-yazdir");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(60);
     assert.equal(await baskiSayisi(page), 3);
     await basildiCevapla(page, "Evet");
@@ -129,10 +133,12 @@ test("a thermal template prints each label on a page of its own size, under a ne
     await baskiyiYakala(page);
     await kaynakSec(page, "Tümü");
     await page.click("#y-yazdir");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(60);
     await page.keyboard.press("Escape");
     await page.selectOption("#y-sablon", "t-58x40");
     await page.click("#y-yazdir");
+    await page.evaluate(() => BEMRA.depo.tazele()); // the print reads the list again first
     await page.clock.runFor(60);
     assert.equal(await baskiSayisi(page), 2);
     assert.deepEqual(await sayfaKurallari(page), [["58mm 40mm", "0px"]], "the page rule was replaced");
