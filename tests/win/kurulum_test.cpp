@@ -1,6 +1,7 @@
 // Installation under Wine, end to end: the scripts that PowerShell and cmd
 // really receive through the command line, for a profile whose folder holds a
-// single quote and a blank.
+// single quote and a blank; the scripts carried out, made to fail statement by
+// statement; and the real executable removing its own installation.
 #include "app/katalog.h"
 #include "app/klasor.h"
 #include "install/betik.h"
@@ -10,14 +11,74 @@
 #include "tests/win/ortak.h"
 
 #include <gtest/gtest.h>
+#include <propsys.h>
+#include <shlobj.h>
 
 #include <fstream>
+#include <iostream>
 
 namespace tanzo::test {
 namespace {
 
 const std::vector<std::string> kPsOnEki = {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass",
                                            "-Command"};
+const std::wstring kKaldirmaKayitlari = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+bool var(const std::string& yol) { return GetFileAttributesW(platform::genis(yol).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Waits up to 15 s for the path to go: the delayed removal runs in a process of its own.
+bool kaybolur(const std::string& yol)
+{
+    for (int i = 0; i < 150 && var(yol); ++i) Sleep(100);
+    return !var(yol);
+}
+
+std::optional<std::string> kayitMetni(const std::wstring& anahtar, const wchar_t* ad)
+{
+    wchar_t deger[1024];
+    DWORD boy = sizeof deger;
+    if (RegGetValueW(HKEY_CURRENT_USER, anahtar.c_str(), ad, RRF_RT_REG_SZ, nullptr, deger, &boy) != ERROR_SUCCESS)
+        return std::nullopt;
+    return platform::dar(deger);
+}
+
+// One registry value set for a test and put back as it was afterwards.
+class GeciciKayit {
+public:
+    GeciciKayit(std::wstring anahtar, std::wstring ad, DWORD tur, const std::wstring& deger)
+        : anahtar_(std::move(anahtar)), ad_(std::move(ad))
+    {
+        DWORD yeni = 0;
+        RegCreateKeyExW(HKEY_CURRENT_USER, anahtar_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h_, &yeni);
+        anahtarYeni_ = yeni == REG_CREATED_NEW_KEY;
+        DWORD boy = 0;
+        if (RegQueryValueExW(h_, ad_.c_str(), nullptr, &eskiTur_, nullptr, &boy) == ERROR_SUCCESS) {
+            eski_.emplace(boy, '\0');
+            RegQueryValueExW(h_, ad_.c_str(), nullptr, &eskiTur_, reinterpret_cast<BYTE*>(eski_->data()), &boy);
+        }
+        RegSetValueExW(h_, ad_.c_str(), 0, tur, reinterpret_cast<const BYTE*>(deger.c_str()),
+                       static_cast<DWORD>((deger.size() + 1) * sizeof(wchar_t)));
+    }
+    ~GeciciKayit()
+    {
+        if (eski_)
+            RegSetValueExW(h_, ad_.c_str(), 0, eskiTur_, reinterpret_cast<const BYTE*>(eski_->data()),
+                           static_cast<DWORD>(eski_->size()));
+        else
+            RegDeleteValueW(h_, ad_.c_str());
+        RegCloseKey(h_);
+        if (anahtarYeni_) RegDeleteKeyW(HKEY_CURRENT_USER, anahtar_.c_str());
+    }
+    GeciciKayit(const GeciciKayit&) = delete;
+    GeciciKayit& operator=(const GeciciKayit&) = delete;
+
+private:
+    std::wstring anahtar_, ad_;
+    HKEY h_ = nullptr;
+    bool anahtarYeni_ = false;
+    DWORD eskiTur_ = 0;
+    std::optional<std::string> eski_;
+};
 
 class WinKurulum : public ::testing::Test {
 protected:
@@ -26,20 +87,23 @@ protected:
         profil = klasor.yol() + "\\O'Brien Ali";
         CreateDirectoryW(platform::genis(profil).c_str(), nullptr);
         CreateDirectoryW(platform::genis(profil + "\\Desktop").c_str(), nullptr);
-        for (const char* ad : {"LOCALAPPDATA", "APPDATA", "USERPROFILE"}) eski.push_back({ad, platform::ortam(ad)});
+        eskiYerel = platform::ortam("LOCALAPPDATA");
         platform::ortamAyarla("LOCALAPPDATA", profil + "\\AppData\\Local");
-        platform::ortamAyarla("APPDATA", profil + "\\AppData\\Roaming");
-        platform::ortamAyarla("USERPROFILE", profil);
         std::ofstream(std::filesystem::path(platform::genis(profil + "\\kurulum.exe")), std::ios::binary) << "MZ";
 
         ortam = platformOrtami();
         ortam.calisan = profil + "\\kurulum.exe";
+        ortam.baslatKlasoru = menu;
+        ortam.masaustu = masaustu;
         ortam.mesaj = [this](const std::string& baslik, const std::string& metin) { mesajlar.push_back(baslik + "|" + metin); };
+        ortam.soru = [](const std::string&, const std::string&) { return true; };
     }
 
     void TearDown() override
     {
-        for (const auto& [ad, deger] : eski) platform::ortamAyarla(ad, deger.value_or(""));
+        platform::ortamAyarla("LOCALAPPDATA", eskiYerel.value_or(""));
+        for (const wchar_t* ad : {L"TANZO-Masaustu", L"TANZO-rovek"})
+            RegDeleteTreeW(HKEY_CURRENT_USER, (kKaldirmaKayitlari + ad).c_str());
     }
 
     // The script of each PowerShell start, after checking its fixed arguments.
@@ -62,17 +126,25 @@ protected:
 
     GeciciKlasor klasor;
     std::string profil;
-    std::vector<std::pair<std::string, std::optional<std::string>>> eski;
+    std::string menu = klasor.yol() + "\\O'Brien Ali\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\TANZO";
+    std::string masaustu = klasor.yol() + "\\O'Brien Ali\\Desktop";
+    std::optional<std::string> eskiYerel;
     KurulumOrtami ortam;
     std::vector<std::string> mesajlar;
 };
 
-TEST_F(WinKurulum, KlasorlerKullanicininKlasorleri)
+TEST_F(WinKurulum, KlasorlerKabuktanGelir)
 {
-    EXPECT_EQ(platform::baslatKlasoru(), profil + "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\TANZO");
-    EXPECT_EQ(platform::masaustu(), profil + "\\Desktop");
-    RemoveDirectoryW(platform::genis(profil + "\\Desktop").c_str());
-    EXPECT_EQ(platform::masaustu(), profil + "\\OneDrive\\Desktop");
+    // A desktop moved elsewhere, as folder redirection and OneDrive do. (Wine 8 does not
+    // follow a moved Start menu, so only the desktop is moved here.)
+    const std::string tasinan = profil + "\\OneDrive - Örnek A.Ş";
+    const std::wstring kabuk = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    CreateDirectoryW(platform::genis(tasinan).c_str(), nullptr);
+    CreateDirectoryW(platform::genis(tasinan + "\\Masaüstü").c_str(), nullptr);
+    {
+        GeciciKayit masaustuKaydi(kabuk, L"Desktop", REG_EXPAND_SZ, platform::genis(tasinan + "\\Masaüstü"));
+        EXPECT_EQ(platform::masaustu(), tasinan + "\\Masaüstü");
+    }
     EXPECT_EQ(platform::kisayolDosyasi(profil, "ROVEK"), profil + "\\ROVEK.lnk");
 }
 
@@ -98,12 +170,11 @@ TEST_F(WinKurulum, KurIkiBetikGonderir)
         "uygulamaları';$k.WorkingDirectory='" + q + "\\AppData\\Local\\Programs\\TANZO';$k.Save();";
     EXPECT_EQ(gelen[0].substr(0, bas.size()), bas);
     const std::string simgeler = p + "\\AppData\\Local\\Programs\\TANZO\\simge\\";
-    const std::string menu = p + "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\TANZO\\";
     std::string beklenen = bas + kisayol(p + "\\Desktop\\TANZO Masaüstü.lnk", program, "", simgeler + "tanzo.ico",
                                          "TANZO ekosistem uygulamaları");
     for (const uygulama& u : webUygulamalari())
-        beklenen += kisayol(menu + u.Ad + ".lnk", program, "--uygulama " + u.Anahtar, simgeler + u.Anahtar + ".ico",
-                            u.Aciklama);
+        beklenen += kisayol(menu + "\\" + u.Ad + ".lnk", program, "--uygulama " + u.Anahtar,
+                            simgeler + u.Anahtar + ".ico", u.Aciklama);
     beklenen += kisayol(p + "\\Desktop\\POSNA.lnk", program, "--uygulama posna", simgeler + "posna.ico",
                         webUygulamasiBul("posna")->Aciklama);
     EXPECT_EQ(gelen[0], beklenen);
@@ -118,14 +189,126 @@ TEST_F(WinKurulum, KurIkiBetikGonderir)
               "Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
 }
 
-TEST_F(WinKurulum, KisayolBetigiBasarisizsaKayitYineYazilir)
+// Whatever statement fails first, the installation says so, stops there and
+// can be removed: the shortcuts before it exist, none after it, the uninstall
+// entry names the executable, and removal leaves nothing behind.
+TEST_F(WinKurulum, HerHataSirasindaHataVeKaldirilabilirKurulum)
 {
-    Kaydediciler kaydedici({"powershell"}, 1);
-    const KurulumSonucu sonuc = kur({}, ortam);
-    ASSERT_TRUE(sonuc.hata);
-    EXPECT_EQ(sonuc.hata->metin, "kısayollar oluşturulamadı: exit status 1");
-    EXPECT_EQ(sonuc.yol, profil + "\\AppData\\Local\\Programs\\TANZO\\TANZO.exe");
-    EXPECT_EQ(kaydedici.kayitlar(2, 0).size(), 2u);
+    const auto web = webUygulamalari();
+    std::vector<std::string> dosyalar{menu + "\\TANZO Masaüstü.lnk", masaustu + "\\TANZO Masaüstü.lnk"};
+    for (const uygulama& u : web) dosyalar.push_back(menu + "\\" + u.Ad + ".lnk");
+    dosyalar.push_back(masaustu + "\\POSNA.lnk");
+    const struct {
+        const char* ad;
+        std::string boz;             // text of the statement that fails; empty: the desktop folder is missing
+        std::size_t ilkYapilmayan;   // index of the first shortcut not made
+    } durumlar[] = {
+        {"ilk menü kısayolu", "TANZO\\TANZO Masaüstü.lnk'", 0},
+        {"masaüstü kısayolu", "Desktop\\TANZO Masaüstü.lnk'", 1},
+        {"masaüstü klasörü yok", "", 1},
+        {"son kısayol", "Desktop\\POSNA.lnk'", dosyalar.size() - 1},
+    };
+    const std::string program = profil + "\\AppData\\Local\\Programs\\TANZO\\TANZO.exe";
+    const std::wstring kayit = kKaldirmaKayitlari + L"TANZO-Masaustu";
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        CreateDirectoryW(platform::genis(masaustu).c_str(), nullptr);
+        if (d.boz.empty()) RemoveDirectoryW(platform::genis(masaustu).c_str());
+        mesajlar.clear();
+        Kaydediciler kaydedici({"powershell"});
+        kaydedici.yurut(d.boz);
+
+        const KurulumSonucu sonuc = kur({"posna"}, ortam);
+        ASSERT_TRUE(sonuc.hata);
+        EXPECT_EQ(sonuc.hata->metin, "kısayollar oluşturulamadı: exit status 1");
+        EXPECT_EQ(sonuc.yol, program);
+        EXPECT_TRUE(var(program));
+        for (std::size_t i = 0; i < dosyalar.size(); ++i)
+            EXPECT_EQ(var(dosyalar[i]), i < d.ilkYapilmayan) << dosyalar[i];
+        EXPECT_EQ(kayitMetni(kayit, L"UninstallString"), "\"" + program + "\" --kaldir");
+
+        kaldir(ortam);
+        EXPECT_EQ(mesajlar.size(), 1u);
+        EXPECT_FALSE(kayitMetni(kayit, L"DisplayName"));
+        EXPECT_FALSE(var(menu));
+        EXPECT_FALSE(var(dosyalar[1]));
+        EXPECT_FALSE(var(dosyalar.back()));
+        EXPECT_TRUE(kaybolur(profil + "\\AppData\\Local\\Programs\\TANZO"));
+    }
+}
+
+TEST_F(WinKurulum, TekilKurulumYarimKalincaKaldirilabilir)
+{
+    const uygulama& rovek = *webUygulamasiBul("rovek");
+    const std::string program = profil + "\\AppData\\Local\\Programs\\TANZO-rovek\\ROVEK.exe";
+    const std::wstring kayit = kKaldirmaKayitlari + L"TANZO-rovek";
+    Kaydediciler kaydedici({"powershell"});
+    kaydedici.yurut("Desktop\\ROVEK.lnk'");
+
+    EXPECT_FALSE(kurulumTeklifi(rovek, "ROVEK", ortam));
+    ASSERT_EQ(mesajlar.size(), 1u);
+    EXPECT_EQ(mesajlar[0], "ROVEK|Kurulum tamamlanamadı: exit status 1\n\nProgram kurulmadan açılacak.");
+    EXPECT_TRUE(var(menu + "\\ROVEK.lnk"));
+    EXPECT_FALSE(var(masaustu + "\\ROVEK.lnk"));
+    EXPECT_EQ(kayitMetni(kayit, L"UninstallString"), "\"" + program + "\" --kaldir");
+    EXPECT_EQ(kayitMetni(kayit, L"URLInfoAbout"), rovek.Adres);
+
+    tekilKaldir(rovek, "ROVEK", ortam);
+    EXPECT_FALSE(kayitMetni(kayit, L"DisplayName"));
+    EXPECT_FALSE(var(menu + "\\ROVEK.lnk"));
+    EXPECT_TRUE(kaybolur(profil + "\\AppData\\Local\\Programs\\TANZO-rovek"));
+}
+
+// Each shortcut carries the taskbar identity of the window it opens, set after
+// the script made it, and still opens what the script said.
+TEST_F(WinKurulum, KisayollarPencereninKimliginiTasir)
+{
+    Kaydediciler kaydedici({"powershell"});
+    kaydedici.yurut();
+    const KurulumSonucu sonuc = kur({"posna"}, ortam);
+    ASSERT_FALSE(sonuc.hata) << sonuc.hata->metin;
+
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const PROPERTYKEY kimlikAnahtari = {
+        {0x9F4C2855, 0x9F79, 0x4B39, {0xA8, 0xD0, 0xE1, 0xD4, 0x2D, 0xE1, 0xD5, 0xF3}}, 5};
+    const struct {
+        std::string dosya, argumanlar, kimlik;
+    } durumlar[] = {
+        {menu + "\\TANZO Masaüstü.lnk", "", "TANZO.Masaustu"},
+        {menu + "\\ROVEK.lnk", "--uygulama rovek", "TANZO.Masaustu.rovek"},
+        {masaustu + "\\POSNA.lnk", "--uygulama posna", "TANZO.Masaustu.posna"},
+    };
+    int okunan = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        IShellLinkW* baglanti = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                                  reinterpret_cast<void**>(&baglanti)));
+        IPersistFile* dosya = nullptr;
+        baglanti->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&dosya));
+        ASSERT_HRESULT_SUCCEEDED(dosya->Load(platform::genis(d.dosya).c_str(), STGM_READ));
+        wchar_t metin[MAX_PATH];
+        baglanti->GetPath(metin, MAX_PATH, nullptr, 0);
+        EXPECT_EQ(platform::dar(metin), sonuc.yol);
+        baglanti->GetArguments(metin, MAX_PATH);
+        EXPECT_EQ(platform::dar(metin), d.argumanlar);
+        IPropertyStore* ozellikler = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(baglanti->QueryInterface(IID_IPropertyStore, reinterpret_cast<void**>(&ozellikler)));
+        PROPVARIANT deger{};
+        const HRESULT okuma = ozellikler->GetValue(kimlikAnahtari, &deger);
+        if (okuma != E_NOTIMPL) {
+            ++okunan;
+            ASSERT_HRESULT_SUCCEEDED(okuma);
+            ASSERT_EQ(deger.vt, VT_LPWSTR);
+            EXPECT_EQ(platform::dar(deger.pwszVal), d.kimlik);
+            PropVariantClear(&deger);
+        }
+        ozellikler->Release();
+        dosya->Release();
+        baglanti->Release();
+    }
+    CoUninitialize();
+    if (okunan == 0) std::cout << "[ BİLGİ    ] this Wine reads no System.AppUserModel.ID back from a shortcut\n";
 }
 
 TEST_F(WinKurulum, KaldirKaydiSilerVeKlasoruSonraSildirir)
@@ -186,6 +369,66 @@ TEST_F(WinKurulum, TekilKurVeKaldir)
               "-Force -ErrorAction SilentlyContinue");
     EXPECT_EQ(kayitlar[1]["kuyruk"], "/C " + gecikmeliSilmeKomutu(tekilKlasor(rovek)));
     cmdBitsin();
+}
+
+// --- the real executable ---------------------------------------------------
+
+HWND surecinKutusu(DWORD surec)
+{
+    struct Arama {
+        DWORD surec;
+        HWND kutu = nullptr;
+    } arama{surec};
+    EnumWindows(
+        [](HWND h, LPARAM p) -> BOOL {
+            auto* a = reinterpret_cast<Arama*>(p);
+            DWORD sahip = 0;
+            GetWindowThreadProcessId(h, &sahip);
+            wchar_t sinif[16];
+            GetClassNameW(h, sinif, 16);
+            if (sahip == a->surec && std::wstring(sinif) == L"#32770" && IsWindowVisible(h)) a->kutu = h;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&arama));
+    return arama.kutu;
+}
+
+// The uninstall entry starts the installed executable itself with "--kaldir":
+// its folder holds the running program until the closing message is gone.
+TEST_F(WinKurulum, KuruluProgramKendiniKaldirir)
+{
+    // Without a loader, a registered runtime version is what the start-up check reads.
+    GeciciKayit calismaZamani(L"Software\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}",
+                              L"pv", REG_SZ, L"120.0.2210.91");
+    const std::string kurulu = profil + "\\AppData\\Local\\Programs\\TANZO";
+    const std::string program = kurulu + "\\TANZO.exe";
+    CreateDirectoryW(platform::genis(profil + "\\AppData").c_str(), nullptr);
+    CreateDirectoryW(platform::genis(profil + "\\AppData\\Local").c_str(), nullptr);
+    CreateDirectoryW(platform::genis(profil + "\\AppData\\Local\\Programs").c_str(), nullptr);
+    CreateDirectoryW(platform::genis(kurulu).c_str(), nullptr);
+    CreateDirectoryW(platform::genis(kurulu + "\\simge").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(platform::genis(winYolu(TANZO_PROGRAMI)).c_str(), platform::genis(program).c_str(), FALSE));
+    Kaydediciler kaydedici({"powershell"});
+    kaydedici.yurut();
+
+    std::wstring satir = L"\"" + platform::genis(program) + L"\" --kaldir";
+    STARTUPINFOW bilgi{sizeof bilgi};
+    PROCESS_INFORMATION surec{};
+    ASSERT_TRUE(CreateProcessW(platform::genis(program).c_str(), satir.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &bilgi, &surec));
+    CloseHandle(surec.hThread);
+    HWND kutu = nullptr;
+    for (int i = 0; i < 600 && !kutu; ++i, Sleep(100)) kutu = surecinKutusu(surec.dwProcessId);
+    ASSERT_TRUE(kutu) << "no closing message appeared";
+    // While the message is open nothing of the folder goes: the removal has not started.
+    Sleep(3000);
+    EXPECT_TRUE(var(kurulu + "\\simge"));
+    EXPECT_EQ(betikler(kaydedici.kayitlar(1)).size(), 1u);
+
+    PostMessageW(kutu, WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(WaitForSingleObject(surec.hProcess, 30000), WAIT_OBJECT_0);
+    CloseHandle(surec.hProcess);
+    EXPECT_TRUE(kaybolur(kurulu));
 }
 
 }  // namespace

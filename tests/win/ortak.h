@@ -65,8 +65,16 @@ public:
     ~Kaydediciler()
     {
         platform::ortamAyarla("PATH", eskiYol_);
-        SetEnvironmentVariableW(L"TANZO_KAYIT", nullptr);
-        SetEnvironmentVariableW(L"TANZO_CIKIS", nullptr);
+        for (const wchar_t* ad : {L"TANZO_KAYIT", L"TANZO_CIKIS", L"TANZO_YURUT", L"TANZO_BOZ"})
+            SetEnvironmentVariableW(ad, nullptr);
+    }
+
+    // From now on PowerShell scripts are carried out; a statement holding `boz` fails.
+    void yurut(const std::string& boz = "")
+    {
+        platform::ortamAyarla("TANZO_YURUT", "1");
+        if (boz.empty()) SetEnvironmentVariableW(L"TANZO_BOZ", nullptr);
+        else platform::ortamAyarla("TANZO_BOZ", boz);
     }
     std::string kayitDosyasi() const { return klasor_.yol() + "\\kayit.jsonl"; }
 
