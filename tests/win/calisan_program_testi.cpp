@@ -182,11 +182,26 @@ TEST_F(RovekPenceresi, SayfaBasligiPencereBasligiOlur)
     EXPECT_EQ(pencereMetni(tanzo.pencere()), "Faturalar — ROVEK");
 }
 
+// The window's rectangle once it has stopped changing (the first show and
+// the way back from full screen are carried out asynchronously by Wine's
+// window manager), waiting up to `bekleme` ms.
+RECT duranDikdortgen(HWND pencere, int bekleme = 3000)
+{
+    RECT onceki{}, simdi{};
+    GetWindowRect(pencere, &onceki);
+    for (int gecen = 0; gecen < bekleme; gecen += 100) {
+        Sleep(100);
+        GetWindowRect(pencere, &simdi);
+        if (EqualRect(&simdi, &onceki) && gecen >= 300) break;
+        onceki = simdi;
+    }
+    return simdi;
+}
+
 TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
 {
     const HWND pencere = tanzo.pencere();
-    RECT once{};
-    GetWindowRect(pencere, &once);
+    const RECT once = duranDikdortgen(pencere);
     ASSERT_TRUE(tanzo.komut(cagri(1, "tnTamEkran")));
     EXPECT_EQ(yanit(ortam, 1), cozum(true) + "; window._rpc[1] = undefined");
     ASSERT_TRUE(tanzo.komut(cagri(2, "rovekTamEkranMi")));
@@ -199,8 +214,7 @@ TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
 
     ASSERT_TRUE(tanzo.komut(cagri(3, "rovekTamEkran")));
     EXPECT_EQ(yanit(ortam, 3), cozum(false) + "; window._rpc[3] = undefined");
-    RECT sonra{};
-    GetWindowRect(pencere, &sonra);
+    const RECT sonra = duranDikdortgen(pencere);
     EXPECT_TRUE(EqualRect(&sonra, &once));
 }
 
