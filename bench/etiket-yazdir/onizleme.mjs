@@ -91,8 +91,9 @@ try {
     window.print = () => {};
     const sureler = [];
     for (let i = 0; i < tekrar; i++) {
+      // Printing reads the list again first, then builds the print area; both are timed.
       const t0 = performance.now();
-      BEMRA.yazdir.yazdir();
+      await BEMRA.yazdir.yazdir();
       sureler.push(performance.now() - t0);
       await new Promise((bitti) => setTimeout(bitti, 120));
       // The question after printing; the next print waits until it is answered.
@@ -108,7 +109,7 @@ try {
   console.log(`  boş etiket kutuları (taban): ${sonuc.taban.toFixed(1)} ms`);
   console.log(`  oran: ${(sonuc.gercek / sonuc.taban).toFixed(2)}   (hedef ≤ 3)`);
   console.log(`  aynı önizleme barkodsuz: ${sonuc.barkodsuz.toFixed(1)} ms, oran ${(sonuc.barkodsuz / sonuc.taban).toFixed(2)}`);
-  console.log(`  bütün sayfalar bir arada (baskı alanı, ${baskiAlani.etiket} etiket): ${baskiAlani.sure.toFixed(1)} ms`);
+  console.log(`  bütün sayfalar bir arada (liste yeniden okunup baskı alanı kuruldu, ${baskiAlani.etiket} etiket): ${baskiAlani.sure.toFixed(1)} ms`);
 } finally {
   await oturum.kapat();
 }
