@@ -1,16 +1,16 @@
 #include "app/baslangic.h"
 
-#include "app/ayarlar.h"
-#include "app/harf.h"
-#include "app/klasor.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/harf.h"
+#include "cekirdek/klasor.h"
 #include "install/suite.h"
 #include "install/tekil.h"
 #include "launcher/baslatici.h"
 #include "local/yerel_pencere.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/pencere.h"
-
-#include <filesystem>
 
 namespace tanzo {
 
@@ -56,12 +56,6 @@ YolKarari suiteYolu(std::span<const std::string> argumanlar)
     return {Yol::Baslatici, "TANZO.Masaustu", nullptr, "", false};
 }
 
-bool dosyaVar(const std::string& yol)
-{
-    std::error_code hata;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(yol), hata);
-}
-
 // The executable's folder when it is this build's own installation folder, else "".
 std::string kendiKurulumKlasoru(std::string_view derlemeAnahtari)
 {
@@ -87,19 +81,35 @@ void uygulamaPenceresi(const uygulama& giris, const std::string& baslik)
              .yukseklik = 900, .ilkGosterimdeBuyut = true});
 }
 
+bool kurulumTeklifiGerekir(const uygulama& giris)
+{
+    return teklifGerekir(ustKlasor(platform::calisanDosya()), tekilKlasor(giris),
+                         fileVar(yolBirlestir({tekilKlasor(giris), tekilDosya(giris)})));
+}
+
+// A single-application build: installed first when the user accepts the offer,
+// which then starts the installed copy instead.
+void tekilAc(const YolKarari& karar)
+{
+    const uygulama& giris = *karar.giris;
+    if (karar.kurulumTeklifi) {
+        if (auto kurulan = kurulumTeklifi(giris, karar.baslik)) {
+            platform::baslat(*kurulan, {});
+            return;
+        }
+    }
+    platform::kimlikAta(karar.kimlik);
+    if (giris.Adres.empty())
+        yerelPencere(giris, karar.baslik);
+    else
+        uygulamaPenceresi(giris, karar.baslik);
+}
+
 }  // namespace
 
 bool teklifGerekir(std::string_view calisanKlasor, std::string_view kurulumKlasor, bool kuruluDosyaVar)
 {
     return !harfDuyarsizEsit(calisanKlasor, kurulumKlasor) && !kuruluDosyaVar;
-}
-
-bool surumYeniMi(std::string_view surum)
-{
-    long ana = 0;
-    std::size_t i = 0;
-    for (; i < surum.size() && surum[i] >= '0' && surum[i] <= '9' && ana < 100000; ++i) ana = ana * 10 + (surum[i] - '0');
-    return i > 0 && ana > 99;
 }
 
 YolKarari yolSec(std::string_view derlemeAnahtari, std::span<const std::string> argumanlar,
@@ -109,40 +119,18 @@ YolKarari yolSec(std::string_view derlemeAnahtari, std::span<const std::string> 
     return suiteYolu(argumanlar);
 }
 
-bool tekilCalis(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar)
-{
-    auto kosul = [](const uygulama& giris) {
-        return teklifGerekir(ustKlasor(platform::calisanDosya()), tekilKlasor(giris),
-                             dosyaVar(yolBirlestir({tekilKlasor(giris), tekilDosya(giris)})));
-    };
-    auto karar = tekilYol(derlemeAnahtari, argumanlar, kosul);
-    if (!karar) return false;
-    const uygulama& giris = *karar->giris;
-    if (karar->yol == Yol::TekilKaldir) {
-        tekilKaldir(giris, karar->baslik);
-        return true;
-    }
-    if (karar->kurulumTeklifi) {
-        if (auto kurulan = kurulumTeklifi(giris, karar->baslik)) {
-            platform::baslat(*kurulan, {});
-            return true;
-        }
-    }
-    platform::kimlikAta(karar->kimlik);
-    if (giris.Adres.empty())
-        yerelPencere(giris, karar->baslik);
-    else
-        uygulamaPenceresi(giris, karar->baslik);
-    return true;
-}
-
 int programGiris(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar)
 {
     platform::yukleyiciKlasoru(kendiKurulumKlasoru(derlemeAnahtari));
     if (!calismaZamaniVar()) return 0;
-    if (tekilCalis(derlemeAnahtari, argumanlar)) return 0;
-    const YolKarari karar = suiteYolu(argumanlar);
+    const YolKarari karar = yolSec(derlemeAnahtari, argumanlar, kurulumTeklifiGerekir);
     switch (karar.yol) {
+    case Yol::TekilKaldir:
+        tekilKaldir(*karar.giris, karar.baslik);
+        break;
+    case Yol::TekilAc:
+        tekilAc(karar);
+        break;
     case Yol::SuiteKaldir:
         kaldir();
         break;
@@ -150,7 +138,7 @@ int programGiris(std::string_view derlemeAnahtari, const std::vector<std::string
         platform::kimlikAta(karar.kimlik);
         uygulamaPenceresi(*karar.giris, karar.baslik);
         break;
-    default:
+    case Yol::Baslatici:
         platform::kimlikAta(karar.kimlik);
         baslatici();
         break;

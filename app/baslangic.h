@@ -2,7 +2,7 @@
 // key, its arguments and the state of the install folders.
 #pragma once
 
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 
 #include <functional>
 #include <span>
@@ -38,13 +38,7 @@ YolKarari yolSec(std::string_view derlemeAnahtari, std::span<const std::string> 
 // The offer condition over plain facts.
 bool teklifGerekir(std::string_view calisanKlasor, std::string_view kurulumKlasor, bool kuruluDosyaVar);
 
-// Lock-down needs runtimes of major version 100 and later.
-bool surumYeniMi(std::string_view surum);
-
 // The program: runtime check, then the chosen road. Returns the exit status.
 int programGiris(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar);
-
-// Single-application dispatch: true when it handled the process.
-bool tekilCalis(std::string_view derlemeAnahtari, const std::vector<std::string>& argumanlar);
 
 }  // namespace tanzo

@@ -1,8 +1,9 @@
 // Speed of the data store against the plainest safe file handling, measured
 // in the same run: writing a temporary file, flushing it and renaming it into
 // place; reading a file whole. Prints medians, MB/s and the ratio.
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
 #include "local/veri.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <algorithm>

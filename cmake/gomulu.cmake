@@ -17,7 +17,7 @@ foreach(girdi IN LISTS GIRDILER)
   math(EXPR i "${i} + 1")
 endforeach()
 file(WRITE "${CIKTI}.yeni" "// Generated at build time; do not edit.
-#include \"app/gomulu.h\"
+#include \"cekirdek/gomulu.h\"
 
 #include <array>
 #include <utility>

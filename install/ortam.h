@@ -3,8 +3,8 @@
 // delayed folder removal and the message boxes. Tests give their own.
 #pragma once
 
+#include "cekirdek/hata.h"
 #include "platform/kurulum.h"
-#include "window/baglanti.h"
 
 #include <functional>
 #include <optional>

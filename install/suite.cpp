@@ -1,9 +1,11 @@
 #include "install/suite.h"
 
-#include "app/gomulu.h"
-#include "app/katalog.h"
-#include "app/klasor.h"
-#include "install/dosya.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/katalog.h"
+#include "cekirdek/klasor.h"
+#include "install/kopya.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 
 namespace tanzo {
 

@@ -1,8 +1,10 @@
 #include "install/tekil.h"
 
-#include "app/gomulu.h"
-#include "app/klasor.h"
-#include "install/dosya.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/klasor.h"
+#include "install/kopya.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 
 namespace tanzo {
 

@@ -1,7 +1,7 @@
 // Installation offer, installation and removal of a single-application build.
 #pragma once
 
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 #include "install/ortam.h"
 
 #include <optional>

@@ -1,11 +1,12 @@
 #include "launcher/baslatici.h"
 
-#include "app/ayarlar.h"
-#include "app/katalog.h"
-#include "app/klasor.h"
-#include "install/dosya.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/katalog.h"
+#include "cekirdek/klasor.h"
 #include "install/suite.h"
 #include "launcher/sayfa.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,9 @@
 #include "launcher/sayfa.h"
 
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tanzo {
 

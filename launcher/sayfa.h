@@ -1,7 +1,7 @@
 // The launcher page: its template completed with the catalogue and the icons.
 #pragma once
 
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 
 #include <functional>
 #include <optional>

@@ -1,16 +1,14 @@
 #include "local/veri.h"
 
-#include "app/harf.h"
-#include "app/klasor.h"
+#include "cekirdek/harf.h"
+#include "cekirdek/klasor.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/kurallar.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <regex>
 
 namespace tanzo {
@@ -23,8 +21,6 @@ const std::regex kVeriAdiDeseni("^[a-z0-9-]{1,40}$");
 
 // A temporary file older than this was left by a write that was stopped.
 constexpr auto kArtikYasi = std::chrono::hours(1);
-
-fs::path yolu(const std::string& metin) { return fs::u8path(metin); }
 
 std::string metni(const fs::path& yol)
 {
@@ -42,55 +38,18 @@ void klasorOlustur(const fs::path& klasor)
 }
 
 // Writes the whole file with mode 0644; false when any byte did not arrive.
-bool dosyaYaz(const std::string& yol, std::string_view onEk, std::string_view metin)
+bool veriDosyasiYaz(const std::string& yol, std::string_view metin)
 {
-    {
-        std::ofstream cikis(yolu(yol), std::ios::binary | std::ios::trunc);
-        if (!cikis) return false;
-        cikis.write(onEk.data(), static_cast<std::streamsize>(onEk.size()));
-        cikis.write(metin.data(), static_cast<std::streamsize>(metin.size()));
-        cikis.close();
-        if (!cikis) return false;
-    }
+    if (dosyaYaz(yol, metin)) return false;
     std::error_code hata;
-    fs::permissions(yolu(yol), fs::perms(0644), hata);
+    fs::permissions(fsYol(yol), fs::perms(0644), hata);
     return true;
-}
-
-std::optional<std::string> dosyaOku(const std::string& yol)
-{
-    std::error_code hata;
-    if (!fs::is_regular_file(yolu(yol), hata)) return std::nullopt;
-    std::ifstream giris(yolu(yol), std::ios::binary);
-    if (!giris) return std::nullopt;
-    // The size of the file that is open, not of whatever the name means by now.
-    giris.seekg(0, std::ios::end);
-    const std::streamoff boyut = giris.tellg();
-    if (boyut < 0) return std::nullopt;
-    giris.seekg(0);
-    std::string metin(static_cast<std::size_t>(boyut), '\0');
-    if (!giris.read(metin.data(), boyut)) return std::nullopt;
-    return metin;
-}
-
-// Each write gets a temporary file of its own: two processes that store the
-// same data set at once must not write into one file.
-std::string geciciAd(const std::string& yol)
-{
-    static std::atomic<std::uint64_t> sayac{0};
-    std::random_device rastgele;  // drawn per name, so forked processes differ too
-    const auto zaman = std::chrono::steady_clock::now().time_since_epoch().count();
-    const std::uint64_t damga = (std::uint64_t{rastgele()} << 32 | rastgele()) ^ static_cast<std::uint64_t>(zaman);
-    char ek[48];
-    std::snprintf(ek, sizeof ek, "%016llx-%llu", static_cast<unsigned long long>(damga),
-                  static_cast<unsigned long long>(++sayac));
-    return yol + ".tmp-" + ek;
 }
 
 // Removes temporary files of this data set that a stopped write left behind.
 void artiklariSil(const std::string& yol)
 {
-    const fs::path hedef = yolu(yol);
+    const fs::path hedef = fsYol(yol);
     const std::string onEk = metni(hedef.filename()) + ".tmp";
     const auto sinir = fs::file_time_type::clock::now() - kArtikYasi;
     std::error_code hata;
@@ -106,18 +65,18 @@ void artiklariSil(const std::string& yol)
 void yedekle(const std::string& yol)
 {
     std::error_code hata;
-    if (!fs::exists(yolu(yol), hata)) return;
+    if (!fs::exists(fsYol(yol), hata)) return;
     const std::string bag = geciciAd(yol);
-    fs::create_hard_link(yolu(yol), yolu(bag), hata);
+    fs::create_hard_link(fsYol(yol), fsYol(bag), hata);
     if (hata) {
         hata.clear();  // file systems without links get a copy
-        fs::copy_file(yolu(yol), yolu(bag), hata);
+        fs::copy_file(fsYol(yol), fsYol(bag), hata);
     }
     // The backup is not flushed: a power cut that loses it loses no current text.
-    if (!hata) fs::rename(yolu(bag), yolu(yol + ".bak"), hata);
+    if (!hata) fs::rename(fsYol(bag), fsYol(yol + ".bak"), hata);
     // A rename between two names of one file keeps both: another writer may
     // have made the same backup a moment ago.
-    fs::remove(yolu(bag), hata);
+    fs::remove(fsYol(bag), hata);
 }
 
 bool ayracMi(char c) { return c == '\\' || c == '/'; }
@@ -160,12 +119,14 @@ std::string veriOku(std::string_view ad)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return "";
-    if (auto metin = dosyaOku(yol.deger())) return std::move(*metin);
+    if (auto metin = dosyaOku(yol.deger()); metin.basarili()) return std::move(metin.deger());
     // A write of an earlier version that stopped between its two renames left
     // only the backup: it is the last whole text.
     std::error_code hata;
-    if (fs::status(yolu(yol.deger()), hata).type() == fs::file_type::not_found)
-        return dosyaOku(yol.deger() + ".bak").value_or("");
+    if (fs::status(fsYol(yol.deger()), hata).type() == fs::file_type::not_found) {
+        auto yedek = dosyaOku(yol.deger() + ".bak");
+        return yedek.basarili() ? std::move(yedek.deger()) : std::string();
+    }
     return "";
 }
 
@@ -174,18 +135,18 @@ bool veriYaz(std::string_view ad, std::string_view metin)
     const auto yol = veriYolu(ad);
     if (!yol.basarili() || metin.size() > kVeriSiniri) return false;
     const std::string& hedef = yol.deger();
-    klasorOlustur(yolu(hedef).parent_path());
+    klasorOlustur(fsYol(hedef).parent_path());
     artiklariSil(hedef);
 
     const std::string gecici = geciciAd(hedef);
     std::error_code hata;
-    if (!dosyaYaz(gecici, "", metin)) {
-        fs::remove(yolu(gecici), hata);
+    if (!veriDosyasiYaz(gecici, metin)) {
+        fs::remove(fsYol(gecici), hata);
         return false;
     }
     yedekle(hedef);
     if (!platform::atomikDegistir(gecici, hedef)) {
-        fs::remove(yolu(gecici), hata);
+        fs::remove(fsYol(gecici), hata);
         return false;
     }
     return true;
@@ -216,11 +177,11 @@ std::string disaKaydet(std::string_view istenen, std::string_view metin,
     const auto ad = disaAktarimAdi(istenen);
     const std::string klasor = disaAktarimKlasoru();
     if (!ad || klasor.empty()) return "";
-    klasorOlustur(yolu(klasor));
+    klasorOlustur(fsYol(klasor));
     const std::string hedef = yolBirlestir({klasor, *ad});
     // Spreadsheet programs read a CSV file as UTF-8 only after a byte-order mark.
     const std::string_view bom = kucukHarf(*ad).ends_with(".csv") ? "\xEF\xBB\xBF" : "";
-    if (!dosyaYaz(hedef, bom, metin)) return "";
+    if (!veriDosyasiYaz(hedef, std::string(bom).append(metin))) return "";
     goster(hedef);
     return hedef;
 }

@@ -2,7 +2,7 @@
 // as opaque bytes, and text files exported into the user's documents.
 #pragma once
 
-#include "window/baglanti.h"
+#include "cekirdek/hata.h"
 
 #include <cstddef>
 #include <functional>

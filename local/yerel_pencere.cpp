@@ -1,7 +1,7 @@
 #include "local/yerel_pencere.h"
 
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
 #include "local/veri.h"
 #include "platform/platform.h"
 #include "window/tam_ekran.h"
@@ -41,7 +41,7 @@ public:
             uyanma.wait_for(tutulan, dur, kTamEkranGecikmesi, [] { return false; });
             if (dur.stop_requested()) return;
             gorunum.Dispatch([&gorunum] {
-                if (!tamEkranBayragi().load()) platform::tamEkranDegistir(gorunum.Window());
+                if (!tamEkranBayragi().load()) tamEkranDegistir(gorunum.Window());
             });
         });
     }

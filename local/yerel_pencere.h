@@ -1,7 +1,7 @@
 // The window of an offline program (label program or kiosk).
 #pragma once
 
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 #include "window/pencere.h"
 
 #include <string>

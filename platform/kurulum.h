@@ -3,7 +3,7 @@
 // terms (PowerShell scripts on Windows, desktop entries on Linux).
 #pragma once
 
-#include "window/baglanti.h"
+#include "cekirdek/hata.h"
 
 #include <optional>
 #include <string>

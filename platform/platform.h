@@ -3,9 +3,9 @@
 // Texts are UTF-8 throughout; paths are UTF-8 texts.
 #pragma once
 
-#include "window/baglanti.h"
-#include "window/kayitlar.h"
-#include "window/webview.h"
+#include "cekirdek/hata.h"
+#include "platform/kayitlar.h"
+#include "platform/webview.h"
 
 #include <memory>
 #include <optional>
@@ -46,8 +46,10 @@ bool yerlesimAl(Tutamac pencere, yerlesim& kayit);
 bool yerlesimAyarla(Tutamac pencere, const yerlesim& kayit);
 // Whether the rectangle meets a connected monitor.
 bool monitordeMi(int sol, int ust, int sag, int alt);
-// UI thread only: toggles full screen, answers the new state (see tam_ekran.h).
-bool tamEkranDegistir(Tutamac pencere);
+// UI thread only: the window covers its whole monitor without a frame; false
+// when it could not. Leaving puts frame and placement back.
+bool tamEkranaGec(Tutamac pencere);
+void tamEkrandanCik(Tutamac pencere);
 // UI thread only.
 void koyuBaslik(Tutamac pencere);
 void simgeAta(Tutamac pencere, const std::string& anahtar);
@@ -82,8 +84,6 @@ std::string yerelVarsayilan();
 std::string calisanDosya();
 // The user's temporary folder.
 std::string geciciKlasor();
-// The path separator of the platform.
-char ayrac();
 // Replaces `hedef` with `kaynak` in one atomic step, data on disk first.
 bool atomikDegistir(const std::string& kaynak, const std::string& hedef);
 

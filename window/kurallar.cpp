@@ -1,6 +1,6 @@
 #include "window/kurallar.h"
 
-#include "app/harf.h"
+#include "cekirdek/harf.h"
 
 #include <array>
 

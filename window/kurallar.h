@@ -1,6 +1,8 @@
 // Plain rules of the standard window bindings.
 #pragma once
 
+#include "platform/webview.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +13,7 @@ namespace tanzo {
 // absolute https, http, mailto or tel address.
 std::optional<std::string> disAdres(std::string_view metin);
 
-// Where a page's request for a new window goes (a link with a target, a
-// middle or modified click, window.open), by the same rule as a click on a link.
-enum class YeniPencere {
-    Burada,     // the suite's own address: loaded in this window
-    Disarida,   // another site, mail or telephone: the user's browser, as tnDisAc
-    Ayri,       // about:, blob:, data: (a print or PDF preview): a window of its own, without bindings
-};
+// Where a page's request for a new window goes, by the same rule as a click on a link.
 YeniPencere yeniPencereKarari(std::string_view adres, std::string_view belgeAdresi, std::string_view evAlani);
 
 // The window title for a page title reported through tnBaslik.

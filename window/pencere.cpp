@@ -1,8 +1,9 @@
 #include "window/pencere.h"
 
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
-#include "app/klasor.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/klasor.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/kurallar.h"
 #include "window/tam_ekran.h"
@@ -20,7 +21,7 @@ const char* const kPencereAcilamadi =
 
 void standartBaglantilar(WebView& g, const std::string& uygulamaBasligi)
 {
-    auto tamEkran = [&g] { return platform::tamEkranDegistir(g.Window()); };
+    auto tamEkran = [&g] { return tamEkranDegistir(g.Window()); };
     auto kucult = [&g] { g.Dispatch([&g] { platform::kucult(g.Window()); }); };
 
     g.Bind("tnDisAc", [](std::string adres) {

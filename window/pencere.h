@@ -2,7 +2,7 @@
 // placement memory; runs until the window closes.
 #pragma once
 
-#include "window/webview.h"
+#include "platform/webview.h"
 
 #include <functional>
 #include <string>

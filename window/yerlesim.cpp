@@ -1,6 +1,8 @@
 #include "window/yerlesim.h"
 
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
+#include "platform/dosya.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/tam_ekran.h"
 
@@ -8,37 +10,10 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 
 namespace tanzo {
-
-namespace {
-
-namespace fs = std::filesystem;
-
-std::optional<std::string> dosyaOku(const std::string& yol)
-{
-    std::ifstream giris(fs::u8path(yol), std::ios::binary);
-    if (!giris) return std::nullopt;
-    std::ostringstream metin;
-    metin << giris.rdbuf();
-    if (giris.bad()) return std::nullopt;
-    return metin.str();
-}
-
-void dosyaYaz(const std::string& yol, const std::string& metin)
-{
-    std::error_code hata;
-    fs::create_directories(fs::u8path(ustKlasor(yol)), hata);
-    std::ofstream cikis(fs::u8path(yol), std::ios::binary | std::ios::trunc);
-    cikis << metin;
-}
-
-}  // namespace
 
 std::string yerlesimDosyasi(std::string_view anahtar)
 {
@@ -96,8 +71,8 @@ std::function<bool(Tutamac)> yerlesimYukle(std::string anahtar)
 {
     return [anahtar = std::move(anahtar)](Tutamac pencere) {
         const auto metin = dosyaOku(yerlesimDosyasi(anahtar));
-        if (!metin) return false;
-        const auto kayit = kayitOku(*metin);
+        if (!metin.basarili()) return false;
+        const auto kayit = kayitOku(metin.deger());
         if (!kayit) return false;
         if (!platform::monitordeMi((*kayit)[1], (*kayit)[2], (*kayit)[3], (*kayit)[4])) return false;
         return platform::yerlesimAyarla(pencere, kayittanYerlesim(*kayit));
@@ -113,7 +88,8 @@ void yerlesimKaydet(std::string_view anahtar, Tutamac pencere, std::string& sonY
     if (!kayit) return;
     std::string metin = kayitYaz(*kayit);
     if (metin == sonYazilan) return;
-    dosyaYaz(yerlesimDosyasi(anahtar), metin);
+    // A file rewritten in place could be read half-written by a window opening now.
+    if (atomikYaz(yerlesimDosyasi(anahtar), metin)) return;
     sonYazilan = std::move(metin);
 }
 

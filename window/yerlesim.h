@@ -2,8 +2,8 @@
 // "pencere-<key>.json" and restored by the next window of that key.
 #pragma once
 
-#include "window/kayitlar.h"
-#include "window/webview.h"
+#include "platform/kayitlar.h"
+#include "platform/webview.h"
 
 #include <array>
 #include <cstdint>

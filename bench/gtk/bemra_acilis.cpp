@@ -4,8 +4,8 @@
 // same window over an empty list, which is the program's start-up without the
 // list. Target: under 1.5 s.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_bemra_acilis
-#include "app/katalog.h"
 #include "bench/gtk/cocuk_olcumu.h"
+#include "cekirdek/katalog.h"
 #include "local/yerel_pencere.h"
 #include "platform/platform.h"
 

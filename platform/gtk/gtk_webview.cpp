@@ -1,9 +1,9 @@
 // The web view host on GTK 3 + WebKitGTK: one top-level window whose whole
 // client area is a WebKitWebView, a GLib main loop, and the page bridge.
-#include "platform/gtk/pencere_kaydi.h"
+#include "platform/gtk/pencere_listesi.h"
 #include "platform/platform.h"
 
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>

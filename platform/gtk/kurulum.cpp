@@ -4,10 +4,10 @@
 // entry is a desktop entry of its own whose command removes the install.
 #include "platform/kurulum.h"
 
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
-#include "app/klasor.h"
-#include "install/dosya.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/klasor.h"
+#include "platform/dosya.h"
 #include "platform/platform.h"
 
 #include <fstream>

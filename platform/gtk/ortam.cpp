@@ -40,6 +40,4 @@ std::string calisanDosya()
 
 std::string geciciKlasor() { return g_get_tmp_dir(); }
 
-char ayrac() { return '/'; }
-
 }  // namespace tanzo::platform

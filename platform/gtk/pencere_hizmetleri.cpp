@@ -1,10 +1,10 @@
 // Window services on GTK: placement, monitors, full screen, title bar, icons.
-#include "platform/gtk/pencere_kaydi.h"
+#include "platform/gtk/pencere_listesi.h"
 #include "platform/platform.h"
 
-#include "app/gomulu.h"
-#include "app/klasor.h"
-#include "window/tam_ekran.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/klasor.h"
+#include "platform/klasorler.h"
 
 #include <gtk/gtk.h>
 
@@ -63,22 +63,20 @@ bool monitordeMi(int sol, int ust, int sag, int alt)
     return false;
 }
 
-bool tamEkranDegistir(Tutamac pencere)
+bool tamEkranaGec(Tutamac pencere)
 {
     GtkWindow* w = gtkPenceresi(pencere);
-    std::atomic<bool>& bayrak = tamEkranBayragi();
-    if (!bayrak.load()) {
-        GdkDisplay* ekran = gdk_display_get_default();
-        GdkWindow* gdk = w ? gtk_widget_get_window(GTK_WIDGET(w)) : nullptr;
-        if (!ekran || !gdk || !gdk_display_get_monitor_at_window(ekran, gdk)) return false;
-        yerlesimTazele(w);
-        gtk_window_fullscreen(w);
-        bayrak.store(true);
-        return true;
-    }
-    if (w) gtk_window_unfullscreen(w);
-    bayrak.store(false);
-    return false;
+    GdkDisplay* ekran = gdk_display_get_default();
+    GdkWindow* gdk = w ? gtk_widget_get_window(GTK_WIDGET(w)) : nullptr;
+    if (!ekran || !gdk || !gdk_display_get_monitor_at_window(ekran, gdk)) return false;
+    yerlesimTazele(w);
+    gtk_window_fullscreen(w);
+    return true;
+}
+
+void tamEkrandanCik(Tutamac pencere)
+{
+    if (GtkWindow* w = gtkPenceresi(pencere)) gtk_window_unfullscreen(w);
 }
 
 void koyuBaslik(Tutamac)

@@ -1,6 +1,7 @@
 // The dark title bar and the window's icons from its key.
-#include "app/gomulu.h"
-#include "app/klasor.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/klasor.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "platform/win32/metin.h"
 #include "platform/win32/surec.h"
@@ -20,7 +21,7 @@ bool dosyaVar(const std::wstring& yol) { return GetFileAttributesW(yol.c_str()) 
 
 void dosyaYaz(const std::wstring& yol, std::string_view bayt)
 {
-    Tutamak dosya(CreateFileW(yol.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle dosya(CreateFileW(yol.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (dosya.get() == INVALID_HANDLE_VALUE) {
         dosya.release();
         return;

@@ -1,6 +1,6 @@
 #include "platform/win32/izin.h"
 
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // run hidden through `ps`; the folders as the shell knows them.
 #include "platform/kurulum.h"
 
-#include "app/klasor.h"
-#include "install/betik.h"
-#include "install/dosya.h"
+#include "cekirdek/klasor.h"
+#include "platform/dosya.h"
+#include "platform/kurulum_betik.h"
 #include "platform/platform.h"
 #include "platform/win32/isleyici.h"
 #include "platform/win32/metin.h"

@@ -71,8 +71,6 @@ std::string geciciKlasor()
     return sondakiAyraciAt(dar(std::wstring_view(yol, n)));
 }
 
-char ayrac() { return '\\'; }
-
 bool atomikDegistir(const std::string& kaynak, const std::string& hedef)
 {
     const auto genisKaynak = u16(kaynak);
@@ -81,7 +79,7 @@ bool atomikDegistir(const std::string& kaynak, const std::string& hedef)
     {
         // The data reaches the disk before the name changes, so a crash leaves
         // either the old file or the whole new one.
-        Tutamak dosya(CreateFileW(genisKaynak->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        UniqueHandle dosya(CreateFileW(genisKaynak->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (dosya.get() == INVALID_HANDLE_VALUE) {
             dosya.release();

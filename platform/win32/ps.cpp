@@ -13,7 +13,7 @@ std::optional<Hata> ps(const std::string& betik)
     auto surec = surecBaslat(
         "powershell",
         argumanSatiri({L"-NoProfile", L"-NonInteractive", L"-ExecutionPolicy", L"Bypass", L"-Command", *genisBetik}),
-        Gorunum::Gizli);
+        Gosterim::Gizli);
     if (!surec.basarili()) return surec.hata();
 
     DWORD durum = 0;

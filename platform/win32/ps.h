@@ -1,7 +1,7 @@
 // The PowerShell runner of the installation: one script, hidden, waited for.
 #pragma once
 
-#include "window/baglanti.h"
+#include "cekirdek/hata.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "platform/win32/surec.h"
 
-#include "install/betik.h"
+#include "platform/kurulum_betik.h"
+#include "platform/platform.h"
 #include "platform/win32/arguman.h"
 #include "platform/win32/metin.h"
-#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +74,7 @@ std::optional<std::wstring> programBul(std::wstring_view ad)
     return std::nullopt;
 }
 
-Sonuc<Tutamak> surecBaslat(const std::string& program, const std::wstring& argumanlar, Gorunum gorunum,
+Sonuc<UniqueHandle> surecBaslat(const std::string& program, const std::wstring& argumanlar, Gosterim gosterim,
                            const wchar_t* klasor)
 {
     const auto ad = u16(program);
@@ -89,8 +89,8 @@ Sonuc<Tutamak> surecBaslat(const std::string& program, const std::wstring& argum
     STARTUPINFOW bilgi{};
     bilgi.cb = sizeof bilgi;
     DWORD bayraklar = CREATE_UNICODE_ENVIRONMENT;
-    Tutamak bos;
-    if (gorunum == Gorunum::Gizli) {
+    UniqueHandle bos;
+    if (gosterim == Gosterim::Gizli) {
         SECURITY_ATTRIBUTES miras{sizeof miras, nullptr, TRUE};
         bos.reset(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &miras,
                               OPEN_EXISTING, 0, nullptr));
@@ -104,11 +104,11 @@ Sonuc<Tutamak> surecBaslat(const std::string& program, const std::wstring& argum
         bayraklar |= CREATE_NO_WINDOW;
     }
     PROCESS_INFORMATION surec{};
-    if (!CreateProcessW(yol->c_str(), satir.data(), nullptr, nullptr, gorunum == Gorunum::Gizli, bayraklar,
+    if (!CreateProcessW(yol->c_str(), satir.data(), nullptr, nullptr, gosterim == Gosterim::Gizli, bayraklar,
                         nullptr, klasor, &bilgi, &surec))
         return Hata{"\"" + program + "\" başlatılamadı: " + sistemHatasi(GetLastError())};
     CloseHandle(surec.hThread);
-    return Tutamak(surec.hProcess);
+    return UniqueHandle(surec.hProcess);
 }
 
 bool baslat(const std::string& program, const std::vector<std::string>& argumanlar)
@@ -119,7 +119,7 @@ bool baslat(const std::string& program, const std::vector<std::string>& argumanl
         if (!g) return false;
         genisler.push_back(std::move(*g));
     }
-    return surecBaslat(program, argumanSatiri(genisler), Gorunum::Olagan).basarili();
+    return surecBaslat(program, argumanSatiri(genisler), Gosterim::Olagan).basarili();
 }
 
 void adresAc(const std::string& adres) { baslat("rundll32", {"url.dll,FileProtocolHandler", adres}); }
@@ -140,7 +140,7 @@ void gecikmeliKlasorSil(const std::string& klasor)
     // The interpreter must not start inside the folder: its current folder would keep it from being removed.
     wchar_t sistem[MAX_PATH];
     const UINT n = GetSystemDirectoryW(sistem, MAX_PATH);
-    surecBaslat("cmd", genis("/C " + gecikmeliSilmeKomutu(klasor)), Gorunum::Gizli,
+    surecBaslat("cmd", genis("/C " + gecikmeliSilmeKomutu(klasor)), Gosterim::Gizli,
                 n > 0 && n < MAX_PATH ? sistem : nullptr);
 }
 

@@ -2,7 +2,7 @@
 // handles on the null device).
 #pragma once
 
-#include "window/baglanti.h"
+#include "cekirdek/hata.h"
 
 #include <windows.h>
 
@@ -13,22 +13,22 @@
 
 namespace tanzo::platform {
 
-struct TutamakKapat {
+struct HandleCloser {
     void operator()(HANDLE h) const { CloseHandle(h); }
 };
-using Tutamak = std::unique_ptr<std::remove_pointer_t<HANDLE>, TutamakKapat>;
+using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 // A program name looked up in the PATH folders with the PATHEXT endings; a name
 // holding a separator is taken as it is. The current folder and the program's
 // own folder are not searched, so a file planted there is never started instead.
 std::optional<std::wstring> programBul(std::wstring_view ad);
 
-enum class Gorunum { Olagan, Gizli };
+enum class Gosterim { Olagan, Gizli };
 
 // Starts `program` with `argumanlar` as the rest of its command line (already
 // quoted as the program expects), in `klasor` (null: this process's current
 // folder). The process handle, or why it could not start.
-Sonuc<Tutamak> surecBaslat(const std::string& program, const std::wstring& argumanlar, Gorunum gorunum,
+Sonuc<UniqueHandle> surecBaslat(const std::string& program, const std::wstring& argumanlar, Gosterim gosterim,
                            const wchar_t* klasor = nullptr);
 
 }  // namespace tanzo::platform

@@ -1,7 +1,6 @@
 // Full screen: the frame goes and the window covers its whole monitor, taskbar
-// included; the second toggle puts style and placement back exactly.
+// included; leaving puts style and placement back exactly.
 #include "platform/platform.h"
-#include "window/tam_ekran.h"
 
 #include <windows.h>
 
@@ -22,21 +21,20 @@ yerlesim kayitliYerlesim;
 
 }  // namespace
 
-bool tamEkranDegistir(Tutamac pencere)
+void tamEkrandanCik(Tutamac pencere)
 {
     const HWND h = static_cast<HWND>(pencere);
-    std::atomic<bool>& bayrak = tamEkranBayragi();
-    if (bayrak) {
-        // Without its maximised mark for a moment: a window still marked
-        // maximised is not maximised again and would keep the monitor's rectangle.
-        // The placement below sets the mark back.
-        SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem & ~static_cast<LONG_PTR>(WS_MAXIMIZE));
-        SetWindowPlacement(h, reinterpret_cast<const WINDOWPLACEMENT*>(&kayitliYerlesim));
-        SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, kCikisBayraklari);
-        bayrak = false;
-        return false;
-    }
+    // Without its maximised mark for a moment: a window still marked
+    // maximised is not maximised again and would keep the monitor's rectangle.
+    // The placement below sets the mark back.
+    SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem & ~static_cast<LONG_PTR>(WS_MAXIMIZE));
+    SetWindowPlacement(h, reinterpret_cast<const WINDOWPLACEMENT*>(&kayitliYerlesim));
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, kCikisBayraklari);
+}
 
+bool tamEkranaGec(Tutamac pencere)
+{
+    const HWND h = static_cast<HWND>(pencere);
     kayitliBicem = GetWindowLongPtrW(h, GWL_STYLE);
     yerlesimAl(pencere, kayitliYerlesim);
     monitor bilgi;
@@ -44,7 +42,6 @@ bool tamEkranDegistir(Tutamac pencere)
         return false;
     SetWindowLongPtrW(h, GWL_STYLE, kayitliBicem & ~kCerceveBitleri);
     SetWindowPos(h, HWND_TOP, bilgi.ML, bilgi.MT, bilgi.MR - bilgi.ML, bilgi.MB - bilgi.MT, kGirisBayraklari);
-    bayrak = true;
     return true;
 }
 

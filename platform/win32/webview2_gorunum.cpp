@@ -1,9 +1,9 @@
-// The web view host on Win32 + WebView2: the window of PencereKaydi with a
+// The web view host on Win32 + WebView2: the window of Cerceve with a
 // WebView2 controller filling its client area, and the page bridge.
 #include "platform/platform.h"
+#include "platform/win32/cerceve.h"
 #include "platform/win32/izin.h"
 #include "platform/win32/metin.h"
-#include "platform/win32/pencere_kaydi.h"
 #include "platform/win32/yukleyici.h"
 
 #include <cstdio>
@@ -51,7 +51,7 @@ std::wstring profilKlasoruSec(const PencereSecenekleri& s)
 
 class WebView2Gorunum final : public WebView {
 public:
-    WebView2Gorunum(std::unique_ptr<PencereKaydi> kayit, const PencereSecenekleri& s)
+    WebView2Gorunum(std::unique_ptr<Cerceve> kayit, const PencereSecenekleri& s)
         : kayit_(std::move(kayit)), yeniPencereKurali_(s.yeniPencere) {}
 
     // Creates environment and controller, waiting in a nested loop.
@@ -240,7 +240,7 @@ private:
     }
 
     // Declared first so the web view is released before the window and its controller go.
-    std::unique_ptr<PencereKaydi> kayit_;
+    std::unique_ptr<Cerceve> kayit_;
     std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
     Ref<ICoreWebView2> webview_;
 };
@@ -249,7 +249,7 @@ private:
 
 std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
 {
-    auto kayit = PencereKaydi::olustur(secenekler);
+    auto kayit = Cerceve::olustur(secenekler);
     if (!kayit) return nullptr;
     auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit), secenekler);
     switch (gorunum->gom(profilKlasoruSec(secenekler))) {

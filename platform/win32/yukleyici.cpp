@@ -1,6 +1,6 @@
 #include "platform/win32/yukleyici.h"
 
-#include "app/baslangic.h"
+#include "cekirdek/surum.h"
 #include "platform/platform.h"
 #include "platform/win32/metin.h"
 

@@ -4,8 +4,8 @@
 // runtime but without a loader DLL still gets its windows.
 #pragma once
 
+#include "cekirdek/hata.h"
 #include "platform/win32/webview2.h"
-#include "window/baglanti.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 // Real windows with WebKitGTK on a virtual display: the binding protocol end
 // to end, dispatch from other threads, titles, full screen and placement.
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/pencere.h"
 #include "window/tam_ekran.h"

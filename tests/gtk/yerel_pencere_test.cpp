@@ -1,8 +1,8 @@
 // The offline programs' window on a virtual display: the carried documents,
 // the data bindings seen from the page, closing, and the kiosk's own full screen.
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
-#include "app/katalog.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/katalog.h"
 #include "local/yerel_pencere.h"
 #include "platform/platform.h"
 #include "window/tam_ekran.h"
@@ -177,7 +177,7 @@ TEST_F(YerelPencere, KullaniciOnceTamEkranaGectiyseKalir)
 {
     auto g = pencereAc("kuvil");
     ASSERT_TRUE(g);
-    ASSERT_TRUE(platform::tamEkranDegistir(g->Window()));
+    ASSERT_TRUE(tamEkranDegistir(g->Window()));
     const auto bas = Saat::now();
     calistir(*g, [&] { return Saat::now() - bas > std::chrono::milliseconds(2000) || !tamEkranBayragi().load(); });
     EXPECT_TRUE(tamEkranBayragi().load()) << "the kiosk toggled full screen off";

@@ -2,7 +2,7 @@
 // profile, started through GLib's own desktop-entry launcher, and removal.
 #include "../unit/kurulum_profil.h"
 #include "../unit/sahte_gorunum.h"
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 #include "install/suite.h"
 #include "install/tekil.h"
 #include "launcher/baslatici.h"

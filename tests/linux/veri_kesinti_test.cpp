@@ -1,7 +1,8 @@
 // The data store when processes die mid-write, write at the same time, or run
 // out of room: a data set always reads back as one whole text that was written.
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
 #include "local/veri.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // browser can show the page over HTTP with the program's own bindings.
 #pragma once
 
-#include "window/webview.h"
+#include "platform/webview.h"
 
 #include <mutex>
 #include <string>

@@ -11,7 +11,7 @@
 // Started as the launcher starts an application ("--uygulama <key>"), it only
 // appends its arguments as one line to the file named by TANZO_SUNUCU_KAYIT,
 // so tests can see which process the page started.
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 #include "launcher/baslatici.h"
 #include "local/yerel_pencere.h"
 #include "tests/sunucu/http_gorunum.h"

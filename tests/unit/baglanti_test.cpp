@@ -1,5 +1,5 @@
 // The binding protocol: decoding page messages, typed calls and reply scripts.
-#include "window/baglanti.h"
+#include "platform/baglanti.h"
 
 #include <gtest/gtest.h>
 

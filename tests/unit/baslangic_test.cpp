@@ -1,5 +1,6 @@
 // Which road a process takes, for every combination of build, arguments and install state.
 #include "app/baslangic.h"
+#include "cekirdek/surum.h"
 
 #include <gtest/gtest.h>
 

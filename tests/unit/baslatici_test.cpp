@@ -1,10 +1,11 @@
 // The launcher's page assembly and its bindings through the binding protocol.
-#include "app/ayarlar.h"
-#include "app/katalog.h"
-#include "app/klasor.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/katalog.h"
+#include "cekirdek/klasor.h"
 #include "kurulum_profil.h"
 #include "launcher/baslatici.h"
 #include "launcher/sayfa.h"
+#include "platform/klasorler.h"
 #include "sahte_gorunum.h"
 
 #include <nlohmann/json.hpp>

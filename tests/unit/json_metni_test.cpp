@@ -1,5 +1,5 @@
 // The hand-written JSON text of large string answers.
-#include "window/json_metni.h"
+#include "platform/json_metni.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

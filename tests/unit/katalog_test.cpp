@@ -1,7 +1,9 @@
 // Catalogue, titles, folders and locale-independent casing.
-#include "app/harf.h"
-#include "app/katalog.h"
-#include "app/klasor.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/harf.h"
+#include "cekirdek/katalog.h"
+#include "cekirdek/klasor.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +60,6 @@ TEST(Katalog, BaslikKurali)
     EXPECT_EQ(adiylaAyni, 1) << "one product is titled with its name alone";
 }
 
-TEST(Katalog, JsonAlanlari)
-{
-    const nlohmann::json j = *yerelProgramBul("bemra");
-    EXPECT_EQ(j.dump(), R"({"aciklama":"Raf etiketi, barkod ve fiyat etiketi","ad":"BEMRA","adres":"","anahtar":"bemra","grup":"Program"})");
-}
-
 TEST(Harf, YerelAyardanBagimsiz)
 {
     EXPECT_EQ(buyukHarf("rovek-i"), "ROVEK-I");
@@ -89,7 +85,7 @@ protected:
 
 TEST_F(Klasorler, YerelKlasorVeTuretilenler)
 {
-    const char s = platform::ayrac();
+    const char s = ayar::ayrac;
     const std::string kok = s == '/' ? "/ev/kullanici/yerel" : "C:\\Users\\k\\AppData\\Local";
     platform::ortamAyarla("LOCALAPPDATA", kok + s + s);
     EXPECT_EQ(yerel(), kok);
@@ -111,7 +107,7 @@ TEST_F(Klasorler, BosLocalAppDataVarsayilanaDoner)
 
 TEST(Yol, BirlestirmeVeTemizleme)
 {
-    const std::string s(1, platform::ayrac());
+    const std::string s(1, ayar::ayrac);
     EXPECT_EQ(yolBirlestir({"a" + s + s, "", "b" + s, "c"}), "a" + s + "b" + s + "c");
     EXPECT_EQ(yolBirlestir({"a/b", "c"}), "a" + s + "b" + s + "c");
     EXPECT_EQ(ustKlasor("a" + s + "b" + s + "c.exe"), "a" + s + "b");

@@ -1,5 +1,5 @@
 // The PowerShell and cmd texts of the Windows installation, exactly.
-#include "install/betik.h"
+#include "platform/kurulum_betik.h"
 
 #include <gtest/gtest.h>
 

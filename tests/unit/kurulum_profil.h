@@ -2,8 +2,9 @@
 // fresh folder, and the installation's outside world is recorded instead of run.
 #pragma once
 
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
 #include "install/ortam.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The suite's installation and removal on a temporary profile.
-#include "app/gomulu.h"
-#include "app/katalog.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/katalog.h"
 #include "install/suite.h"
 #include "kurulum_profil.h"
 

@@ -1,7 +1,7 @@
 // A single application's offer, installation and removal on a temporary profile.
-#include "app/ayarlar.h"
-#include "app/gomulu.h"
-#include "app/katalog.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/gomulu.h"
+#include "cekirdek/katalog.h"
 #include "install/tekil.h"
 #include "kurulum_profil.h"
 

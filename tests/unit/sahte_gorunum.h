@@ -2,7 +2,7 @@
 // table and their reply scripts are collected at once.
 #pragma once
 
-#include "window/webview.h"
+#include "platform/webview.h"
 
 #include <nlohmann/json.hpp>
 

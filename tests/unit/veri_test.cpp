@@ -1,6 +1,7 @@
 // The data store and exports, against the platform's own file system.
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
 #include "local/veri.h"
+#include "platform/klasorler.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>

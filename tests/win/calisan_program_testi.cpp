@@ -1,7 +1,7 @@
 // The real executables under Wine against the stand-in WebView2 runtime: the
 // runtime found where it is installed, the web view made and set up, the page
 // bridge carrying binding calls both ways, and the window's own behaviour.
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 #include "tests/win/sahte_program.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The suite executable on a machine without the WebView2 runtime (Wine has
 // none): it shows the runtime box, opens the download page once the box is
 // closed, and takes no road, not even removal.
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 #include "tests/win/ortak.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,13 @@
 // really receive through the command line, for a profile whose folder holds a
 // single quote and a blank; the scripts carried out, made to fail statement by
 // statement; and the real executable removing its own installation.
-#include "app/katalog.h"
-#include "app/klasor.h"
-#include "install/betik.h"
+#include "cekirdek/katalog.h"
+#include "cekirdek/klasor.h"
 #include "install/suite.h"
 #include "install/tekil.h"
+#include "platform/klasorler.h"
 #include "platform/kurulum.h"
+#include "platform/kurulum_betik.h"
 #include "tests/win/ortak.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Environment, folders, text conversion and the atomic replacement.
+#include "cekirdek/ayarlar.h"
 #include "platform/platform.h"
 #include "platform/win32/metin.h"
 #include "tests/win/ortak.h"
@@ -48,7 +49,7 @@ TEST(Ortam, ProfilVeYerelKlasor)
     EXPECT_EQ(profilKlasoru(), "");
     EXPECT_EQ(yerelVarsayilan(), "AppData\\Local");
     ortamAyarla("USERPROFILE", eski);
-    EXPECT_EQ(ayrac(), '\\');
+    EXPECT_EQ(ayar::ayrac, '\\');
 }
 
 TEST(Ortam, CalisanDosyaVeGeciciKlasor)

@@ -1,7 +1,7 @@
 // The host's window without a web view, on a real window of the system:
 // placement, monitors, full screen, the dispatch queue, size hints, first show.
 #include "platform/platform.h"
-#include "platform/win32/pencere_kaydi.h"
+#include "platform/win32/cerceve.h"
 #include "window/tam_ekran.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,12 @@
 namespace tanzo::platform {
 namespace {
 
-std::unique_ptr<PencereKaydi> pencereAc(PencereSecenekleri s = {})
+std::unique_ptr<Cerceve> pencereAc(PencereSecenekleri s = {})
 {
     s.baslik = "Test penceresi — ğüşiöç";
     if (!s.genislik) s.genislik = 800;
     if (!s.yukseklik) s.yukseklik = 600;
-    auto kayit = PencereKaydi::olustur(s);
+    auto kayit = Cerceve::olustur(s);
     EXPECT_TRUE(kayit);
     return kayit;
 }

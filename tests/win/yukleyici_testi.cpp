@@ -1,6 +1,6 @@
 // The runtime version query, our runtime locator's reading of the registration,
 // and the permission table.
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 #include "platform/platform.h"
 #include "platform/win32/izin.h"
 #include "platform/win32/yukleyici.h"

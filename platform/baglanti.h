@@ -5,6 +5,8 @@
 // does not compile) and the argument rules at run time.
 #pragma once
 
+#include "cekirdek/hata.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -20,26 +22,6 @@
 #include <vector>
 
 namespace tanzo {
-
-// An error that a binding gives back; its text rejects the page's promise.
-struct Hata {
-    std::string metin;
-};
-
-// A value or an error: the "value + error" result form of a binding.
-template <class T>
-class Sonuc {
-public:
-    Sonuc(T deger) : icerik_(std::move(deger)) {}
-    Sonuc(Hata hata) : icerik_(std::move(hata)) {}
-    bool basarili() const { return icerik_.index() == 0; }
-    const T& deger() const { return std::get<0>(icerik_); }
-    T& deger() { return std::get<0>(icerik_); }
-    const Hata& hata() const { return std::get<1>(icerik_); }
-
-private:
-    std::variant<T, Hata> icerik_;
-};
 
 // A last parameter that takes any number of values.
 template <class T>

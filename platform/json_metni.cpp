@@ -1,4 +1,4 @@
-#include "window/json_metni.h"
+#include "platform/json_metni.h"
 
 #include <utility>
 

@@ -2,8 +2,7 @@
 // this contract; each platform backend (GTK/WebKitGTK, Win32/WebView2) fills it.
 #pragma once
 
-#include "window/baglanti.h"
-#include "window/kurallar.h"
+#include "platform/baglanti.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +12,14 @@ namespace tanzo {
 
 // Native top-level window: HWND on Windows, GtkWindow* on Linux.
 using Tutamac = void*;
+
+// Where a page's request for a new window goes (a link with a target, a
+// middle or modified click, window.open), by the same rule as a click on a link.
+enum class YeniPencere {
+    Burada,     // the suite's own address: loaded in this window
+    Disarida,   // another site, mail or telephone: the user's browser, as tnDisAc
+    Ayri,       // about:, blob:, data: (a print or PDF preview): a window of its own, without bindings
+};
 
 // Size hint of SetSize.
 enum class Ipucu { Yok = 0, Sabit = 1, EnAz = 2, EnCok = 3 };

@@ -1,4 +1,4 @@
-#include "app/harf.h"
+#include "cekirdek/harf.h"
 
 #include <cstdint>
 

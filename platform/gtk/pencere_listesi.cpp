@@ -1,4 +1,4 @@
-#include "platform/gtk/pencere_kaydi.h"
+#include "platform/gtk/pencere_listesi.h"
 
 #include <map>
 #include <mutex>

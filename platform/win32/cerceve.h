@@ -3,8 +3,8 @@
 // The web view's controller is handed in once it exists.
 #pragma once
 
+#include "platform/webview.h"
 #include "platform/win32/isleyici.h"
-#include "window/webview.h"
 
 #include <windows.h>
 
@@ -15,20 +15,19 @@
 
 namespace tanzo::platform {
 
-class PencereKaydi {
+class Cerceve {
 public:
     // Registers the class, creates the window, enters it into the process-wide
     // map, restores or shows it and gives it focus; nothing when no window results.
-    static std::unique_ptr<PencereKaydi> olustur(const PencereSecenekleri& secenekler);
-    ~PencereKaydi();
-    PencereKaydi(const PencereKaydi&) = delete;
-    PencereKaydi& operator=(const PencereKaydi&) = delete;
+    static std::unique_ptr<Cerceve> olustur(const PencereSecenekleri& secenekler);
+    ~Cerceve();
+    Cerceve(const Cerceve&) = delete;
+    Cerceve& operator=(const Cerceve&) = delete;
 
     HWND hwnd() const { return hwnd_; }
 
     // The web view exists: it fills the client area and takes focus if that was asked meanwhile.
     void denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici);
-    bool hazir() const { return static_cast<bool>(denetleyici_); }
 
     // Any thread: queues `islev` for the UI thread and wakes its loop.
     void dispatch(std::function<void()> islev);
@@ -39,7 +38,7 @@ public:
     void setSize(int genislik, int yukseklik, Ipucu ipucu);
 
 private:
-    explicit PencereKaydi(bool otomatikOdak);
+    explicit Cerceve(bool otomatikOdak);
     static LRESULT CALLBACK wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l);
     LRESULT isle(UINT mesaj, WPARAM w, LPARAM l);
     void boyutla();

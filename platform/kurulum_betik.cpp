@@ -1,6 +1,6 @@
-#include "install/betik.h"
+#include "platform/kurulum_betik.h"
 
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 
 namespace tanzo {
 

@@ -2,7 +2,7 @@
 // thread from GTK's events so that other threads can query them safely.
 #pragma once
 
-#include "window/kayitlar.h"
+#include "platform/kayitlar.h"
 
 #include <gtk/gtk.h>
 

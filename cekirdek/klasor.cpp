@@ -1,19 +1,19 @@
-#include "app/klasor.h"
+#include "cekirdek/klasor.h"
 
-#include "app/harf.h"
-#include "platform/platform.h"
+#include "cekirdek/ayarlar.h"
+#include "cekirdek/harf.h"
 
 namespace tanzo {
 
 namespace {
 
-bool ayracMi(char c) { return c == platform::ayrac() || c == '/'; }
+bool ayracMi(char c) { return c == ayar::ayrac || c == '/'; }
 
 }  // namespace
 
 std::string yolBirlestir(std::initializer_list<std::string_view> parcalar)
 {
-    const char ayrac = platform::ayrac();
+    const char ayrac = ayar::ayrac;
     std::string ham;
     for (std::string_view parca : parcalar) {
         if (parca.empty()) continue;
@@ -33,31 +33,32 @@ std::string yolBirlestir(std::initializer_list<std::string_view> parcalar)
 
 std::string ustKlasor(std::string_view yol)
 {
-    const auto son = yol.find_last_of(std::string{platform::ayrac(), '/'});
+    const auto son = yol.find_last_of(std::string{ayar::ayrac, '/'});
     if (son == std::string_view::npos) return "";
     if (son == 0) return std::string(1, yol[0]);
     return std::string(yol.substr(0, son));
 }
 
-std::string yerel()
+std::string yerel(const std::optional<std::string>& localAppData, std::string_view varsayilan)
 {
-    const auto deger = platform::ortam("LOCALAPPDATA");
-    if (deger && !deger->empty()) return yolBirlestir({*deger});
-    return yolBirlestir({platform::yerelVarsayilan()});
+    if (localAppData && !localAppData->empty()) return yolBirlestir({*localAppData});
+    return yolBirlestir({varsayilan});
 }
 
-std::string kurulumKlasoru() { return yolBirlestir({yerel(), "Programs", "TANZO"}); }
+std::string kurulumKlasoru(std::string_view yerel) { return yolBirlestir({yerel, "Programs", "TANZO"}); }
 
-std::string veriKlasoru() { return yolBirlestir({yerel(), "TANZO", "Veri"}); }
+std::string veriKlasoru(std::string_view yerel) { return yolBirlestir({yerel, "TANZO", "Veri"}); }
 
-bool kuruluMu()
+bool kuruluMu(std::string_view calisan, std::string_view kurulumKlasoru)
 {
-    const std::string calisan = platform::calisanDosya();
     if (calisan.empty()) return false;
-    return harfDuyarsizEsit(ustKlasor(calisan), kurulumKlasoru());
+    return harfDuyarsizEsit(ustKlasor(calisan), kurulumKlasoru);
 }
 
-std::string tekilKlasor(const uygulama& giris) { return yolBirlestir({yerel(), "Programs", "TANZO-" + giris.Anahtar}); }
+std::string tekilKlasor(std::string_view yerel, const uygulama& giris)
+{
+    return yolBirlestir({yerel, "Programs", "TANZO-" + giris.Anahtar});
+}
 
 std::string tekilDosya(const uygulama& giris)
 {

@@ -1,8 +1,6 @@
 // The application catalogue compiled into the executable.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +14,6 @@ struct uygulama {
     std::string Adres;   // empty for local programs
     std::string Grup;
 };
-
-void to_json(nlohmann::json& j, const uygulama& u);
 
 // Web applications of the suite, in launcher order.
 std::span<const uygulama> webUygulamalari();

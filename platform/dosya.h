@@ -1,7 +1,7 @@
-// File steps shared by the suite and the single-application installation.
+// Reading, writing and atomically replacing files; paths are UTF-8 texts.
 #pragma once
 
-#include "window/baglanti.h"
+#include "cekirdek/hata.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,12 +19,17 @@ bool fileVar(const std::string& yol);
 
 // Creates the folder with its parents; the error names the operation and the path.
 std::optional<Hata> klasorYap(const std::string& yol);
+
+// The whole content of a regular file; the error names the operation and the path.
+Sonuc<std::string> dosyaOku(const std::string& yol);
 // Writes the bytes whole, replacing any file there.
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
 
-// Puts a copy of the running executable at `hedef`, through "<hedef>.yeni" so
-// a half-written file never takes the installed name. Nothing to do when the
-// installed copy itself is running.
-std::optional<Hata> kendiniKopyala(const std::string& calisan, const std::string& hedef);
+// A name beside `yol` for the new content of one write: two processes that
+// replace the same file at once must not write into one file.
+std::string geciciAd(const std::string& yol);
+// Replaces the file in one step, its folder made first: a reader or a crash
+// meets the old content or the whole new one, never a part.
+std::optional<Hata> atomikYaz(const std::string& yol, std::string_view icerik);
 
 }  // namespace tanzo

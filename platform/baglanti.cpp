@@ -1,6 +1,6 @@
-#include "window/baglanti.h"
+#include "platform/baglanti.h"
 
-#include "window/json_metni.h"
+#include "platform/json_metni.h"
 
 #include <cstdio>
 

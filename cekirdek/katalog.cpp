@@ -1,6 +1,6 @@
-#include "app/katalog.h"
+#include "cekirdek/katalog.h"
 
-#include "app/ayarlar.h"
+#include "cekirdek/ayarlar.h"
 
 #include <array>
 #include <map>
@@ -53,12 +53,6 @@ const uygulama* bul(std::span<const uygulama> tablo, std::string_view anahtar)
 }
 
 }  // namespace
-
-void to_json(nlohmann::json& j, const uygulama& u)
-{
-    j = nlohmann::json{{"anahtar", u.Anahtar}, {"ad", u.Ad}, {"aciklama", u.Aciklama}, {"adres", u.Adres},
-                       {"grup", u.Grup}};
-}
 
 std::span<const uygulama> webUygulamalari() { return webTablosu(); }
 std::span<const uygulama> yerelProgramlar() { return yerelTablo; }

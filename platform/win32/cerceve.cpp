@@ -1,4 +1,4 @@
-#include "platform/win32/pencere_kaydi.h"
+#include "platform/win32/cerceve.h"
 
 #include "platform/win32/metin.h"
 
@@ -15,7 +15,7 @@ constexpr UINT kUyandir = WM_APP;
 
 // Lets the window procedure find the record of its window.
 std::shared_mutex haritaKilidi;
-std::unordered_map<HWND, PencereKaydi*> harita;
+std::unordered_map<HWND, Cerceve*> harita;
 
 void sinifKaydet(unsigned simgeKaynagi, WNDPROC islev)
 {
@@ -43,12 +43,12 @@ int ortaKonum(int ekran, int pencere) { return static_cast<int>(std::floor((ekra
 
 }  // namespace
 
-PencereKaydi::PencereKaydi(bool otomatikOdak) : mainthread_(GetCurrentThreadId()), otomatikOdak_(otomatikOdak) {}
+Cerceve::Cerceve(bool otomatikOdak) : mainthread_(GetCurrentThreadId()), otomatikOdak_(otomatikOdak) {}
 
-std::unique_ptr<PencereKaydi> PencereKaydi::olustur(const PencereSecenekleri& s)
+std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
 {
-    std::unique_ptr<PencereKaydi> kayit(new PencereKaydi(s.etkinlesinceOdak));
-    sinifKaydet(s.simgeKaynagi, &PencereKaydi::wndproc);
+    std::unique_ptr<Cerceve> kayit(new Cerceve(s.etkinlesinceOdak));
+    sinifKaydet(s.simgeKaynagi, &Cerceve::wndproc);
 
     const int genislik = s.genislik ? static_cast<int>(s.genislik) : 640;
     const int yukseklik = s.yukseklik ? static_cast<int>(s.yukseklik) : 480;
@@ -73,7 +73,7 @@ std::unique_ptr<PencereKaydi> PencereKaydi::olustur(const PencereSecenekleri& s)
     return kayit;
 }
 
-PencereKaydi::~PencereKaydi()
+Cerceve::~Cerceve()
 {
     {
         std::unique_lock yaz(haritaKilidi);
@@ -86,7 +86,7 @@ PencereKaydi::~PencereKaydi()
     if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
-void PencereKaydi::denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici)
+void Cerceve::denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici)
 {
     denetleyici_ = std::move(denetleyici);
     boyutla();
@@ -94,7 +94,7 @@ void PencereKaydi::denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetle
     odakBekliyor_ = false;
 }
 
-void PencereKaydi::boyutla()
+void Cerceve::boyutla()
 {
     if (!denetleyici_) return;
     RECT alan{};
@@ -102,9 +102,9 @@ void PencereKaydi::boyutla()
     denetleyici_->put_Bounds(alan);
 }
 
-LRESULT CALLBACK PencereKaydi::wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l)
+LRESULT CALLBACK Cerceve::wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l)
 {
-    PencereKaydi* kayit = nullptr;
+    Cerceve* kayit = nullptr;
     {
         std::shared_lock oku(haritaKilidi);
         if (auto bulunan = harita.find(h); bulunan != harita.end()) kayit = bulunan->second;
@@ -112,7 +112,7 @@ LRESULT CALLBACK PencereKaydi::wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l)
     return kayit ? kayit->isle(mesaj, w, l) : DefWindowProcW(h, mesaj, w, l);
 }
 
-LRESULT PencereKaydi::isle(UINT mesaj, WPARAM w, LPARAM l)
+LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
 {
     switch (mesaj) {
     case WM_MOVE:
@@ -153,7 +153,7 @@ LRESULT PencereKaydi::isle(UINT mesaj, WPARAM w, LPARAM l)
     }
 }
 
-void PencereKaydi::dispatch(std::function<void()> islev)
+void Cerceve::dispatch(std::function<void()> islev)
 {
     {
         std::lock_guard kilitli(kilit_);
@@ -164,7 +164,7 @@ void PencereKaydi::dispatch(std::function<void()> islev)
     PostMessageW(hwnd_, kUyandir, 0, 0);
 }
 
-void PencereKaydi::kuyruguBosalt()
+void Cerceve::kuyruguBosalt()
 {
     std::vector<std::function<void()>> alinan;
     {
@@ -174,7 +174,7 @@ void PencereKaydi::kuyruguBosalt()
     for (auto& islev : alinan) islev();
 }
 
-void PencereKaydi::run()
+void Cerceve::run()
 {
     // A wake-up lost before the loop started (during creation) must not strand queued work.
     bool bekleyen;
@@ -192,7 +192,7 @@ void PencereKaydi::run()
     }
 }
 
-void PencereKaydi::terminate()
+void Cerceve::terminate()
 {
     // PostQuitMessage ends the loop of the thread that calls it, so other threads queue it.
     if (GetCurrentThreadId() == mainthread_)
@@ -201,7 +201,7 @@ void PencereKaydi::terminate()
         dispatch([] { PostQuitMessage(0); });
 }
 
-void PencereKaydi::setSize(int genislik, int yukseklik, Ipucu ipucu)
+void Cerceve::setSize(int genislik, int yukseklik, Ipucu ipucu)
 {
     LONG_PTR bicem = GetWindowLongPtrW(hwnd_, GWL_STYLE);
     if (ipucu == Ipucu::Sabit)
