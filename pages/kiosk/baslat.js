@@ -20,7 +20,7 @@
       K.taramaAlaniOdakla();
       K.surumCiz();
       if (typeof window.tnSurum === 'function') {
-        window.tnSurum().then((yazi) => { K.surum = K.metin(yazi); K.surumCiz(); }, () => {});
+        window.tnSurum().then((yazi) => { K.surum = TN.metin(yazi); K.surumCiz(); }, () => {});
       }
     });
 })(window.KUVIL);

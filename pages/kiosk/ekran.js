@@ -2,7 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
   const RENK_BICIMI = /^#[0-9a-f]{6}$/i;
   const SAAT = new Intl.DateTimeFormat('tr-TR', { hour: '2-digit', minute: '2-digit' });
   const TARIH = new Intl.DateTimeFormat('tr-TR', { weekday: 'long', day: 'numeric', month: 'long' });

@@ -3,7 +3,7 @@
 (function (K) {
   "use strict";
 
-  const { metin } = K;
+  const { metin } = TN;
   const PIN_SEMASI = 'pbkdf2-sha256';
   const PIN_TURU = 100000;
   const DUZ_PIN = /^\d{4}$/;

@@ -5,7 +5,7 @@
   let sesCikisi = null;
 
   K.bip = function (basarili) {
-    if (K.metin(K.ayar.ses) !== '1') return;
+    if (TN.metin(K.ayar.ses) !== '1') return;
     try {
       sesCikisi ??= new (window.AudioContext || window.webkitAudioContext)();
       if (sesCikisi.state === 'suspended') sesCikisi.resume().catch(() => {});

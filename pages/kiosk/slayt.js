@@ -2,7 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
   let slaytSayaci = 0;
   let slaytZamanlayici = 0;
   let slaytAcik = false;
@@ -13,13 +14,13 @@
       .filter((s) => metin(s?.b))
       .map((s) => ({ e: metin(s.e), b: metin(s.b), a: metin(s.a) }));
     if (K.ayar.oto) {
-      const indirimliler = K.urunler.filter(K.indirimde)
-        .map((urun) => ({ urun, oran: K.indirimOrani(urun) }))
+      const indirimliler = K.urunler.filter(TN.indirimde)
+        .map((urun) => ({ urun, oran: TN.indirimOrani(urun) }))
         .sort((x, y) => y.oran - x.oran)
         .slice(0, 8);
       for (const { urun } of indirimliler) {
         const fiyatlar = [TN.para(urun.eski), TN.para(urun.fiyat)];
-        liste.push({ e: '%' + K.indirimYuzde(urun) + ' indirim', b: metin(urun.ad), a: fiyatlar.join('  →  '), fiyatlar });
+        liste.push({ e: '%' + TN.indirimYuzdesi(urun) + ' indirim', b: metin(urun.ad), a: fiyatlar.join('  →  '), fiyatlar });
       }
     }
     return liste;

@@ -2,8 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
-  const BIRIMLER = new Set(['adet', 'g', 'kg', 'ml', 'lt', 'm']);
+  const { $ } = K;
+  const { metin } = TN;
   const SAYI = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 3 });
 
   let tampon = '';
@@ -107,7 +107,7 @@
   }, true);
 
   function goster(kod) {
-    kod = kod.replace(/\s+/g, '');
+    kod = TN.bosluksuz(kod);
     if (!kod) return;
     K.slaytKapat();
     K.sonAktivite = Date.now();
@@ -147,7 +147,7 @@
   function cipler(urun) {
     const liste = [];
     const miktar = TN.sayi(urun.miktar);
-    if (miktar) liste.push(`${SAYI.format(miktar)} ${BIRIMLER.has(urun.birim) ? urun.birim : ''}`.trim());
+    if (miktar) liste.push(`${SAYI.format(miktar)} ${TN.BIRIMLER.includes(urun.birim) ? urun.birim : ''}`.trim());
     if (metin(urun.mensei)) liste.push('Menşe: ' + urun.mensei);
     if (metin(urun.raf)) liste.push('Reyon ' + urun.raf);
     if (metin(urun.kategori)) liste.push(metin(urun.kategori));
@@ -163,12 +163,12 @@
     $('fiyatTam').textContent = fiyat.slice(0, virgul);
     $('fiyatKurus').textContent = fiyat.slice(virgul) + ' ₺';
 
-    const indirimli = K.indirimde(urun);
+    const indirimli = TN.indirimde(urun);
     $('kartFiyat').classList.toggle('indirimli', indirimli);
     $('kartRozet').hidden = !indirimli;
     $('kartEski').hidden = !indirimli;
     if (indirimli) {
-      $('kartRozet').textContent = '%' + K.indirimYuzde(urun) + ' İNDİRİM';
+      $('kartRozet').textContent = '%' + TN.indirimYuzdesi(urun) + ' İNDİRİM';
       $('kartEski').textContent = TN.para(urun.eski);
     }
     $('kartBirim').hidden = !birimFiyat;

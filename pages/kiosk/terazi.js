@@ -3,7 +3,7 @@
 (function (K) {
   "use strict";
 
-  const { metin } = K;
+  const { metin } = TN;
   const TURLER = new Set(['fiyat', 'agirlik']);
 
   // The two-digit prefixes 20 to 29 named in the setting's text, in any writing ("27, 28" or "27 28").
@@ -57,7 +57,7 @@
     const gosterilen = {
       ...urun,
       fiyat: kurusa(kilo * kiloBasi),
-      eski: K.indirimde(urun) ? kurusa(kilo * kiloFiyati(urun, TN.sayi(urun.eski))) : 0,
+      eski: TN.indirimde(urun) ? kurusa(kilo * kiloFiyati(urun, TN.sayi(urun.eski))) : 0,
       miktar: cozum.deger,
       birim: 'g',
     };

@@ -2,7 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
 
   K.ayarAlanlariniDoldur = function () {
     $('ayar-ad').value = metin(K.ayar.ad);

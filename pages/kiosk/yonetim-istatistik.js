@@ -2,7 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
 
   K.istatistikCiz = function () {
     const enCok = Object.entries(K.istatistik.o)

@@ -2,7 +2,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
   const KAMPANYA_ALANLARI = [['b', 'Başlık'], ['a', 'Alt yazı'], ['e', 'Etiket']];
 
   K.kampanyaCiz = function () {

@@ -3,7 +3,8 @@
 (function (K) {
   "use strict";
 
-  const { $, metin } = K;
+  const { $ } = K;
+  const { metin } = TN;
   let bekleyenKayitlar = [];
   let secilenUrun = null;
 

@@ -37,11 +37,6 @@ window.BEMRA = (function () {
 
   // Derived states of a product.
   B.degisti = (u) => u.basildi == null || TN.sayi(u.fiyatTarih) > TN.sayi(u.basildi);
-  B.indirimde = (u) => {
-    const fiyat = TN.sayi(u.fiyat);
-    return TN.sayi(u.eski) > fiyat && fiyat > 0;
-  };
-  B.indirimYuzdesi = (u) => Math.round(100 * (1 - TN.sayi(u.fiyat) / TN.sayi(u.eski)));
   B.barkodHatali = (u) => {
     const kod = u.barkod == null ? "" : String(u.barkod);
     return kod === "" || TN.barkodCoz(kod) === null;
@@ -60,7 +55,7 @@ window.BEMRA = (function () {
       if (u.kategori) kume.add(String(u.kategori));
       idler.add(u.id);
       if (B.degisti(u)) degisen++;
-      if (B.indirimde(u)) indirimli++;
+      if (TN.indirimde(u)) indirimli++;
     }
     const kategoriler = Array.from(kume).sort(siralayici.compare);
     ozet = { liste: B.urunler, degisen, indirimli, kategoriler, idler };

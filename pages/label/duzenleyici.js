@@ -14,14 +14,12 @@
     mensei: el("d-mensei"),
     raf: el("d-raf"),
   };
-  const BIRIMLER = ["adet", "g", "kg", "ml", "lt", "m"];
   const SEMBOLOJI = { ean13: "EAN13", ean8: "EAN8" };
 
   // The product being edited; null while a new one is being made.
   let duzenlenen = null;
 
-  const bosluksuz = (s) => s.replace(/\s+/g, "");
-  const metin = (v) => (v == null ? "" : String(v));
+  const { metin, bosluksuz } = TN;
 
   function paraAlani(v) {
     const n = TN.sayi(v);
@@ -67,7 +65,7 @@
       alan.fiyat.value = paraAlani(u.fiyat);
       alan.eski.value = paraAlani(u.eski);
       alan.miktar.value = TN.sayi(u.miktar) === 0 ? "" : String(TN.sayi(u.miktar));
-      alan.birim.value = BIRIMLER.includes(u.birim) ? u.birim : "adet";
+      alan.birim.value = TN.BIRIMLER.includes(u.birim) ? u.birim : "adet";
       alan.mensei.value = metin(u.mensei);
       alan.raf.value = metin(u.raf);
       alan.kategori.value = metin(u.kategori);

@@ -11,8 +11,6 @@
   // The import records of the last reading, waiting for "Aktar".
   let bekleyenler = [];
 
-  const metin = (v) => (v == null ? "" : String(v));
-
   function onizle() {
     const okuma = TN.urunleriOku(metinAlani.value);
     const atlanan = TN.atlananlar(okuma);
@@ -79,7 +77,7 @@
           if (guncelle(urun, k, simdi)) fiyatGuncellenen++;
         } else if (k.ad !== "" && k.fiyat > 0) {
           const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, k);
-          if (u.mensei === "") u.mensei = metin(B.ayar.mensei);
+          if (u.mensei === "") u.mensei = TN.metin(B.ayar.mensei);
           B.urunler.push(u);
           eklenen++;
           TN.kodEkle(dizin, u);

@@ -168,10 +168,10 @@
   // One label of template s for product u, filling a cell of the label size. Cut lines belong to
   // the preview only, so the caller says whether to draw them.
   function etiketCiz(u, s, ayar, kesimli) {
-    const indirimli = Boolean(ayar.gIndirim) && BEMRA.indirimde(u);
+    const indirimli = Boolean(ayar.gIndirim) && TN.indirimde(u);
     const eski = indirimli ? '<div class="etk-eski">' + TN.para(u.eski) + "</div>" : "";
     const serit = indirimli
-      ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + BEMRA.indirimYuzdesi(u) + "</span></div>"
+      ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + TN.indirimYuzdesi(u) + "</span></div>"
       : "";
     const m = icBosluk(ayar.bosluk);
     const govde = (s.duzen === "raf" ? rafGovde : standartGovde)(u, ayar, s, m, eski, barkodOlcusu(u, s, ayar));

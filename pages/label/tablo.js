@@ -25,7 +25,7 @@
 
   const DURUMLAR = {
     degisen: B.degisti,
-    indirim: B.indirimde,
+    indirim: TN.indirimde,
     secili: (u) => B.secim.has(u.id),
     hatali: (u) => B.barkodHatali(u) || B.barkodSigmiyor(u),
   };
@@ -111,9 +111,9 @@
     });
 
     const degisti = B.degisti(u);
-    const indirimde = B.indirimde(u);
+    const indirimde = TN.indirimde(u);
     metinKoy(s.ad, String(u.ad ?? ""));
-    if (indirimde) metinKoy(s.indirim, `%${B.indirimYuzdesi(u)} indirim`);
+    if (indirimde) metinKoy(s.indirim, `%${TN.indirimYuzdesi(u)} indirim`);
     bicimle(s, 2, `${degisti} ${indirimde}`, () => {
       const parcalar = [s.ad];
       if (degisti) parcalar.push(" ", s.yeni);

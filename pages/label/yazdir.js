@@ -10,7 +10,7 @@
   const KAYNAKLAR = {
     secili: (u) => BEMRA.secim.has(u.id),
     degisen: (u) => BEMRA.degisti(u),
-    indirim: (u) => BEMRA.indirimde(u),
+    indirim: (u) => TN.indirimde(u),
     tumu: () => true,
   };
 

@@ -4,9 +4,7 @@
 (function (TN) {
   "use strict";
 
-  const { barkodCoz } = TN;
-
-  const metin = (v) => (v == null ? "" : String(v));
+  const { barkodCoz, metin } = TN;
 
   // Only a 7- or 12-digit code (which gains its check digit) or one with
   // surrounding white space (which loses it) changes; skipping the rest keeps

@@ -1,4 +1,4 @@
-// Numbers, money, escaping, Turkish lower case and identifiers.
+// Text, numbers, money, escaping, Turkish lower case and identifiers.
 (function (TN) {
   "use strict";
 
@@ -78,8 +78,18 @@
       kurus = 0;
       eksi = deger < 0;
     }
-    const metin = (eksi ? "-" : "") + binlikli(tam) + "," + (kurus < 10 ? "0" : "") + kurus;
-    return birimsiz ? metin : "₺" + metin;
+    const yazi = (eksi ? "-" : "") + binlikli(tam) + "," + (kurus < 10 ? "0" : "") + kurus;
+    return birimsiz ? yazi : "₺" + yazi;
+  }
+
+  // A stored field as text: an older or hand-edited list may leave it out or hold a number.
+  function metin(v) {
+    return v == null ? "" : String(v);
+  }
+
+  // A typed or scanned code without the spaces that a hand or a scanner put in.
+  function bosluksuz(s) {
+    return s.replace(/\s+/g, "");
   }
 
   const HTML_KARSILIK = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
@@ -130,6 +140,8 @@
     return ms.toString(36) + ek;
   }
 
+  TN.metin = metin;
+  TN.bosluksuz = bosluksuz;
   TN.sayi = sayi;
   TN.para = para;
   TN.tamYuvarla = tamYuvarla;

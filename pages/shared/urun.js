@@ -4,6 +4,26 @@
 
   const { sayi, para } = TN;
 
+  // The units a product may be kept in; the label's unit price and the cards know these.
+  const BIRIMLER = Object.freeze(["adet", "g", "kg", "ml", "lt", "m"]);
+
+  // On discount: an old price above a price that is still a price.
+  function indirimde(u) {
+    const fiyat = sayi(u?.fiyat);
+    return sayi(u?.eski) > fiyat && fiyat > 0;
+  }
+
+  // The whole percentage shown on labels, cards and slides; for a product on discount.
+  function indirimYuzdesi(u) {
+    return Math.round(100 * (1 - sayi(u.fiyat) / sayi(u.eski)));
+  }
+
+  // The share taken off, unrounded, for putting the largest discounts first.
+  function indirimOrani(u) {
+    const eski = sayi(u.eski);
+    return (eski - sayi(u.fiyat)) / eski;
+  }
+
   // A typed price more than ten times above or below the old one is most
   // often a slip ("1.250" reads as 1,25): asked once before it is stored.
   function fiyatOnayla(eskiFiyat, yeniFiyat) {
@@ -13,5 +33,9 @@
     return window.confirm(`Fiyat ${para(eski)} iken ${para(yeni)} olacak: 10 kattan fazla fark var. Kaydedilsin mi?`);
   }
 
+  TN.BIRIMLER = BIRIMLER;
+  TN.indirimde = indirimde;
+  TN.indirimYuzdesi = indirimYuzdesi;
+  TN.indirimOrani = indirimOrani;
   TN.fiyatOnayla = fiyatOnayla;
 })(window.TN);

@@ -7,8 +7,9 @@ import { describe, test } from 'node:test';
 import vm from 'node:vm';
 
 function yukle(crypto) {
-  const KUVIL = { metin: (d) => (d == null ? '' : String(d)) };
-  const baglam = vm.createContext({ TextEncoder, btoa, atob, crypto, window: { KUVIL } });
+  const KUVIL = {};
+  const TN = { metin: (d) => (d == null ? '' : String(d)) };
+  const baglam = vm.createContext({ TextEncoder, btoa, atob, crypto, TN, window: { KUVIL, TN } });
   baglam.globalThis = baglam;
   vm.runInContext(readFileSync(new URL('../../../pages/kiosk/pin-ozet.js', import.meta.url), 'utf8'), baglam);
   return KUVIL;

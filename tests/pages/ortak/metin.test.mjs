@@ -123,6 +123,25 @@ test("kucuk lower-cases by Turkish rules", () => {
   for (const [girdi, beklenen] of tablo) assert.equal(TN.kucuk(girdi), beklenen);
 });
 
+test("metin gives stored fields as text and bosluksuz takes the spaces out of a code", () => {
+  const metinler = [
+    [null, ""],
+    [undefined, ""],
+    [0, "0"],
+    [12.5, "12.5"],
+    [false, "false"],
+    ["Çay ", "Çay "],
+  ];
+  for (const [girdi, beklenen] of metinler) assert.equal(TN.metin(girdi), beklenen);
+  const kodlar = [
+    [" 869 0000 00001 2\t", "8690000000012"],
+    ["869\u00a0000\r\n", "869000"],
+    ["   ", ""],
+    ["ABC", "ABC"],
+  ];
+  for (const [girdi, beklenen] of kodlar) assert.equal(TN.bosluksuz(girdi), beklenen);
+});
+
 test("kimlik is the time in base 36 and five random characters, unique in a burst", () => {
   const once = Date.now();
   const kimlikler = Array.from({ length: 50000 }, () => TN.kimlik());
