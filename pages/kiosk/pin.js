@@ -16,18 +16,17 @@
   };
 
   let kose = 0;
-  let koseSayaci = 0;
+  // Taps more than 1.8 s apart start the count again.
+  const koseyiSifirla = TN.sonra(() => { kose = 0; }, 1800);
   let girilen = '';
   let ilkYeni = '';
   let asama = 'giris';
   let pinMesgul = false;
-  let kapanmaSayaci = 0;
   let kilitSayaci = 0;
 
   $('kose').addEventListener('click', () => {
     kose++;
-    clearTimeout(koseSayaci);
-    koseSayaci = setTimeout(() => { kose = 0; }, 1800);
+    koseyiSifirla();
     if (kose < 5) return;
     kose = 0;
     K.pinAc();
@@ -105,7 +104,7 @@
     $('pin').hidden = true;
     girilen = '';
     ilkYeni = '';
-    clearTimeout(kapanmaSayaci);
+    acikKalmaKur.birak();
     clearTimeout(kilitSayaci);
   };
 
@@ -116,10 +115,7 @@
     noktalariCiz();
   }
 
-  function acikKalmaKur() {
-    clearTimeout(kapanmaSayaci);
-    kapanmaSayaci = setTimeout(K.pinKapat, ACIK_KALMA_MS);
-  }
+  const acikKalmaKur = TN.sonra(() => K.pinKapat(), ACIK_KALMA_MS);
 
   // While locked, the hint counts the seconds down; the pad takes keys again when it ends.
   function kilitCiz() {

@@ -7,7 +7,6 @@
   const SAYI = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 3 });
 
   let tampon = '';
-  let tamponSayaci = 0;
   let donusSayaci = 0;
 
   K.sahne = 'bekle';
@@ -35,15 +34,14 @@
   function tamponAl() {
     const kod = tampon;
     tampon = '';
-    clearTimeout(tamponSayaci);
+    tamponuBitir.birak();
     $('tarama').value = '';
     return kod;
   }
 
   function tamponaEkle(harf) {
     tampon += harf;
-    clearTimeout(tamponSayaci);
-    tamponSayaci = setTimeout(tamponBitti, 250);
+    tamponuBitir();
   }
 
   // Scanners without a closing Enter are served 250 ms after their last character.
@@ -52,6 +50,7 @@
     if (kod.length >= 6) padiKapatipGoster(kod);
     else if (K.pinAcikMi()) K.pinDene();
   }
+  const tamponuBitir = TN.sonra(tamponBitti, 250);
 
   function padiKapatipGoster(kod) {
     if (K.pinAcikMi()) K.pinKapat();

@@ -5,12 +5,7 @@
 
   const $ = K.$;
   const KILIT_MS = 2 * 60_000;
-  let kilitSayaci = 0;
-
-  function kilitKur() {
-    clearTimeout(kilitSayaci);
-    kilitSayaci = setTimeout(K.yonKapat, KILIT_MS);
-  }
+  const kilitKur = TN.sonra(() => K.yonKapat(), KILIT_MS);
 
   // A slide that started under the PIN pad ends here, so that the show starts afresh once the
   // administration closes.
@@ -25,7 +20,7 @@
   };
 
   K.yonKapat = function () {
-    clearTimeout(kilitSayaci);
+    kilitKur.birak();
     K.yonetimAcik = false;
     $('yonetim').hidden = true;
     K.ayarUygula();

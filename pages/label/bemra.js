@@ -175,15 +175,6 @@ window.BEMRA = (function () {
     for (const perde of document.querySelectorAll(".perde")) perde.hidden = true;
   };
 
-  // Runs the step later, once the calls stop coming for the given time.
-  B.sonra = function (adim, ms) {
-    let zamanlayici = 0;
-    return function () {
-      clearTimeout(zamanlayici);
-      zamanlayici = setTimeout(adim, ms);
-    };
-  };
-
   function ayarlarUstuneKoy(kayitli) {
     const ayar = Object.assign({}, AYAR_VARSAYILAN);
     if (kayitli && typeof kayitli === "object" && !Array.isArray(kayitli)) Object.assign(ayar, kayitli);

@@ -167,7 +167,7 @@
     return B.urunler.find((u) => u.id === id);
   }
 
-  const sonraCiz = B.sonra(ciz, ARAMA_GECIKMESI_MS);
+  const sonraCiz = TN.sonra(ciz, ARAMA_GECIKMESI_MS);
   el("ara").addEventListener("input", sonraCiz);
   el("filtre-durum").addEventListener("change", sonraCiz);
   el("filtre-kategori").addEventListener("change", sonraCiz);

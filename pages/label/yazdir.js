@@ -240,7 +240,7 @@
     for (const s of BEMRA.SABLON) liste.add(new Option(s.ad, s.id));
     el("y-ayarlar").addEventListener("input", ayarlariAl);
     el("y-yazdir").addEventListener("click", yazdir);
-    const boyutSonrasi = BEMRA.sonra(onizle, 150);
+    const boyutSonrasi = TN.sonra(onizle, 150);
     window.addEventListener("resize", () => {
       if (BEMRA.ekran === "yazdir") boyutSonrasi();
     });

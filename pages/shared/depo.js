@@ -75,9 +75,9 @@
   };
   const kayitHatasi = (ad) => (VERI_ADLARI[ad] || "Veriler") + " kaydedilemedi; son değişiklikler saklanmadı.";
 
-  // At most one delayed write waits per name; every write under way is known,
-  // so that closing the window can wait for them.
-  const bekleyenler = new Map();
+  // One delayed write per name, with the step and notice of its last request;
+  // every write under way is known, so that closing the window can wait for them.
+  const gecikenler = new Map();
   const suruyor = new Set();
 
   function izle(is) {
@@ -98,29 +98,23 @@
     return false;
   }
 
-  function bekleyeniBirak(ad) {
-    const bekleyen = bekleyenler.get(ad);
-    if (!bekleyen) return;
-    clearTimeout(bekleyen.zamanlayici);
-    bekleyenler.delete(ad);
-  }
-
   // Runs `adim` (a step answering whether it stored) 350 ms after the last
   // request for this name; `hata` is the notice when it fails twice.
   function ertele(ad, adim, hata) {
-    bekleyeniBirak(ad);
-    const bekleyen = { adim, hata };
-    bekleyen.zamanlayici = setTimeout(() => {
-      bekleyenler.delete(ad);
-      izle(dene(adim, hata));
-    }, GECIKME_MS);
-    bekleyenler.set(ad, bekleyen);
+    let geciken = gecikenler.get(ad);
+    if (!geciken) {
+      geciken = { yaz: TN.sonra(() => izle(dene(geciken.adim, geciken.hata)), GECIKME_MS) };
+      gecikenler.set(ad, geciken);
+    }
+    geciken.adim = adim;
+    geciken.hata = hata;
+    geciken.yaz();
   }
 
   // Runs `adim` now (its first part before this returns), in place of the
   // delayed write waiting for this name.
   function hemenYaz(ad, adim) {
-    bekleyeniBirak(ad);
+    gecikenler.get(ad)?.yaz.birak();
     return izle(new Promise((coz) => coz(adim())));
   }
 
@@ -133,10 +127,7 @@
 
   // Carries out the waiting writes now and settles once no write is under way.
   async function bekleyenleriYaz() {
-    for (const [ad, bekleyen] of Array.from(bekleyenler)) {
-      bekleyeniBirak(ad);
-      izle(dene(bekleyen.adim, bekleyen.hata));
-    }
+    for (const geciken of gecikenler.values()) geciken.yaz.simdi();
     while (suruyor.size) await Promise.allSettled(Array.from(suruyor));
   }
 

@@ -163,6 +163,18 @@ test("waiting writes are carried out when the page is hidden or goes away", (t) 
   assert.deepEqual(yazilanlar[2], ["urunler", "[3]"]);
 });
 
+test("closing writes only what still waits: a write already made, by its timer or at once, is not made again", async (t) => {
+  t.mock.timers.enable({ apis: ["setTimeout"] });
+  const { bag, yazilanlar } = sahteKabuk();
+  const { TN, window } = ortakYukle(bag);
+  TN.yaz("urunler", [1]);
+  t.mock.timers.tick(350);
+  TN.yaz("etiket-ayar", { a: 1 });
+  await TN.yaz("etiket-ayar", { a: 2 }, true);
+  await window.__tnKapanis();
+  assert.deepEqual(yazilanlar, [["urunler", "[1]"], ["etiket-ayar", '{"a":2}']]);
+});
+
 test("disaKaydet uses the host binding when the page has one at the call", async () => {
   const istekler = [];
   const { TN, window } = ortakYukle();

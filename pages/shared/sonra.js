@@ -1,0 +1,36 @@
+// Steps that wait until the calls stop coming: searches while typing, previews
+// while resizing, a scanner's last character, delayed writes.
+(function (TN) {
+  "use strict";
+
+  // The returned function runs `adim` once `ms` have passed since its last
+  // call. simdi() runs a waiting step at once (a window that closes must not
+  // lose a write); birak() drops it.
+  function sonra(adim, ms) {
+    let zamanlayici = 0;
+    let bekliyor = false;
+
+    function birak() {
+      clearTimeout(zamanlayici);
+      bekliyor = false;
+    }
+
+    function simdi() {
+      if (!bekliyor) return;
+      birak();
+      adim();
+    }
+
+    function cagir() {
+      clearTimeout(zamanlayici);
+      bekliyor = true;
+      zamanlayici = setTimeout(simdi, ms);
+    }
+
+    cagir.simdi = simdi;
+    cagir.birak = birak;
+    return cagir;
+  }
+
+  TN.sonra = sonra;
+})(window.TN);
