@@ -41,7 +41,8 @@
     return fiyat;
   }
 
-  const kurusa = (tutar) => Math.round(tutar * 100) / 100;
+  // Rounded as money is shown everywhere: a half kuruş goes up even where binary falls just short of it.
+  const kurusa = (tutar) => TN.tamYuvarla(tutar * 100) / 100;
 
   // What the card shows for a scale label: the product as it stands, with the label's price
   // (or weight × price of a kilogram) and the price of a kilogram as its unit price.

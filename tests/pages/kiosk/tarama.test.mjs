@@ -262,19 +262,22 @@ describe('scale labels', () => {
   const OZEL_PAKET = ean13('270012300500');
   const urunler = [
     urun('00123', 'Domates', 30, { birim: 'kg', miktar: 1 }),
+    urun('00124', 'Maydanoz', 0.75, { birim: 'kg', miktar: 1 }),
     urun('45', 'Beyaz peynir', 240, { eski: 300, birim: 'kg', miktar: 1 }),
     urun('7', 'Kuzu kıyma', 55, { birim: 'g', miktar: 100 }),
     urun(OZEL_PAKET, 'Özel paket', 99),
   ];
   const sade = { cipler: [], birim: '', rozet: '', eski: '' };
 
-  test('weighed labels: weight × price of a kilogram; unknown numbers, other prefixes and bad check digits are not found', async () => {
+  test('weighed labels: weight × price of a kilogram, a half kuruş rounded up; unknown numbers, other prefixes and bad check digits are not found', async () => {
     const ayar = { terazi: 'agirlik', teraziOnek: '27 28', teraziHane: 5 };
     const yanlisDenetim = ean13('270012300750').slice(0, 12) + ((Number(ean13('270012300750')[12]) + 1) % 10);
     const durumlar = [
       [ean13('270012300750'), { ad: 'Domates', fiyat: '22,50 ₺', cipler: ['750 g'], birim: '₺30,00 / kg', rozet: '', eski: '' }],
       [ean13('280004501500'), { ad: 'Beyaz peynir', fiyat: '360,00 ₺', cipler: ['1.500 g'], birim: '₺240,00 / kg', rozet: '%20 İNDİRİM', eski: '₺450,00' }],
       [ean13('270000700250'), { ad: 'Kuzu kıyma', fiyat: '137,50 ₺', cipler: ['250 g'], birim: '₺550,00 / kg', rozet: '', eski: '' }],
+      // 0,435 falls just short of its half in binary.
+      [ean13('270012400580'), { ad: 'Maydanoz', fiyat: '0,44 ₺', cipler: ['580 g'], birim: '₺0,75 / kg', rozet: '', eski: '' }],
       [OZEL_PAKET, { ad: 'Özel paket', fiyat: '99,00 ₺', ...sade }],
       [ean13('279999900750'), null],
       [ean13('290012300750'), null],
@@ -286,7 +289,7 @@ describe('scale labels', () => {
         assert.deepEqual(await kart(page), beklenen, kod);
         assert.equal(await gorunur(page, '#yok'), beklenen === null, kod);
       }
-      const sayim = { o: { '00123': 1, '45': 1, '7': 1, [OZEL_PAKET]: 1 }, y: Object.fromEntries(durumlar.slice(4).map(([kod]) => [kod, 1])) };
+      const sayim = { o: { '00123': 1, '45': 1, '7': 1, '00124': 1, [OZEL_PAKET]: 1 }, y: Object.fromEntries(durumlar.slice(5).map(([kod]) => [kod, 1])) };
       assert.deepEqual(await istatistikYazildi(oturum, sayim), sayim);
     });
   });
