@@ -1,6 +1,6 @@
 #include "platform/baglanti.h"
 
-#include "platform/json_metni.h"
+#include "platform/utf8.h"
 
 #include <cstdio>
 
@@ -22,20 +22,13 @@ void tani(const std::string& neden)
 
 namespace detail {
 
-// Answers are written in ASCII: the web view then holds a script of one byte
-// per character instead of two, which halves what a large answer costs it.
 Cevap degerCevabi(const nlohmann::json& deger)
 {
     try {
-        return {false, deger.dump(-1, ' ', true)};
+        return {Cevap::Tur::Json, deger.dump()};
     } catch (const nlohmann::json::exception& e) {
-        return {true, e.what()};
+        return {Cevap::Tur::Hata, e.what()};
     }
-}
-
-Cevap metinCevabi(const std::string& metin)
-{
-    return {false, asciiJsonMetni(metin)};
 }
 
 }  // namespace detail
@@ -63,18 +56,9 @@ Sonuc<RpcMesaji> rpcCoz(std::string_view metin)
     return m;
 }
 
-std::string yanitBetigi(long long id, const Cevap& cevap)
+std::string yanitBasligi(const Yanit& yanit)
 {
-    const std::string no = std::to_string(id);
-    const std::string hataMetni =
-        cevap.hata ? nlohmann::json(cevap.metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "";
-    const std::string& deger = cevap.hata ? hataMetni : cevap.metin;
-    // Answers can be data sets of many megabytes: one allocation, one copy.
-    std::string betik;
-    betik.reserve(deger.size() + 2 * no.size() + 48);
-    betik.append("window._rpc[").append(no).append(cevap.hata ? "].reject(" : "].resolve(").append(deger);
-    betik.append("); window._rpc[").append(no).append("] = undefined");
-    return betik;
+    return std::to_string(yanit.id) + ' ' + static_cast<char>(yanit.cevap.tur) + '\n';
 }
 
 void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev)
@@ -92,7 +76,7 @@ void BaglantiTablosu::temizle()
     }
 }
 
-std::optional<std::string> BaglantiTablosu::isle(std::string_view metin)
+std::optional<Yanit> BaglantiTablosu::isle(std::string_view metin)
 {
     auto mesaj = rpcCoz(metin);
     if (!mesaj.basarili()) {
@@ -106,16 +90,20 @@ std::optional<std::string> BaglantiTablosu::isle(std::string_view metin)
         auto bulunan = islevler_.find(m.method);
         if (bulunan != islevler_.end()) islev = bulunan->second;
     }
-    if (!islev) return yanitBetigi(m.id, {false, "null"});
+    if (!islev) return Yanit{m.id, {Cevap::Tur::Json, "null"}};
     // A binding that throws (out of memory, a library's own error) rejects its
     // call; nothing unwinds into the web view that delivered the message.
+    Yanit yanit{m.id, {}};
     try {
-        return yanitBetigi(m.id, islev(m.params));
+        yanit.cevap = islev(m.params);
     } catch (const std::exception& e) {
-        return yanitBetigi(m.id, {true, e.what()});
+        yanit.cevap = {Cevap::Tur::Hata, e.what()};
     } catch (...) {
-        return yanitBetigi(m.id, {true, "binding failed"});
+        yanit.cevap = {Cevap::Tur::Hata, "binding failed"};
     }
+    // Texts and error messages may hold bytes of another encoding.
+    if (yanit.cevap.tur != Cevap::Tur::Json) utf8Onar(yanit.cevap.icerik);
+    return yanit;
 }
 
 std::string BaglantiTablosu::saplama(const std::string& ad)
@@ -135,6 +123,35 @@ std::string BaglantiTablosu::saplama(const std::string& ad)
            "    return promise;\n"
            "  };\n"
            "})();";
+}
+
+std::string BaglantiTablosu::kopru(std::string_view kanal)
+{
+    // An answer settles only a pending call of the document whose bridge
+    // received it; whatever a document that has gone receives is dropped.
+    return R"JS((function() {
+  var belge = document;
+  var teslim = function(id, tur, icerik) {
+    var rpc = window._rpc;
+    if (window.document !== belge || !rpc || typeof id !== "number") return;
+    var bekleyen = rpc[id];
+    if (!bekleyen || typeof bekleyen.resolve !== "function") return;
+    rpc[id] = undefined;
+    if (tur === "e") bekleyen.reject(icerik);
+    else bekleyen.resolve(tur === "s" ? icerik : JSON.parse(icerik));
+  };
+  var metinden = function(m) {
+    var satir = typeof m === "string" ? m.indexOf("
+") : -1;
+    if (satir < 0) return;
+    var bas = m.slice(0, satir).split(" ");
+    teslim(Number(bas[0]), bas[1], m.slice(satir + 1));
+  };
+  var gonder = ()JS" + std::string(kanal) + R"JS()(teslim, metinden);
+  try { if (window.external) window.external.invoke = gonder; } catch (e) {}
+  if (!window.external || window.external.invoke !== gonder)
+    Object.defineProperty(window, "external", { value: { invoke: gonder }, configurable: true, writable: true });
+})();)JS";
 }
 
 }  // namespace tanzo

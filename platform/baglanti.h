@@ -29,10 +29,13 @@ struct Degisken {
     std::vector<T> degerler;
 };
 
-// Outcome of one call: the answer's JSON text, or an error text.
+// Outcome of one call, handed to the page as data. A text answer travels as
+// the text itself (a data set of many megabytes is neither escaped nor parsed
+// again), any other value as its JSON text, an error as its message.
 struct Cevap {
-    bool hata = false;
-    std::string metin;
+    enum class Tur : char { Json = 'j', Metin = 's', Hata = 'e' };
+    Tur tur = Tur::Json;
+    std::string icerik;
 };
 
 using Baglanti = std::function<Cevap(const nlohmann::json& argumanlar)>;
@@ -70,14 +73,12 @@ T coz(const nlohmann::json& j)
 }
 
 Cevap degerCevabi(const nlohmann::json& deger);
-// A text answer, which can be a data set of many megabytes.
-Cevap metinCevabi(const std::string& metin);
 
 template <class T>
 Cevap cevapla(T&& deger)
 {
     if constexpr (std::is_same_v<std::decay_t<T>, std::string>)
-        return metinCevabi(deger);
+        return {Cevap::Tur::Metin, std::string(std::forward<T>(deger))};
     else
         return degerCevabi(nlohmann::json(std::forward<T>(deger)));
 }
@@ -87,10 +88,10 @@ Cevap sonucuCevapla(R&& sonuc)
 {
     using D = std::decay_t<R>;
     if constexpr (std::is_same_v<D, std::optional<Hata>>) {
-        if (sonuc) return {true, sonuc->metin};
-        return {false, "null"};
+        if (sonuc) return {Cevap::Tur::Hata, sonuc->metin};
+        return {Cevap::Tur::Json, "null"};
     } else if constexpr (sonucMu<D>::value) {
-        if (!sonuc.basarili()) return {true, sonuc.hata().metin};
+        if (!sonuc.basarili()) return {Cevap::Tur::Hata, sonuc.hata().metin};
         return cevapla(std::move(sonuc.deger()));
     } else {
         static_assert(!std::is_same_v<D, Hata>, "an error result must be std::optional<Hata>");
@@ -114,7 +115,7 @@ Cevap cagir(F& islev, const nlohmann::json& gelen, std::index_sequence<I...>)
     constexpr std::size_t n = sizeof...(I);
     constexpr bool degisken = sonuDegisken<Argumanlar>();
     const std::size_t verilen = gelen.size();
-    if (degisken ? verilen < n - 1 : verilen != n) return {true, "function arguments mismatch"};
+    if (degisken ? verilen < n - 1 : verilen != n) return {Cevap::Tur::Hata, "function arguments mismatch"};
 
     auto cozulen = [&]<std::size_t K>() {
         using T = std::tuple_element_t<K, Argumanlar>;
@@ -132,12 +133,12 @@ Cevap cagir(F& islev, const nlohmann::json& gelen, std::index_sequence<I...>)
         using R = decltype(std::apply(islev, std::move(degerler)));
         if constexpr (std::is_void_v<R>) {
             std::apply(islev, std::move(degerler));
-            return {false, "null"};
+            return {Cevap::Tur::Json, "null"};
         } else {
             return sonucuCevapla(std::apply(islev, std::move(degerler)));
         }
     } catch (const nlohmann::json::exception& e) {
-        return {true, e.what()};
+        return {Cevap::Tur::Hata, e.what()};
     }
 }
 
@@ -165,23 +166,37 @@ struct RpcMesaji {
 // Decodes one page message; the error text says why it is not a call.
 Sonuc<RpcMesaji> rpcCoz(std::string_view metin);
 
-// The script that settles the page's promise for call `id`.
-std::string yanitBetigi(long long id, const Cevap& cevap);
+// The answer to call `id`, on its way to the page.
+struct Yanit {
+    long long id = 0;
+    Cevap cevap;
+};
+
+// The head of an answer on channels that carry one text: "<id> <kind>\n",
+// followed there by the answer's content.
+std::string yanitBasligi(const Yanit& yanit);
 
 // The binding table of one window, guarded by its own mutex.
 class BaglantiTablosu {
 public:
     void ekle(const std::string& ad, Baglanti islev);
 
-    // Handles one page message: the reply script to queue, or nothing when the
+    // Handles one page message: the answer to queue, or nothing when the
     // message was not a call (a diagnostic line has then been written).
-    std::optional<std::string> isle(std::string_view metin);
+    std::optional<Yanit> isle(std::string_view metin);
 
     // Drops every function; each is destroyed outside the lock.
     void temizle();
 
     // Document-created script that defines the page function `ad`.
     static std::string saplama(const std::string& ad);
+
+    // Document-created script of the page bridge: window.external.invoke over
+    // a backend's channel, and the settling of the promises by the answers.
+    // `kanal` is a script function (teslim, metinden) that returns the sender
+    // of a call text; it hands each answer to teslim(id, kind, content), or,
+    // in the one-text form of yanitBasligi, to metinden(text).
+    static std::string kopru(std::string_view kanal);
 
 private:
     std::mutex kilit_;

@@ -74,11 +74,16 @@ public:
     void baglantilariBirak() { baglantilar_.temizle(); }
 
 protected:
-    // A text message from the page bridge; runs a binding and queues its reply.
-    void sayfaMesaji(std::string_view metin)
+    // A text message from the page bridge: runs the binding, then queues the
+    // handing of its answer to the page, so the answer arrives after the
+    // message event has ended. `teslimEt` takes the answer (Yanit&&).
+    template <class Teslim>
+    void sayfaMesaji(std::string_view metin, Teslim teslimEt)
     {
         if (auto yanit = baglantilar_.isle(metin))
-            Dispatch([this, betik = std::move(*yanit)] { Eval(betik); });
+            Dispatch([teslimEt = std::move(teslimEt), yanit = std::move(*yanit)]() mutable {
+                teslimEt(std::move(yanit));
+            });
     }
 
 private:

@@ -17,13 +17,28 @@ namespace tanzo::platform {
 
 namespace {
 
-// Gives the page window.external.invoke over WebKit's script message channel.
-const char* const kSayfaKoprusu = R"JS((function() {
-  var gonder = function(s) { window.webkit.messageHandlers.tanzo.postMessage(String(s)); };
-  try { if (window.external) window.external.invoke = gonder; } catch (e) {}
-  if (!window.external || window.external.invoke !== gonder)
-    Object.defineProperty(window, "external", { value: { invoke: gonder }, configurable: true, writable: true });
-})();)JS";
+// WebKit's script message channel with replies: each call's answer comes back
+// as the promise of its own postMessage, to the document that sent it (an
+// answer for a document that has gone is dropped by WebKit itself).
+const char* const kKanal = R"JS(function(teslim) {
+  var kanal = window.webkit.messageHandlers.tanzo;
+  return function(s) {
+    kanal.postMessage(String(s)).then(function(y) { if (y) teslim(y[0], y[1], y[2]); }, function() {});
+  };
+})JS";
+
+// Hands one answer to the page as [id, kind, content]; the content string is
+// made from the answer's bytes in place.
+void yanitla(WebKitScriptMessageReply* cevap, JSCContext* baglam, const Yanit& yanit)
+{
+    const std::string& icerik = yanit.cevap.icerik;
+    g_autoptr(GBytes) baytlar = g_bytes_new_static(icerik.data(), icerik.size());
+    g_autoptr(JSCValue) deger = jsc_value_new_string_from_bytes(baglam, baytlar);
+    const char tur[] = {static_cast<char>(yanit.cevap.tur), '\0'};
+    g_autoptr(JSCValue) dizi = jsc_value_new_array(baglam, G_TYPE_DOUBLE, static_cast<double>(yanit.id),
+                                                   G_TYPE_STRING, tur, JSC_TYPE_VALUE, deger, G_TYPE_NONE);
+    webkit_script_message_reply_return_value(cevap, dizi);
+}
 
 // The program's own documents and the home domain may read the clipboard
 // without a prompt; any other page gets WebKit's default answer.
@@ -82,7 +97,7 @@ public:
             g_signal_connect_swapped(pencere_, "focus-in-event", G_CALLBACK(gtk_widget_grab_focus), gorunum_);
             gtk_widget_grab_focus(GTK_WIDGET(gorunum_));
         }
-        Init(kSayfaKoprusu);
+        Init(BaglantiTablosu::kopru(kKanal));
     }
 
     ~GtkWebView() override
@@ -154,9 +169,12 @@ public:
             std::lock_guard kilit(kuyruk_->kilit);
             kuyruk_->islevler.push_back(std::move(islev));
         }
+        // Always through the loop, also on the UI thread itself (where
+        // g_main_context_invoke would run it at once): a binding's answer must
+        // leave after the binding's message event has ended.
         auto* tutulan = new std::shared_ptr<Kuyruk>(kuyruk_);
-        g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, &GtkWebView::kuyruguBosalt, tutulan,
-                                   [](gpointer p) { delete static_cast<std::shared_ptr<Kuyruk>*>(p); });
+        g_idle_add_full(G_PRIORITY_DEFAULT, &GtkWebView::kuyruguBosalt, tutulan,
+                        [](gpointer p) { delete static_cast<std::shared_ptr<Kuyruk>*>(p); });
     }
 
     void Run() override
@@ -220,14 +238,24 @@ private:
         g_object_unref(baglam);
         g_object_unref(icerik);
 
-        g_signal_connect(icerik, "script-message-received::tanzo",
-                         G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* sonuc, gpointer p) {
-                             JSCValue* deger = webkit_javascript_result_get_js_value(sonuc);
+        g_signal_connect(icerik, "script-message-with-reply-received::tanzo",
+                         G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* deger, WebKitScriptMessageReply* cevap,
+                                        gpointer p) -> gboolean {
                              g_autofree char* metin = jsc_value_to_string(deger);
-                             static_cast<GtkWebView*>(p)->sayfaMesaji(metin ? metin : "");
+                             // Held until the queued answer goes; a message that is no call
+                             // releases them unanswered and the page's promise stays pending.
+                             std::shared_ptr<WebKitScriptMessageReply> tutulan(
+                                 webkit_script_message_reply_ref(cevap), webkit_script_message_reply_unref);
+                             std::shared_ptr<JSCContext> baglam(
+                                 JSC_CONTEXT(g_object_ref(jsc_value_get_context(deger))), g_object_unref);
+                             static_cast<GtkWebView*>(p)->sayfaMesaji(
+                                 metin ? metin : "", [tutulan, baglam](Yanit&& yanit) {
+                                     yanitla(tutulan.get(), baglam.get(), yanit);
+                                 });
+                             return TRUE;
                          }),
                          this);
-        webkit_user_content_manager_register_script_message_handler(icerik, "tanzo");
+        webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "tanzo", nullptr);
 
         g_signal_connect(gorunum_, "permission-request",
                          G_CALLBACK(+[](WebKitWebView* v, WebKitPermissionRequest* istek, gpointer) -> gboolean {

@@ -15,12 +15,13 @@ namespace {
 
 using namespace wv2;
 
-// Gives the page window.external.invoke over WebView2's message channel.
-constexpr const wchar_t* kSayfaKoprusu =
-    LR"JS((function() {
-  if (!window.external) window.external = {};
-  window.external.invoke = s => window.chrome.webview.postMessage(s);
-})();)JS";
+// WebView2's message channel: calls go up with postMessage, each answer comes
+// down as one text to the page's message listener.
+constexpr const char* kKanal = R"JS(function(teslim, metinden) {
+  var kanal = window.chrome.webview;
+  kanal.addEventListener("message", function(e) { metinden(e.data); });
+  return function(s) { kanal.postMessage(s); };
+})JS";
 
 [[noreturn]] void olumcul(const char* bicim, unsigned deger)
 {
@@ -113,7 +114,7 @@ public:
             olumcul("get_CoreWebView2 failed with %08x", h);
         olaylariBagla();
         kayit_->denetleyiciVer(std::move(gomme->denetleyici));
-        webview_->AddScriptToExecuteOnDocumentCreated(kSayfaKoprusu, nullptr);
+        Init(BaglantiTablosu::kopru(kKanal));
         return GommeSonucu::Hazir;
     }
 
@@ -166,6 +167,21 @@ public:
     void Destroy() override { PostMessageW(kayit_->hwnd(), WM_CLOSE, 0, 0); }
 
 private:
+    // The answer as data, in the one-text form; its content is converted
+    // straight behind the head, so a large answer is copied once.
+    void yanitGonder(const Yanit& yanit)
+    {
+        std::wstring ileti = genis(yanitBasligi(yanit));
+        const std::string& icerik = yanit.cevap.icerik;
+        if (!icerik.empty()) {
+            const int n = MultiByteToWideChar(CP_UTF8, 0, icerik.data(), static_cast<int>(icerik.size()), nullptr, 0);
+            const std::size_t bas = ileti.size();
+            ileti.resize(bas + static_cast<std::size_t>(n));
+            MultiByteToWideChar(CP_UTF8, 0, icerik.data(), static_cast<int>(icerik.size()), ileti.data() + bas, n);
+        }
+        webview_->PostWebMessageAsString(ileti.c_str());
+    }
+
     void olaylariBagla()
     {
         EventRegistrationToken belirtec{};
@@ -175,7 +191,7 @@ private:
                 // Nothing may unwind into the runtime that called us.
                 try {
                     if (SUCCEEDED(olay->TryGetWebMessageAsString(&metin)) && metin)
-                        sayfaMesaji(dar(metin));
+                        sayfaMesaji(dar(metin), [this](Yanit&& yanit) { yanitGonder(yanit); });
                     else
                         std::fprintf(stderr, "invalid RPC message: not a text message\n");
                 } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -127,6 +128,44 @@ TEST_F(GercekPencere, BaglantiProtokoluUctanUca)
 
     // The title changes queued by tnBaslik ran before the page's last call ended.
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(g->Window())), "Cari hesap — ROVEK");
+}
+
+// An answer that arrives after its document has gone settles nothing in the
+// next document, not even a pending call there with the same id.
+TEST_F(GercekPencere, GezintidenSonraGelenYanitDusurulur)
+{
+    PencereSecenekleri s;
+    s.profilKlasoru = (kok_ / "wv2").string();
+    auto g = platform::NewWithOptions(s);
+    ASSERT_TRUE(g);
+    WebView* ham = g.get();
+    std::string sonuc;
+    bool ikinciCagirdi = false;
+    const std::string ikinci = R"(<!DOCTYPE html><script>
+      bekle().then(function(v) { setTimeout(function() { bitti(String(v)); }, 300); });
+    </script>)";
+    g->Bind("gec", [ham, ikinci, &ikinciCagirdi] {
+        // Queued before this call's answer: the next document is loaded and
+        // has made its own first call before that answer leaves.
+        ham->Dispatch([ham, ikinci, &ikinciCagirdi] {
+            ham->SetHtml(ikinci);
+            const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!ikinciCagirdi && std::chrono::steady_clock::now() < son) g_main_context_iteration(nullptr, TRUE);
+        });
+        return std::string("ilk belgenin yanıtı");
+    });
+    g->Bind("bekle", [&ikinciCagirdi] {
+        ikinciCagirdi = true;
+        return std::string("ikinci belgenin yanıtı");
+    });
+    g->Bind("bitti", [ham, &sonuc](std::string metin) {
+        sonuc = metin;
+        ham->Terminate();
+    });
+    g->SetHtml("<!DOCTYPE html><script>gec();</script>");
+    calistir(*g);
+    EXPECT_TRUE(ikinciCagirdi);
+    EXPECT_EQ(sonuc, "ikinci belgenin yanıtı");
 }
 
 TEST_F(GercekPencere, BaskaIsparcigindanSiraylaVeBirerKez)

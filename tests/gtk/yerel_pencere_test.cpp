@@ -11,7 +11,9 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace tanzo {
@@ -63,7 +65,8 @@ protected:
         tamEkranBayragi() = false;
     }
 
-    std::unique_ptr<WebView> pencereAc(const std::string& anahtar, std::string* kayit = nullptr)
+    std::unique_ptr<WebView> pencereAc(const std::string& anahtar, std::string* kayit = nullptr,
+                                       const char* gozlemci = kGozlemci)
     {
         PencereSecenekleri s;
         s.genislik = 1000;
@@ -77,7 +80,7 @@ protected:
                 *kayit = metin;
                 ham->Terminate();
             });
-            g->Init(kGozlemci);
+            g->Init(gozlemci);
         }
         pencereKur(*g, yerelPencereArgumanlari(*yerelProgramBul(anahtar), anahtar));
         return g;
@@ -155,6 +158,58 @@ TEST_F(YerelPencere, SayfaBaglantilariVeKutuphaneyiGorur)
         EXPECT_TRUE(j["yanlisTur"].contains("hata")) << "a number where a name belongs is rejected";
         g->Destroy();
     }
+}
+
+// Reads two data sets in the carried page: a 40 MB one, reported by its UTF-8
+// length and FNV-1a digest, and one with hostile product names, sent back whole.
+const char* const kVeriGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function() {
+  var buyuk = await tnVeri("buyuk");
+  var baytlar = new TextEncoder().encode(buyuk), ozet = 0x811c9dc5;
+  for (var i = 0; i < baytlar.length; i++) ozet = Math.imul(ozet ^ baytlar[i], 0x01000193) >>> 0;
+  var dusman = await tnVeri("dusman");
+  await new Promise(function(r) { setTimeout(r, 200); });
+  gozlemciBitti(JSON.stringify({ uzunluk: baytlar.length, ozet: ozet, dusman: dusman,
+    vekil: JSON.parse(dusman)[3].ad === "kopuk \ud800 vekil \udc00", calisti: window.calisti || 0 }));
+});)JS";
+
+std::uint32_t fnv1a(const std::string& s)
+{
+    std::uint32_t ozet = 0x811c9dc5;
+    for (unsigned char c : s) ozet = (ozet ^ c) * 0x01000193u;
+    return ozet;
+}
+
+// Answers are data: a data set of 40 MB arrives whole, and product names
+// written to break out of a script arrive as the same text and run nothing.
+TEST_F(YerelPencere, VeriKumesiVeriOlarakGelir)
+{
+    std::string buyuk;
+    buyuk.reserve(41'000'000);
+    for (int i = 0; buyuk.size() < 40'900'000; ++i)
+        buyuk += "{\"ad\":\"Ayçiçek yağı İĞÜŞÖÇ €\xF0\x9F\x98\x80 " + std::to_string(i) + "\",\"fiyat\":" +
+                 std::to_string(i % 977) + "},\n";
+    const std::string dusman =
+        "[{\"ad\":\"</script><img src=x onerror=\\\"window.calisti=1\\\">\"},"
+        "{\"ad\":\"\\\"); window.calisti = 2; (\\\"\"},"
+        "{\"ad\":\"satır \u2028 ayıracı \u2029 ve ters bölü \\\\\"},"
+        "{\"ad\":\"kopuk \\ud800 vekil \\udc00\"}]";
+    const fs::path veri = kok_ / "TANZO" / "Veri";
+    fs::create_directories(veri);
+    std::ofstream(veri / "buyuk.json", std::ios::binary) << buyuk;
+    std::ofstream(veri / "dusman.json", std::ios::binary) << dusman;
+
+    std::string kayit;
+    auto g = pencereAc("bemra", &kayit, kVeriGozlemcisi);
+    ASSERT_TRUE(g);
+    calistir(*g, [] { return false; }, std::chrono::seconds(120));
+    ASSERT_FALSE(kayit.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(kayit);
+    EXPECT_EQ(j["uzunluk"], buyuk.size());
+    EXPECT_EQ(j["ozet"], fnv1a(buyuk));
+    EXPECT_EQ(j["dusman"], dusman);
+    EXPECT_EQ(j["vekil"], true) << "escaped lone surrogates reach the page's JSON as they were written";
+    EXPECT_EQ(j["calisti"], 0) << "an answer ran as script";
+    g->Destroy();
 }
 
 TEST_F(YerelPencere, KioskKisaSureSonraTamEkranaGecer)

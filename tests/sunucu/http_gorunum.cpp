@@ -4,22 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
 namespace tanzo::sunucu {
 
 namespace {
 
-// The bridge of this transport: each call is posted to the server, whose
-// answer is the reply script that the web view host would have evaluated.
-const char* const kKopru = R"JS((function() {
-  var gonder = function(s) {
+// The channel of this transport: each call is posted to the server, whose
+// response is the call's answer in the one-text form, or empty.
+const char* const kKanal = R"JS(function(teslim, metinden) {
+  return function(s) {
     fetch("/rpc", { method: "POST", body: String(s) })
       .then(function(r) { return r.text(); })
-      .then(function(betik) { if (betik) (0, eval)(betik); });
+      .then(metinden);
   };
-  try { if (window.external) window.external.invoke = gonder; } catch (e) {}
-  if (!window.external || window.external.invoke !== gonder)
-    Object.defineProperty(window, "external", { value: { invoke: gonder }, configurable: true, writable: true });
-})();)JS";
+})JS";
 
 // A script element must not end early at a "</script" inside its text.
 std::string betikOgesi(const std::string& betik)
@@ -58,27 +57,23 @@ void HttpGorunum::kuyruguCalistir()
     }
 }
 
-std::string HttpGorunum::mesajIsle(const std::string& metin)
+void HttpGorunum::Eval(const std::string&)
 {
-    sayfaMesaji(metin);
-    kuyruguCalistir();
-    return betikleriAl();
+    std::fprintf(stderr, "sayfa-sunucu: scripts evaluated by the host are not carried to the page\n");
 }
 
-std::string HttpGorunum::betikleriAl()
+std::optional<Yanit> HttpGorunum::mesajIsle(const std::string& metin)
 {
-    std::string hepsi;
-    if (bekleyenBetikler_.size() == 1) hepsi = std::move(bekleyenBetikler_.front());
-    else
-        for (const std::string& b : bekleyenBetikler_) hepsi.append(b).append(";\n");
-    bekleyenBetikler_.clear();
-    return hepsi;
+    std::optional<Yanit> alinan;
+    sayfaMesaji(metin, [&alinan](Yanit&& yanit) { alinan = std::move(yanit); });
+    kuyruguCalistir();
+    return alinan;
 }
 
 std::string HttpGorunum::sunulacakBelge(bool baglantilarla) const
 {
     if (!baglantilarla) return belge_;
-    std::string betikler = betikOgesi(kKopru);
+    std::string betikler = betikOgesi(BaglantiTablosu::kopru(kKanal));
     for (const std::string& b : baslangicBetikleri_) betikler += betikOgesi(b);
     // After the doctype, so the document keeps its standards mode.
     std::size_t yer = 0;

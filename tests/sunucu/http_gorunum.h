@@ -1,11 +1,13 @@
 // A WebView without a window: it collects what the program gives a page
-// (document-created scripts, the document, reply scripts) so that an ordinary
-// browser can show the page over HTTP with the program's own bindings.
+// (document-created scripts, the document, the answers of binding calls) so
+// that an ordinary browser can show the page over HTTP with the program's own
+// bindings.
 #pragma once
 
 #include "platform/webview.h"
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class HttpGorunum final : public WebView {
 public:
     Tutamac Window() override { return nullptr; }
     void Init(const std::string& betik) override { baslangicBetikleri_.push_back(betik); }
-    void Eval(const std::string& betik) override { bekleyenBetikler_.push_back(betik); }
+    void Eval(const std::string& betik) override;
     void Navigate(const std::string& adres) override { adres_ = adres; }
     void SetHtml(const std::string& belge) override { belge_ = belge; }
     void SetTitle(const std::string& baslik) override { baslik_ = baslik; }
@@ -27,10 +29,8 @@ public:
 
     // Runs the functions queued so far, in order; call on the serving thread.
     void kuyruguCalistir();
-    // One page message through the real binding table; returns the scripts to run.
-    std::string mesajIsle(const std::string& metin);
-    // Scripts evaluated since the last call.
-    std::string betikleriAl();
+    // One page message through the real binding table; its answer, if it was a call.
+    std::optional<Yanit> mesajIsle(const std::string& metin);
 
     // The document with the document-created scripts in front of its content.
     std::string sunulacakBelge(bool baglantilarla) const;
@@ -38,7 +38,6 @@ public:
 
 private:
     std::vector<std::string> baslangicBetikleri_;
-    std::vector<std::string> bekleyenBetikler_;
     std::string belge_;
     std::string adres_;
     std::string baslik_;

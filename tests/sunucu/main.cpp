@@ -1,11 +1,11 @@
 // sayfa-sunucu: serves one carried page (bemra, kuvil or baslatici) to a
 // browser on 127.0.0.1, prepared by the program's own window code, with
-// binding calls answered by the program's own bindings.
+// binding calls answered by the program's own bindings, as data.
 //
 //   sayfa-sunucu <bemra|kuvil|baslatici> [--tarayici-yolu]
 //
 // Prints "http://127.0.0.1:<port>/" on its first line. GET / gives the page,
-// POST /rpc takes one binding call and answers the reply scripts, GET /durum
+// POST /rpc takes one binding call and gives its answer, GET /durum
 // tells whether the page closed its window and the window title.
 //
 // Started as the launcher starts an application ("--uygulama <key>"), it only
@@ -29,6 +29,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -68,7 +69,7 @@ bool tamOku(int soket, Istek& istek)
     return true;
 }
 
-bool hepsiniGonder(int soket, const std::string& metin, int bayraklar)
+bool hepsiniGonder(int soket, std::string_view metin, int bayraklar)
 {
     std::size_t gonderilen = 0;
     while (gonderilen < metin.size()) {
@@ -79,13 +80,17 @@ bool hepsiniGonder(int soket, const std::string& metin, int bayraklar)
     return true;
 }
 
-void yanitla(int soket, int durum, const char* tur, const std::string& govde)
+// The body may come in two parts (an answer's head and its content), sent
+// one after the other rather than joined into a copy.
+void yanitla(int soket, int durum, const char* tur, std::string_view govde, std::string_view govdeSonu = {})
 {
     const std::string baslik = "HTTP/1.1 " + std::to_string(durum) + (durum == 200 ? " OK" : " Not Found") +
-                               "\r\nContent-Type: " + tur + "\r\nContent-Length: " + std::to_string(govde.size()) +
+                               "\r\nContent-Type: " + tur +
+                               "\r\nContent-Length: " + std::to_string(govde.size() + govdeSonu.size()) +
                                "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
     // The header waits for the body rather than leaving as a packet of its own.
-    if (hepsiniGonder(soket, baslik, MSG_MORE)) hepsiniGonder(soket, govde, 0);
+    if (hepsiniGonder(soket, baslik, MSG_MORE) && hepsiniGonder(soket, govde, govdeSonu.empty() ? 0 : MSG_MORE))
+        hepsiniGonder(soket, govdeSonu, 0);
 }
 
 void hizmetEt(int soket, HttpGorunum& gorunum, bool baglantilarla)
@@ -94,8 +99,13 @@ void hizmetEt(int soket, HttpGorunum& gorunum, bool baglantilarla)
     if (!tamOku(soket, istek)) return;
     if (istek.yontem == "GET" && (istek.yol == "/" || istek.yol.starts_with("/?")))
         yanitla(soket, 200, "text/html; charset=utf-8", gorunum.sunulacakBelge(baglantilarla));
-    else if (istek.yontem == "POST" && istek.yol == "/rpc")
-        yanitla(soket, 200, "text/javascript; charset=utf-8", gorunum.mesajIsle(istek.govde));
+    else if (istek.yontem == "POST" && istek.yol == "/rpc") {
+        const auto yanit = gorunum.mesajIsle(istek.govde);
+        if (yanit)
+            yanitla(soket, 200, "text/plain; charset=utf-8", tanzo::yanitBasligi(*yanit), yanit->cevap.icerik);
+        else
+            yanitla(soket, 200, "text/plain; charset=utf-8", "");
+    }
     else if (istek.yontem == "GET" && istek.yol == "/durum")
         yanitla(soket, 200, "application/json", gorunum.durumJson());
     else

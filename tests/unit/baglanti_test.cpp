@@ -1,4 +1,4 @@
-// The binding protocol: decoding page messages, typed calls and reply scripts.
+// The binding protocol: decoding page messages, typed calls and their answers.
 #include "platform/baglanti.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 std::string cagir(BaglantiTablosu& tablo, const std::string& mesaj)
 {
     auto yanit = tablo.isle(mesaj);
-    return yanit ? *yanit : "<yok>";
+    return yanit ? yanitBasligi(*yanit) + yanit->cevap.icerik : "<yok>";
 }
 
 TEST(RpcCozumu, GecersizMesajlarDusurulur)
@@ -29,7 +29,7 @@ TEST(RpcCozumu, GecersizMesajlarDusurulur)
     EXPECT_NE(tani.find("invalid RPC message: "), std::string::npos);
 }
 
-TEST(RpcCozumu, YanitBetikleri)
+TEST(RpcCozumu, Yanitlar)
 {
     BaglantiTablosu tablo;
     tablo.ekle("topla", baglantiYap([](int a, int b) { return a + b; }));
@@ -48,32 +48,32 @@ TEST(RpcCozumu, YanitBetikleri)
                    for (int k : kalan.degerler) toplam += k;
                    return ilk + std::to_string(toplam);
                }));
+    tablo.ekle("liste", baglantiYap([] { return std::vector<std::string>{"a", "ş\n"}; }));
+    tablo.ekle("bozuk", baglantiYap([] { return std::string("yar\xC3m"); }));
 
     struct Durum {
         const char* mesaj;
         const char* yanit;
     };
     const Durum durumlar[] = {
-        {R"({"id":1,"method":"topla","params":[2,3]})", "window._rpc[1].resolve(5); window._rpc[1] = undefined"},
-        {R"({"id":2,"method":"yok","params":[]})", "window._rpc[2].resolve(null); window._rpc[2] = undefined"},
-        {R"({"id":3,"method":"bos","params":[]})", "window._rpc[3].resolve(null); window._rpc[3] = undefined"},
-        {R"({"id":4,"method":"topla","params":[1]})",
-         "window._rpc[4].reject(\"function arguments mismatch\"); window._rpc[4] = undefined"},
-        {R"({"id":5,"method":"topla","params":[1,2,3]})",
-         "window._rpc[5].reject(\"function arguments mismatch\"); window._rpc[5] = undefined"},
-        {R"({"id":6,"method":"hata","params":[true]})",
-         "window._rpc[6].reject(\"olmadı \\\"tırnak\\\"\"); window._rpc[6] = undefined"},
-        {R"({"id":7,"method":"hata","params":[false]})", "window._rpc[7].resolve(null); window._rpc[7] = undefined"},
-        {R"({"id":8,"method":"ikili","params":[2]})", "window._rpc[8].resolve(\"aa\"); window._rpc[8] = undefined"},
-        {R"({"id":9,"method":"ikili","params":[-1]})", "window._rpc[9].reject(\"negatif\"); window._rpc[9] = undefined"},
-        {R"({"id":10,"method":"cok","params":["t"]})", "window._rpc[10].resolve(\"t0\"); window._rpc[10] = undefined"},
-        {R"({"id":11,"method":"cok","params":["t",1,2,3]})",
-         "window._rpc[11].resolve(\"t6\"); window._rpc[11] = undefined"},
-        {R"({"id":12,"method":"cok","params":[]})",
-         "window._rpc[12].reject(\"function arguments mismatch\"); window._rpc[12] = undefined"},
-        {R"({"id":13,"method":"yaz","params":["</script><b>"]})",
-         "window._rpc[13].resolve(\"</script><b>\"); window._rpc[13] = undefined"},
-        {R"({"id":14,"method":"bos","params":null})", "window._rpc[14].resolve(null); window._rpc[14] = undefined"},
+        {R"({"id":1,"method":"topla","params":[2,3]})", "1 j\n5"},
+        {R"({"id":2,"method":"yok","params":[]})", "2 j\nnull"},
+        {R"({"id":3,"method":"bos","params":[]})", "3 j\nnull"},
+        {R"({"id":4,"method":"topla","params":[1]})", "4 e\nfunction arguments mismatch"},
+        {R"({"id":5,"method":"topla","params":[1,2,3]})", "5 e\nfunction arguments mismatch"},
+        {R"({"id":6,"method":"hata","params":[true]})", "6 e\nolmadı \"tırnak\""},
+        {R"({"id":7,"method":"hata","params":[false]})", "7 j\nnull"},
+        {R"({"id":8,"method":"ikili","params":[2]})", "8 s\naa"},
+        {R"({"id":9,"method":"ikili","params":[-1]})", "9 e\nnegatif"},
+        {R"({"id":10,"method":"cok","params":["t"]})", "10 s\nt0"},
+        {R"({"id":11,"method":"cok","params":["t",1,2,3]})", "11 s\nt6"},
+        {R"({"id":12,"method":"cok","params":[]})", "12 e\nfunction arguments mismatch"},
+        // A text answer is the text itself, never script: nothing in it is escaped.
+        {R"({"id":13,"method":"yaz","params":["</script>\"); alert(1); (\"\u2028"]})",
+         "13 s\n</script>\"); alert(1); (\"\u2028"},
+        {R"({"id":14,"method":"bos","params":null})", "14 j\nnull"},
+        {R"({"id":15,"method":"liste","params":[]})", "15 j\n[\"a\",\"ş\\n\"]"},
+        {R"({"id":16,"method":"bozuk","params":[]})", "16 s\nyar\xEF\xBF\xBDm"},
     };
     for (const Durum& d : durumlar) EXPECT_EQ(cagir(tablo, d.mesaj), d.yanit) << d.mesaj;
 }
@@ -83,7 +83,7 @@ TEST(RpcCozumu, TurHatasiCozucununMetniyleReddedilir)
     BaglantiTablosu tablo;
     tablo.ekle("yaz", baglantiYap([](std::string s) { return s; }));
     const std::string yanit = cagir(tablo, R"({"id":1,"method":"yaz","params":[42]})");
-    EXPECT_TRUE(yanit.starts_with("window._rpc[1].reject(\"")) << yanit;
+    EXPECT_TRUE(yanit.starts_with("1 e\n")) << yanit;
     EXPECT_NE(yanit.find("type must be string, but is number"), std::string::npos) << yanit;
 }
 
@@ -92,8 +92,7 @@ TEST(RpcCozumu, SonrakiBaglamaOncekininYerineGecer)
     BaglantiTablosu tablo;
     tablo.ekle("f", baglantiYap([] { return 1; }));
     tablo.ekle("f", baglantiYap([] { return 2; }));
-    EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"f","params":[]})"),
-              "window._rpc[1].resolve(2); window._rpc[1] = undefined");
+    EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"f","params":[]})"), "1 j\n2");
 }
 
 TEST(RpcCozumu, FirlatanBaglantiKendiCagrisiniReddeder)
@@ -102,12 +101,9 @@ TEST(RpcCozumu, FirlatanBaglantiKendiCagrisiniReddeder)
     tablo.ekle("bellek", baglantiYap([]() -> std::string { throw std::bad_alloc(); }));
     tablo.ekle("tuhaf", baglantiYap([] { throw 7; }));
     tablo.ekle("f", baglantiYap([] { return 1; }));
-    EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"bellek","params":[]})"),
-              "window._rpc[1].reject(\"std::bad_alloc\"); window._rpc[1] = undefined");
-    EXPECT_EQ(cagir(tablo, R"({"id":2,"method":"tuhaf","params":[]})"),
-              "window._rpc[2].reject(\"binding failed\"); window._rpc[2] = undefined");
-    EXPECT_EQ(cagir(tablo, R"({"id":3,"method":"f","params":[]})"),
-              "window._rpc[3].resolve(1); window._rpc[3] = undefined");
+    EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"bellek","params":[]})"), "1 e\nstd::bad_alloc");
+    EXPECT_EQ(cagir(tablo, R"({"id":2,"method":"tuhaf","params":[]})"), "2 e\nbinding failed");
+    EXPECT_EQ(cagir(tablo, R"({"id":3,"method":"f","params":[]})"), "3 j\n1");
 }
 
 TEST(Saplama, AdJsonOlarakYazilir)

@@ -13,7 +13,7 @@
 namespace tanzo::test {
 namespace {
 
-std::string cozulen(const std::string& deger) { return "window._rpc[7].resolve(" + deger + "); window._rpc[7] = undefined"; }
+std::string cozulen(const std::string& deger) { return "7 j\n" + deger; }
 
 TEST(BaslaticiSayfasi, KatalogMetniGuvenliVeSirali)
 {
@@ -101,9 +101,9 @@ TEST_F(BaslaticiBaglantilari, KurulumHatasiSonuctaGelir)
     baslaticiArgumanlari().ekBaglantilar(gorunum, nullptr);
     yaz(kurulum(), "klasör yerine dosya");
     const auto yanit = gorunum.cagir("tnKur", nlohmann::json::array({nlohmann::json::array({"rovek"})}));
-    const std::string bas = "window._rpc[7].resolve(";
+    const std::string bas = cozulen("");
     ASSERT_TRUE(yanit.starts_with(bas)) << yanit;
-    const auto sonuc = nlohmann::json::parse(yanit.substr(bas.size(), yanit.find(");") - bas.size()));
+    const auto sonuc = nlohmann::json::parse(yanit.substr(bas.size()));
     EXPECT_EQ(sonuc["ok"], false);
     EXPECT_TRUE(sonuc["mesaj"].get<std::string>().starts_with("mkdir ")) << sonuc;
     EXPECT_EQ(sonuc.size(), 2u);

@@ -1,5 +1,5 @@
 // A web view without a window: binding calls go through the real binding
-// table and their reply scripts are collected at once.
+// table and their answers are collected at once, in the one-text form.
 #pragma once
 
 #include "platform/webview.h"
@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
-#include <vector>
 
 namespace tanzo::test {
 
@@ -15,7 +14,7 @@ class SahteGorunum : public WebView {
 public:
     Tutamac Window() override { return nullptr; }
     void Init(const std::string&) override {}
-    void Eval(const std::string& betik) override { yanitlar.push_back(betik); }
+    void Eval(const std::string&) override {}
     void Navigate(const std::string&) override {}
     void SetHtml(const std::string& belge) override { this->belge = belge; }
     void SetTitle(const std::string&) override {}
@@ -25,16 +24,16 @@ public:
     void Terminate() override {}
     void Destroy() override {}
 
-    // Calls a binding as the page does (call id 7); answers its reply script.
+    // Calls a binding as the page does (call id 7); gives its answer.
     std::string cagir(const std::string& ad, const nlohmann::json& argumanlar)
     {
-        yanitlar.clear();
-        sayfaMesaji(nlohmann::json{{"id", 7}, {"method", ad}, {"params", argumanlar}}.dump());
-        return yanitlar.empty() ? "" : yanitlar.back();
+        std::string alinan;
+        sayfaMesaji(nlohmann::json{{"id", 7}, {"method", ad}, {"params", argumanlar}}.dump(),
+                    [&alinan](Yanit&& yanit) { alinan = yanitBasligi(yanit) + yanit.cevap.icerik; });
+        return alinan;
     }
 
     std::string belge;
-    std::vector<std::string> yanitlar;
 };
 
 }  // namespace tanzo::test

@@ -1,5 +1,5 @@
-// The hand-written JSON text of large string answers.
-#include "platform/json_metni.h"
+// Repairing answers that are not valid UTF-8.
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,9 +7,9 @@
 namespace tanzo {
 namespace {
 
-// Written by hand for speed, the text must be the library's own ASCII dump;
-// bytes that are not UTF-8 are replaced as its replacing handler does.
-TEST(AsciiJsonMetni, KutuphaneninMetniyleAyni)
+// Valid texts stay as they are; bytes that are not UTF-8 are replaced as the
+// JSON library's replacing handler replaces them.
+TEST(Utf8Onar, KutuphaneninDegistirmesiyleAyni)
 {
     const std::string metinler[] = {
         "",
@@ -31,8 +31,12 @@ TEST(AsciiJsonMetni, KutuphaneninMetniyleAyni)
     };
     for (const std::string& metin : metinler) {
         const std::string kutuphane =
-            nlohmann::json(metin).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
-        EXPECT_EQ(asciiJsonMetni(metin), kutuphane) << metin;
+            nlohmann::json(metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string onarilan = metin;
+        utf8Onar(onarilan);
+        EXPECT_EQ(nlohmann::json(onarilan).dump(), kutuphane) << metin;
+        if (nlohmann::json(metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::ignore) == kutuphane)
+            EXPECT_EQ(onarilan, metin) << "a valid text is not changed";
     }
 }
 

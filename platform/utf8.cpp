@@ -1,4 +1,4 @@
-#include "platform/json_metni.h"
+#include "platform/utf8.h"
 
 #include <utility>
 
@@ -44,63 +44,37 @@ std::size_t bozukParcaBoyu(const std::string& s, std::size_t i)
     return k;
 }
 
-void kacisYaz(std::string& cikis, char32_t kod)
-{
-    static const char onaltilik[] = "0123456789abcdef";
-    cikis += "\\u";
-    for (int kaydir = 12; kaydir >= 0; kaydir -= 4) cikis += onaltilik[(kod >> kaydir) & 0xF];
-}
-
 }  // namespace
 
-std::string asciiJsonMetni(const std::string& metin)
+void utf8Onar(std::string& metin)
 {
-    std::string cikis;
-    cikis.reserve(metin.size() + metin.size() / 8 + 2);
-    cikis += '"';
-    std::size_t parcaBasi = 0;
-    for (std::size_t i = 0; i < metin.size();) {
-        const unsigned char c = static_cast<unsigned char>(metin[i]);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+    std::size_t i = 0;
+    // Most answers are valid: nothing is copied until the first bad byte.
+    while (i < metin.size()) {
+        if (static_cast<unsigned char>(metin[i]) < 0x80) {
             ++i;
             continue;
         }
-        cikis.append(metin, parcaBasi, i - parcaBasi);
-        if (c < 0x80) {
-            switch (c) {
-            case '"': cikis += "\\\""; break;
-            case '\\': cikis += "\\\\"; break;
-            case '\b': cikis += "\\b"; break;
-            case '\t': cikis += "\\t"; break;
-            case '\n': cikis += "\\n"; break;
-            case '\f': cikis += "\\f"; break;
-            case '\r': cikis += "\\r"; break;
-            default: kacisYaz(cikis, c);
-            }
-            ++i;
+        const std::size_t uzunluk = utf8Oku(metin, i).second;
+        if (uzunluk == 0) break;
+        i += uzunluk;
+    }
+    if (i == metin.size()) return;
+    std::string onarilan;
+    onarilan.reserve(metin.size() + 16);
+    onarilan.append(metin, 0, i);
+    while (i < metin.size()) {
+        const std::size_t uzunluk =
+            static_cast<unsigned char>(metin[i]) < 0x80 ? 1 : utf8Oku(metin, i).second;
+        if (uzunluk == 0) {
+            onarilan += "\xEF\xBF\xBD";
+            i += bozukParcaBoyu(metin, i);
         } else {
-            const auto [kod, uzunluk] = utf8Oku(metin, i);
-            if (uzunluk == 0) {
-                // A damaged file or another encoding: the text still comes
-                // through, with the bytes that cannot be read replaced.
-                kacisYaz(cikis, 0xFFFD);
-                i += bozukParcaBoyu(metin, i);
-                parcaBasi = i;
-                continue;
-            }
-            if (kod > 0xFFFF) {
-                kacisYaz(cikis, 0xD800 + ((kod - 0x10000) >> 10));
-                kacisYaz(cikis, 0xDC00 + ((kod - 0x10000) & 0x3FF));
-            } else {
-                kacisYaz(cikis, kod);
-            }
+            onarilan.append(metin, i, uzunluk);
             i += uzunluk;
         }
-        parcaBasi = i;
     }
-    cikis.append(metin, parcaBasi, std::string::npos);
-    cikis += '"';
-    return cikis;
+    metin = std::move(onarilan);
 }
 
 }  // namespace tanzo
