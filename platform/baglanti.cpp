@@ -141,8 +141,7 @@ std::string BaglantiTablosu::kopru(std::string_view kanal)
     else bekleyen.resolve(tur === "s" ? icerik : JSON.parse(icerik));
   };
   var metinden = function(m) {
-    var satir = typeof m === "string" ? m.indexOf("
-") : -1;
+    var satir = typeof m === "string" ? m.indexOf("\n") : -1;
     if (satir < 0) return;
     var bas = m.slice(0, satir).split(" ");
     teslim(Number(bas[0]), bas[1], m.slice(satir + 1));

@@ -4,7 +4,9 @@
 // median, set beside a baseline measured in the same page: the same 600 rows
 // drawn as a plain table with one innerHTML, and the paste split with
 // String.split. Targets: start-up under 1.5 s, redraw at most 2 times its
-// baseline, preview and merge under 1 s each.
+// baseline, preview and merge under 1 s each. Also the list's answer alone,
+// from the binding call to the resolved value: at most 2 times JSON.parse of
+// the answer's JSON text in the same page.
 //   node bench/etiket/olcum.mjs
 import { sayfaAc } from "../../tests/pages/yardimci/tarayici.mjs";
 import { medyan } from "../ortak/olcum.mjs";
@@ -84,20 +86,6 @@ try {
       tablo.remove();
       return sure;
     };
-    // The reply scripts of the bindings, evaluated by the bridge: in the
-    // program the web view compiles the same script.
-    const degerlendir = window.eval;
-    window.yanitDegerlendirme = 0;
-    window.enBuyukYanit = { boy: -1, varis: 0 };
-    window.eval = function (betik) {
-      const bas = performance.now();
-      if (betik.length > window.enBuyukYanit.boy) window.enBuyukYanit = { boy: betik.length, varis: bas };
-      try {
-        return degerlendir(betik);
-      } finally {
-        window.yanitDegerlendirme += performance.now() - bas;
-      }
-    };
     // Start-up: from navigation to the first frame that shows the table.
     new MutationObserver((_, gozcu) => {
       const govde = document.getElementById("urun-satirlari");
@@ -106,18 +94,16 @@ try {
         requestAnimationFrame(() => {
           window.cizildi = performance.now();
           // The host's answers travel over HTTP here, over the web view's channel in the
-          // program: from the first call to the arrival of the list's reply script.
+          // program: from the first call to the arrival of the list's answer.
           const cagrilar = performance.getEntriesByType("resource").filter((e) => e.name.endsWith("/rpc"));
-          window.baglantiBeklemesi = cagrilar.length
-            ? window.enBuyukYanit.varis - Math.min(...cagrilar.map((e) => e.startTime))
-            : 0;
+          const liste = cagrilar.reduce((a, e) => (e.encodedBodySize > a.encodedBodySize ? e : a), cagrilar[0]);
+          window.baglantiBeklemesi = cagrilar.length ? liste.responseEnd - Math.min(...cagrilar.map((e) => e.startTime)) : 0;
         });
       }
     }).observe(document, { childList: true, subtree: true });
   });
   const acilislar = [];
   const tasimalar = [];
-  const degerlendirmeler = [];
   const sayfaIsi = [];
   for (let i = 0; i < ACILIS; i++) {
     // A stored list that differs from the last start's, so no cache of the
@@ -129,16 +115,33 @@ try {
     const olcum = await page.evaluate(() => ({
       cizildi: window.cizildi,
       tasima: window.baglantiBeklemesi,
-      degerlendirme: window.yanitDegerlendirme,
     }));
     acilislar.push(olcum.cizildi);
     tasimalar.push(olcum.tasima);
-    degerlendirmeler.push(olcum.degerlendirme);
-    sayfaIsi.push(olcum.cizildi - olcum.tasima - olcum.degerlendirme);
+    sayfaIsi.push(olcum.cizildi - olcum.tasima);
   }
   urunler[0].ad = ADLAR[0] + " 0";
   oturum.yaz("urunler", urunler);
   const acilisTabani = medyan(await page.evaluate(() => Array.from({ length: 9 }, () => window.duzTablo())));
+
+  // The list's answer alone: from the binding call to the resolved value, against
+  // JSON.parse of the answer's JSON text in the same page.
+  const buyukYanit = await page.evaluate(async () => {
+    const yanit = [];
+    const ayristirma = [];
+    let boy = 0;
+    for (let i = 0; i < 7; i++) {
+      let bas = performance.now();
+      const metin = await tnVeri("urunler");
+      yanit.push(performance.now() - bas);
+      boy = metin.length;
+      const json = JSON.stringify(metin);
+      bas = performance.now();
+      JSON.parse(json);
+      ayristirma.push(performance.now() - bas);
+    }
+    return { yanit, ayristirma, boy };
+  });
 
   // One search keystroke: the redraw that the debounce runs, from the table of
   // the search before, and the whole way from the key. Each search must change
@@ -221,10 +224,15 @@ try {
   const acilis = medyan(acilislar);
   satir("açılış → tablo çizildi", acilis, hedefli(acilis, 1500));
   satir("  bağlama yanıtının taşınması (burada HTTP)", medyan(tasimalar));
-  satir("  yanıt betiğinin derlenip çalışması", medyan(degerlendirmeler));
   const kendi = medyan(sayfaIsi);
-  satir("  sayfanın kendi işi (ikisi dışında)", kendi, hedefli(kendi, 1500));
+  satir("  sayfanın kendi işi (taşıma dışında)", kendi, hedefli(kendi, 1500));
   satir("  taban: aynı 600 satır düz tablo (innerHTML)", acilisTabani, `  (oran ${(acilis / acilisTabani).toFixed(1)}, kendi işi ${(kendi / acilisTabani).toFixed(1)})`);
+  const yanitSuresi = medyan(buyukYanit.yanit);
+  const ayristirmaSuresi = medyan(buyukYanit.ayristirma);
+  satir(`liste yanıtı (${(buyukYanit.boy / 1e6).toFixed(1)} M karakter): çağrıdan değere`, yanitSuresi);
+  satir("  taban: yanıtın JSON metninin JSON.parse'ı", ayristirmaSuresi);
+  const yanitOrani = yanitSuresi / ayristirmaSuresi;
+  console.log(`${"  oran".padEnd(52)} ${yanitOrani.toFixed(2).padStart(9)}     (hedef ≤ 2: ${yanitOrani <= 2 ? "tamam" : "AŞILDI"})`);
   const cizim = medyan(arama.cizim);
   const aramaTabani = medyan(arama.taban);
   satir("arama: bekleme sonrası yeniden çizim", cizim);

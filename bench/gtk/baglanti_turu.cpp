@@ -1,8 +1,13 @@
 // Binding round trip: 1,000 sequential calls of a small binding from the page,
 // against a baseline in the same run where the page posts a plain message and
-// the host answers with a reply script (no protocol). Times are taken on the
-// host, between consecutive arrivals, since WebKitGTK coarsens the page clock.
+// the host answers with a script (no protocol). Times are taken on the host,
+// between consecutive arrivals, since WebKitGTK coarsens the page clock.
+// Then a large answer: BEMRA's 50,000 products (13 MB) from the binding call
+// to the resolved value in the page, against JSON.parse of the answer's JSON
+// text in the same page (both well above the clock's millisecond).
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_baglanti_turu
+#include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/urun_listesi.h"
 #include "platform/platform.h"
 
 #include <gtk/gtk.h>
@@ -50,6 +55,44 @@ Ozet protokolle()
                "; i++) await kucuk(i); bitti(); })();</script>");
     g->Run();
     return ozetle(varislar);
+}
+
+struct BuyukYanit {
+    double yanit;
+    double ayristirma;
+};
+
+BuyukYanit buyukYanitla(const std::string& liste)
+{
+    tanzo::PencereSecenekleri s;
+    s.genislik = 800;
+    s.yukseklik = 600;
+    s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
+    auto g = tanzo::platform::NewWithOptions(s);
+    tanzo::WebView* ham = g.get();
+    std::vector<double> yanitlar, ayristirmalar;
+    // A fresh text per call, as the data store reads one.
+    g->Bind("liste", [&liste] { return std::string(liste); });
+    g->Bind("olcumBitti", [&, ham](std::vector<double> y, std::vector<double> a) {
+        yanitlar = std::move(y);
+        ayristirmalar = std::move(a);
+        ham->Terminate();
+    });
+    g->SetHtml(R"(<!DOCTYPE html><script>(async function() {
+      var y = [], a = [];
+      for (var i = 0; i < 7; i++) {
+        var bas = performance.now();
+        var metin = await liste();
+        y.push(performance.now() - bas);
+        var json = JSON.stringify(metin);
+        bas = performance.now();
+        JSON.parse(json);
+        a.push(performance.now() - bas);
+      }
+      olcumBitti(y, a);
+    })();</script>)");
+    g->Run();
+    return {tanzo::olcum::medyan(yanitlar), tanzo::olcum::medyan(ayristirmalar)};
 }
 
 struct Taban {
@@ -117,5 +160,13 @@ int main()
     std::printf("  protocol: median %.3f ms, p99 %.3f ms\n", pm, orta(p, &Ozet::yuzde99));
     std::printf("  baseline: median %.3f ms, p99 %.3f ms\n", bm, orta(b, &Ozet::yuzde99));
     std::printf("  ratio (median): %.2f  [target <= 1.5, median < 1 ms]\n", pm / bm);
+
+    const std::string liste = tanzo::olcum::urunListesi(50000);
+    const BuyukYanit buyuk = buyukYanitla(liste);
+    std::printf("large answer, %.1f MB text, median of 7 calls in the page\n", liste.size() / 1e6);
+    std::printf("  call to resolved value: %.1f ms\n", buyuk.yanit);
+    std::printf("  JSON.parse of its JSON text: %.1f ms\n", buyuk.ayristirma);
+    std::printf("  ratio: %.2f  [target <= 2: %s]\n", buyuk.yanit / buyuk.ayristirma,
+                buyuk.yanit <= 2 * buyuk.ayristirma ? "met" : "MISSED");
     return 0;
 }

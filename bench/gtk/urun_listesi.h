@@ -1,0 +1,38 @@
+// The stored product list of the benchmarks: `sayi` products as BEMRA keeps
+// them, with Turkish names, as one JSON text.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace tanzo::olcum {
+
+inline std::string urunListesi(int sayi)
+{
+    static const char* const adlar[] = {"Ayçiçek yağı 1 lt", "Tam yağlı süt 1 lt", "Çay 500 g", "Toz şeker 1 kg"};
+    static const char* const kategoriler[] = {"Süt ürünleri", "Çay ve kahve", "Şekerleme", "Temizlik"};
+    nlohmann::json liste = nlohmann::json::array();
+    for (int i = 0; i < sayi; ++i) {
+        char barkod[16];
+        std::snprintf(barkod, sizeof barkod, "869%010d", i);
+        liste.push_back({{"id", "u" + std::to_string(i)},
+                         {"barkod", barkod},
+                         {"ad", std::string(adlar[i % 4]) + " " + std::to_string(i)},
+                         {"fiyat", 5.9 + i % 900},
+                         {"eski", i % 9 == 0 ? 1000 : 0},
+                         {"birim", i % 3 ? "g" : "adet"},
+                         {"miktar", i % 3 ? 500 : 0},
+                         {"mensei", "Türkiye"},
+                         {"raf", "Raf " + std::to_string(i % 40)},
+                         {"kategori", kategoriler[i % 4]},
+                         {"adet", 1},
+                         {"eklendi", 1700000000000LL},
+                         {"fiyatTarih", 1700000000000LL + (i % 7) * 1000},
+                         {"basildi", 1700000003000LL}});
+    }
+    return liste.dump();
+}
+
+}  // namespace tanzo::olcum
