@@ -100,7 +100,6 @@ TEST(WebView2Abi, KullanilanYuvalar)
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->add_PermissionRequested(nullptr, nullptr); }), 23);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->AddScriptToExecuteOnDocumentCreated(L"", nullptr); }), 27);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->ExecuteScript(L"", nullptr); }), 29);
-    EXPECT_EQ(yuvasi<W>([](auto* p) { p->PostWebMessageAsString(L""); }), 33);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->add_WebMessageReceived(nullptr, nullptr); }), 34);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->PostWebMessageAsJson(L""); }), 32);
     EXPECT_EQ(yuvasi<W>([](auto* p) { p->PostWebMessageAsString(L""); }), 33);

@@ -23,24 +23,24 @@ nlohmann::json cagri(int id, const std::string& ad, nlohmann::json parametreler 
             {"metin", nlohmann::json{{"id", id}, {"method", ad}, {"params", parametreler}}.dump()}};
 }
 
-// The reply that settles the page's call `id`: the script that resolves or rejects it.
+// The answer to the page's call `id` as the page's message listener receives
+// it, without its id: "<kind>\n<content>".
 std::optional<std::string> yanit(const SahteOrtam& ortam, int id, int bekleme = 20000)
 {
-    const std::string onek = "window._rpc[" + std::to_string(id) + "].";
+    const std::string onek = std::to_string(id) + " ";
     auto kayit = ortam.bekle(
         [&](const nlohmann::json& k) {
-            return k.value("olay", "") == "betik" && k.value("metin", "").starts_with(onek);
+            return k.value("olay", "") == "postaMetin" && k.value("metin", "").starts_with(onek);
         },
         bekleme);
     if (!kayit) return std::nullopt;
     return (*kayit)["metin"].get<std::string>().substr(onek.size());
 }
 
-// Answers reach the page as ASCII JSON.
-std::string cozum(const nlohmann::json& deger)
-{
-    return "resolve(" + deger.dump(-1, ' ', true) + ")";
-}
+// Answers as data: a text as itself, other values as JSON, errors as their message.
+std::string metinCevap(const std::string& metin) { return "s\n" + metin; }
+std::string degerCevap(const nlohmann::json& deger) { return "j\n" + deger.dump(); }
+std::string hataCevap(const std::string& metin) { return "e\n" + metin; }
 
 // After a normal end: every object released, nothing called after its release,
 // after Close or from another thread, and no exception into the runtime.
@@ -150,7 +150,8 @@ TEST_F(RovekPenceresi, AyarlarVeBelgeBetikleriGezinmedenOnce)
     // The bridge first, then the nine binding stubs, then the integration script, all before the page.
     EXPECT_FALSE(gezindiktenSonraBetik);
     ASSERT_EQ(betikler.size(), 11u);
-    EXPECT_NE(betikler[0].find("window.chrome.webview.postMessage"), std::string::npos);
+    EXPECT_NE(betikler[0].find("window.chrome.webview"), std::string::npos);
+    EXPECT_NE(betikler[0].find("addEventListener(\"message\""), std::string::npos);
     for (int i = 1; i <= 9; ++i) EXPECT_NE(betikler[i].find("window._rpc"), std::string::npos) << betikler[i];
     EXPECT_NE(betikler[10].find("TANZO_MASAUSTU"), std::string::npos);
 }
@@ -158,13 +159,13 @@ TEST_F(RovekPenceresi, AyarlarVeBelgeBetikleriGezinmedenOnce)
 TEST_F(RovekPenceresi, BaglantilarSayfadanGelipSayfayaDoner)
 {
     ASSERT_TRUE(tanzo.komut(cagri(1, "rovekSurum")));
-    EXPECT_EQ(yanit(ortam, 1), cozum("TANZO Masaüstü 1.1.0") + "; window._rpc[1] = undefined");
+    EXPECT_EQ(yanit(ortam, 1), metinCevap("TANZO Masaüstü 1.1.0"));
 
     ASSERT_TRUE(tanzo.komut(cagri(2, "yokBoyleBirBaglanti")));
-    EXPECT_EQ(yanit(ortam, 2), cozum(nullptr) + "; window._rpc[2] = undefined");
+    EXPECT_EQ(yanit(ortam, 2), degerCevap(nullptr));
 
     ASSERT_TRUE(tanzo.komut(cagri(3, "rovekTema", {true})));
-    EXPECT_EQ(yanit(ortam, 3), "reject(\"function arguments mismatch\"); window._rpc[3] = undefined");
+    EXPECT_EQ(yanit(ortam, 3), hataCevap("function arguments mismatch"));
 
     // Not a call: written to the diagnostic output and dropped; the window goes on.
     ASSERT_TRUE(tanzo.komut({{"komut", "mesaj"}, {"sira", 4}, {"metin", "{bozuk"}}));
@@ -203,9 +204,9 @@ TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
     const HWND pencere = tanzo.pencere();
     const RECT once = duranDikdortgen(pencere);
     ASSERT_TRUE(tanzo.komut(cagri(1, "tnTamEkran")));
-    EXPECT_EQ(yanit(ortam, 1), cozum(true) + "; window._rpc[1] = undefined");
+    EXPECT_EQ(yanit(ortam, 1), degerCevap(true));
     ASSERT_TRUE(tanzo.komut(cagri(2, "rovekTamEkranMi")));
-    EXPECT_EQ(yanit(ortam, 2), cozum(true) + "; window._rpc[2] = undefined");
+    EXPECT_EQ(yanit(ortam, 2), degerCevap(true));
     RECT tam{};
     GetWindowRect(pencere, &tam);
     MONITORINFO ekran{sizeof ekran};
@@ -213,7 +214,7 @@ TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
     EXPECT_TRUE(EqualRect(&tam, &ekran.rcMonitor));
 
     ASSERT_TRUE(tanzo.komut(cagri(3, "rovekTamEkran")));
-    EXPECT_EQ(yanit(ortam, 3), cozum(false) + "; window._rpc[3] = undefined");
+    EXPECT_EQ(yanit(ortam, 3), degerCevap(false));
     const RECT sonra = duranDikdortgen(pencere);
     EXPECT_TRUE(EqualRect(&sonra, &once));
 }
@@ -316,13 +317,11 @@ TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
     std::string veri;
     while (veri.size() < (13u << 20)) veri += "Ürün ğüşİ \"tırnak\" \\ </script> 12345\n";
     ASSERT_TRUE(bemra.komut(cagri(1, "tnVeriYaz", {"urunler", veri})));
-    EXPECT_EQ(yanit(ortam, 1, 60000), cozum(true) + "; window._rpc[1] = undefined");
+    EXPECT_EQ(yanit(ortam, 1, 60000), degerCevap(true));
     ASSERT_TRUE(bemra.komut(cagri(2, "tnVeri", {"urunler"})));
     const auto okunan = yanit(ortam, 2, 60000);
     ASSERT_TRUE(okunan);
-    const std::string son = "; window._rpc[2] = undefined";
-    ASSERT_TRUE(okunan->starts_with("resolve(") && okunan->ends_with(")" + son)) << okunan->substr(0, 200);
-    EXPECT_EQ(nlohmann::json::parse(okunan->substr(8, okunan->size() - 9 - son.size())), veri);
+    EXPECT_TRUE(*okunan == metinCevap(veri)) << "the text did not come back as it was: " << okunan->substr(0, 200);
 
     PostMessageW(bemra.pencere(), WM_CLOSE, 0, 0);
     EXPECT_EQ(bemra.bitis(), 0u);
