@@ -84,7 +84,7 @@ window.KUVIL = (function () {
   };
 
   K.pinMetni = function () {
-    return K.ayar.pin == null ? '' : String(K.ayar.pin);
+    return TN.metin(K.ayar.pin);
   };
 
   return K;

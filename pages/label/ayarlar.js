@@ -8,9 +8,9 @@
   const yuv = el("a-yuv");
 
   function goster() {
-    magaza.value = B.ayar.magaza == null ? "" : String(B.ayar.magaza);
-    mensei.value = B.ayar.mensei == null ? "" : String(B.ayar.mensei);
-    yuv.value = B.ayar.yuv == null ? "" : String(B.ayar.yuv);
+    magaza.value = TN.metin(B.ayar.magaza);
+    mensei.value = TN.metin(B.ayar.mensei);
+    yuv.value = TN.metin(B.ayar.yuv);
   }
 
   function al() {

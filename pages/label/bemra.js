@@ -38,7 +38,7 @@ window.BEMRA = (function () {
   // Derived states of a product.
   B.degisti = (u) => u.basildi == null || TN.sayi(u.fiyatTarih) > TN.sayi(u.basildi);
   B.barkodHatali = (u) => {
-    const kod = u.barkod == null ? "" : String(u.barkod);
+    const kod = TN.metin(u.barkod);
     return kod === "" || TN.barkodCoz(kod) === null;
   };
 

@@ -99,7 +99,7 @@
     s.tr.classList.toggle("secili", secili);
     s.sec.checked = secili;
 
-    const kod = u.barkod == null ? "" : String(u.barkod);
+    const kod = TN.metin(u.barkod);
     const hatali = kod !== "" && B.barkodHatali(u);
     const sigmiyor = kod !== "" && !hatali && B.barkodSigmiyor(u);
     metinKoy(s.kod, kod);

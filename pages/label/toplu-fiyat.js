@@ -53,7 +53,7 @@
   function hesaplayici() {
     const tur = islem.value;
     const d = TN.sayi(deger.value);
-    const mod = B.ayar.yuv == null ? "" : String(B.ayar.yuv);
+    const mod = TN.metin(B.ayar.yuv);
     return (u) => hesapla(u, tur, d, mod);
   }
 

@@ -36,7 +36,7 @@
   const YAZILABILIR = /^[\x20-\x7e]+$/;
 
   function eanKontrol(d) {
-    const t = d == null ? "" : String(d);
+    const t = TN.metin(d);
     let toplam = 0;
     let agirlik = 3;
     for (let i = t.length - 1; i >= 0; i--) {

@@ -21,7 +21,7 @@
     const bld = belge.createElement("div");
     bld.className = tur ? "bld " + tur : "bld";
     // Always plain text: messages carry product names.
-    bld.textContent = m == null ? "" : String(m);
+    bld.textContent = TN.metin(m);
     yigin(belge).appendChild(bld);
     setTimeout(() => {
       bld.classList.add("git");

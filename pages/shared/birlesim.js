@@ -12,7 +12,7 @@
   const ISARETLER = new Set(["basildi", "adet"]);
 
   const tanim = (u) => (u.barkod ? "barkod " + u.barkod : "ad " + u.ad);
-  const barkodu = (u) => (u.barkod == null ? "" : String(u.barkod));
+  const barkodu = (u) => TN.metin(u.barkod);
 
   // FNV-1a: a short, stable digest for identifiers made from a record's text.
   function ozet(metin) {

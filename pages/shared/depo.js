@@ -142,7 +142,7 @@
 
   function indir(ad, icerik) {
     const belge = window.document;
-    const dosya = new window.Blob(["\uFEFF", icerik == null ? "" : String(icerik)], { type: "text/csv" });
+    const dosya = new window.Blob(["\uFEFF", TN.metin(icerik)], { type: "text/csv" });
     const adres = window.URL.createObjectURL(dosya);
     const baglanti = belge.createElement("a");
     baglanti.href = adres;

@@ -47,7 +47,7 @@
     function esitle(kayitli) {
       const sonuc = TN.urunBirlestir(al(), kayitli, taban);
       taban = anlik(kayitli);
-      for (const c of sonuc.catismalar) TN.bildir(BILDIRIM[c.tur](c.urun.ad == null ? "" : String(c.urun.ad)));
+      for (const c of sonuc.catismalar) TN.bildir(BILDIRIM[c.tur](TN.metin(c.urun.ad)));
       if (sonuc.disaridan) koy(sonuc.liste, sonuc.kimlikler);
     }
 

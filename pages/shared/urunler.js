@@ -255,7 +255,7 @@
 
   // One text cell of a ";"-separated file.
   function csvHucre(v) {
-    let t = v == null ? "" : String(v);
+    let t = TN.metin(v);
     if (FORMUL.test(t)) t = "'" + t;
     return TIRNAKLANACAK.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
   }
