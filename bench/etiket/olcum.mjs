@@ -189,7 +189,7 @@ try {
   const bolmeler = [];
   const birlestirmeler = [];
   for (let i = 0; i < BIRLESTIRME; i++) {
-    const olcum = await page.evaluate((metin) => {
+    const olcum = await page.evaluate(async (metin) => {
       document.getElementById("btn-ice-aktar").click();
       const alan = document.getElementById("i-metin");
       const onizleme = [];
@@ -204,8 +204,11 @@ try {
         for (const s of metin.split("\n")) hucre += s.split("\t").length;
         bolme.push(performance.now() - bas);
       }
+      // The merge reads the stored list afresh first, so it ends asynchronously.
+      const once = BEMRA.urunler.length;
       const bas = performance.now();
       document.getElementById("i-aktar").click();
+      while (BEMRA.urunler.length === once && performance.now() - bas < 60000) await new Promise((r) => setTimeout(r, 1));
       void document.querySelector(".tablo-kart").scrollHeight;
       const birlestirme = performance.now() - bas;
       return { onizleme, bolme, birlestirme, sayi: BEMRA.urunler.length, hucre };
