@@ -1,5 +1,6 @@
 #include "cekirdek/harf.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tanzo {
@@ -99,5 +100,10 @@ std::string buyukHarf(std::string_view metin) { return donustur(metin, buyuk); }
 std::string kucukHarf(std::string_view metin) { return donustur(metin, kucuk); }
 
 bool harfDuyarsizEsit(std::string_view a, std::string_view b) { return buyukHarf(a) == buyukHarf(b); }
+
+bool denetimKarakteriVar(std::string_view metin)
+{
+    return std::any_of(metin.begin(), metin.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
 
 }  // namespace tanzo

@@ -13,4 +13,8 @@ std::string kucukHarf(std::string_view metin);
 // Equality ignoring case, as file systems of the platform compare paths.
 bool harfDuyarsizEsit(std::string_view a, std::string_view b);
 
+// Whether the text holds an ASCII control character (a line break from an
+// environment value, say), which would cut a command line short.
+bool denetimKarakteriVar(std::string_view metin);
+
 }  // namespace tanzo

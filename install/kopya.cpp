@@ -18,10 +18,10 @@ std::optional<Hata> kendiniKopyala(const std::string& calisan, const std::string
     std::error_code neden;
     fs::permissions(fsYol(yeni), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec, neden);
-    if (neden) return Hata{"chmod " + yeni + ": " + neden.message()};
+    if (neden) return dosyaHatasi("chmod", yeni, neden);
     fs::remove(fsYol(hedef), neden);
     fs::rename(fsYol(yeni), fsYol(hedef), neden);
-    if (neden) return Hata{"rename " + yeni + " " + hedef + ": " + neden.message()};
+    if (neden) return dosyaHatasi("rename " + yeni, hedef, neden);
     return std::nullopt;
 }
 

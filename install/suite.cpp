@@ -58,11 +58,9 @@ KurulumSonucu kur(const std::vector<std::string>& masaustuAnahtarlari, const Kur
 
 void kaldir(const KurulumOrtami& ortam)
 {
-    std::error_code yoksay;
-    std::filesystem::remove_all(fsYol(ortam.baslatKlasoru), yoksay);
-    for (const uygulama& u : webUygulamalari())
-        std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, u.Ad)), yoksay);
-    std::filesystem::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, kAd)), yoksay);
+    yolSil(ortam.baslatKlasoru);
+    for (const uygulama& u : webUygulamalari()) yolSil(platform::kisayolDosyasi(ortam.masaustu, u.Ad));
+    yolSil(platform::kisayolDosyasi(ortam.masaustu, kAd));
     ortam.kaydiSil("TANZO-Masaustu");
     ortam.mesaj(kAd, "TANZO Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda "
                      "kaldığınız yerden devam edersiniz.");

@@ -60,8 +60,8 @@ void tekilKaldir(const uygulama& giris, const std::string& baslik, const Kurulum
 {
     namespace fs = std::filesystem;
     std::error_code yoksay;
-    fs::remove(fsYol(platform::kisayolDosyasi(ortam.baslatKlasoru, baslik)), yoksay);
-    fs::remove(fsYol(platform::kisayolDosyasi(ortam.masaustu, baslik)), yoksay);
+    yolSil(platform::kisayolDosyasi(ortam.baslatKlasoru, baslik));
+    yolSil(platform::kisayolDosyasi(ortam.masaustu, baslik));
     // The menu folder is shared with the suite and other applications: it goes only when empty.
     const fs::path menu = fsYol(ortam.baslatKlasoru);
     if (fs::is_directory(menu, yoksay) && fs::is_empty(menu, yoksay)) fs::remove(menu, yoksay);

@@ -145,7 +145,7 @@ bool veriYaz(std::string_view ad, std::string_view metin)
         return false;
     }
     yedekle(hedef);
-    if (!platform::atomikDegistir(gecici, hedef)) {
+    if (platform::atomikDegistir(gecici, hedef)) {
         fs::remove(fsYol(gecici), hata);
         return false;
     }

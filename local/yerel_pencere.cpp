@@ -4,14 +4,11 @@
 #include "cekirdek/gomulu.h"
 #include "local/veri.h"
 #include "platform/platform.h"
+#include "window/gecikmeli_is.h"
 #include "window/tam_ekran.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 
 namespace tanzo {
 
@@ -21,34 +18,16 @@ constexpr std::string_view kKiosk = "kuvil";
 constexpr std::string_view kOrtakIsareti = "<!--ORTAK-->";
 constexpr std::string_view kPinIsareti = "{{FABRIKA_PIN}}";
 constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
+// On close the page stores what is still waiting for its write delay, then ends the window.
+constexpr const char* kKapanisBetigi =
+    "Promise.resolve(typeof window.__tnKapanis === 'function' && window.__tnKapanis())"
+    ".catch(() => {}).then(() => window.tnKapat())";
 
 void hepsiniDegistir(std::string& metin, std::string_view aranan, std::string_view yerine)
 {
     for (auto yer = metin.find(aranan); yer != std::string::npos; yer = metin.find(aranan, yer + yerine.size()))
         metin.replace(yer, aranan.size(), yerine);
 }
-
-// Switches the kiosk to full screen shortly after it opens, unless the user
-// got there first. Its owner's end stops and joins the task.
-class GecikmeliTamEkran {
-public:
-    void baslat(WebView& gorunum)
-    {
-        is_ = std::jthread([&gorunum](std::stop_token dur) {
-            std::mutex kilit;
-            std::condition_variable_any uyanma;
-            std::unique_lock tutulan(kilit);
-            uyanma.wait_for(tutulan, dur, kTamEkranGecikmesi, [] { return false; });
-            if (dur.stop_requested()) return;
-            gorunum.Dispatch([&gorunum] {
-                if (!tamEkranBayragi().load()) tamEkranDegistir(gorunum.Window());
-            });
-        });
-    }
-
-private:
-    std::jthread is_;
-};
 
 }  // namespace
 
@@ -68,7 +47,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
 {
     const bool kiosk = giris.Anahtar == kKiosk;
     auto ekAdim = [belge = yerelBelge(giris.Anahtar), kiosk](WebView& g, Tutamac) {
-        auto tamEkran = kiosk ? std::make_shared<GecikmeliTamEkran>() : nullptr;
+        auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
         g.Bind("tnVeriYaz", [](std::string ad, std::string metin) { return veriYaz(ad, metin); });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
@@ -76,7 +55,11 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         // The window's bindings own the kiosk's task, so it ends with them.
         g.Bind("tnKapat", [&g, tamEkran] { g.Dispatch([&g] { g.Terminate(); }); });
         g.SetHtml(belge);
-        if (tamEkran) tamEkran->baslat(g);
+        // The kiosk goes full screen shortly after it opens, unless the user got there first.
+        if (tamEkran)
+            tamEkran->baslat(g, kTamEkranGecikmesi, [&g] {
+                if (!tamEkranBayragi().load()) tamEkranDegistir(g.Window());
+            });
     };
     return {.anahtar = giris.Anahtar,
             .adres = "",
@@ -84,7 +67,8 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
             .genislik = 1366,
             .yukseklik = 860,
             .ilkGosterimdeBuyut = true,
-            .ekBaglantilar = ekAdim};
+            .ekBaglantilar = ekAdim,
+            .kapanisBetigi = kKapanisBetigi};
 }
 
 void yerelPencere(const uygulama& giris, const std::string& baslik)

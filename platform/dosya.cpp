@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace tanzo {
 
@@ -17,14 +18,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Hata islemHatasi(std::string_view islem, const std::string& yol, const std::error_code& neden)
-{
-    return Hata{std::string(islem) + " " + yol + ": " + neden.message()};
-}
-
 std::error_code sonHata() { return {errno ? errno : EIO, std::generic_category()}; }
 
+const char* kullaniciMetni(const std::error_code& neden)
+{
+    using std::errc;
+    // Windows refuses so a file that a running program holds open.
+    if (neden == errc::permission_denied || neden == errc::operation_not_permitted ||
+        neden == errc::read_only_file_system)
+        return "Erişim engellendi (dosya açık olabilir): ";
+    if (neden == errc::device_or_resource_busy || neden == errc::text_file_busy) return "Dosya kullanımda: ";
+    if (neden == errc::no_space_on_device) return "Diskte yer kalmadı: ";
+    if (neden == errc::no_such_file_or_directory) return "Bulunamadı: ";
+    return nullptr;
+}
+
 }  // namespace
+
+Hata dosyaHatasi(std::string_view islem, const std::string& yol, const std::error_code& neden)
+{
+    std::string sistemMetni = std::string(islem) + " " + yol + ": " + neden.message();
+    const char* metin = kullaniciMetni(neden);
+    if (!metin) return Hata{std::move(sistemMetni)};
+    return Hata{metin + yol + " (" + sistemMetni + ")"};
+}
 
 fs::path fsYol(std::string_view yol) { return fs::path(std::u8string(yol.begin(), yol.end())); }
 
@@ -45,25 +62,14 @@ std::optional<Hata> klasorYap(const std::string& yol)
 {
     std::error_code hata;
     fs::create_directories(fsYol(yol), hata);
-    if (hata) return islemHatasi("mkdir", yol, hata);
+    if (hata) return dosyaHatasi("mkdir", yol, hata);
     return std::nullopt;
 }
 
 Sonuc<std::string> dosyaOku(const std::string& yol)
 {
-    std::error_code hata;
-    if (!fs::is_regular_file(fsYol(yol), hata))
-        return islemHatasi("open", yol, hata ? hata : std::make_error_code(std::errc::no_such_file_or_directory));
-    errno = 0;
-    std::ifstream girdi(fsYol(yol), std::ios::binary);
-    if (!girdi) return islemHatasi("open", yol, sonHata());
-    // The size of the file that is open, not of whatever the name means by now.
-    girdi.seekg(0, std::ios::end);
-    const std::streamoff boyut = girdi.tellg();
-    if (boyut < 0) return islemHatasi("read", yol, sonHata());
-    girdi.seekg(0);
-    std::string icerik(static_cast<std::size_t>(boyut), '\0');
-    if (!girdi.read(icerik.data(), boyut)) return islemHatasi("read", yol, sonHata());
+    std::string icerik;
+    if (auto neden = platform::dosyaIcerigi(yol, icerik)) return dosyaHatasi("read", yol, neden);
     return icerik;
 }
 
@@ -71,10 +77,10 @@ std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik)
 {
     errno = 0;
     std::ofstream cikti(fsYol(yol), std::ios::binary | std::ios::trunc);
-    if (!cikti) return islemHatasi("open", yol, sonHata());
+    if (!cikti) return dosyaHatasi("open", yol, sonHata());
     cikti.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
     cikti.close();
-    if (!cikti) return islemHatasi("write", yol, sonHata());
+    if (!cikti) return dosyaHatasi("write", yol, sonHata());
     return std::nullopt;
 }
 
@@ -100,11 +106,22 @@ std::optional<Hata> atomikYaz(const std::string& yol, std::string_view icerik)
         fs::remove(fsYol(gecici), yoksay);
         return hata;
     }
-    if (!platform::atomikDegistir(gecici, yol)) {
+    if (auto neden = platform::atomikDegistir(gecici, yol)) {
         fs::remove(fsYol(gecici), yoksay);
-        return Hata{"rename " + gecici + " " + yol + ": failed"};
+        return dosyaHatasi("rename " + gecici, yol, neden);
     }
     return std::nullopt;
+}
+
+bool yolSil(const std::string& yol)
+{
+    for (int deneme = 0;; ++deneme) {
+        std::error_code neden;
+        fs::remove_all(fsYol(yol), neden);
+        if (!fs::exists(fsYol(yol), neden)) return true;
+        if (deneme == 10) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 }  // namespace tanzo

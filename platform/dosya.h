@@ -7,11 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tanzo {
 
 // A UTF-8 path text as a file-system path, on every platform.
 std::filesystem::path fsYol(std::string_view yol);
+
+// A failed file operation for the user: the common causes (access denied, file
+// in use, disk full, not found) as short Turkish naming the file, followed by the
+// system's own text, which says which operation failed.
+Hata dosyaHatasi(std::string_view islem, const std::string& yol, const std::error_code& neden);
 
 // True when the path is a folder / exists and is not a folder; a failed query gives false.
 bool dirVar(const std::string& yol);
@@ -20,7 +26,8 @@ bool fileVar(const std::string& yol);
 // Creates the folder with its parents; the error names the operation and the path.
 std::optional<Hata> klasorYap(const std::string& yol);
 
-// The whole content of a regular file; the error names the operation and the path.
+// The whole content of a regular file, read so that another program may replace
+// or delete it meanwhile; the error names the operation and the path.
 Sonuc<std::string> dosyaOku(const std::string& yol);
 // Writes the bytes whole, replacing any file there.
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
@@ -31,5 +38,10 @@ std::string geciciAd(const std::string& yol);
 // Replaces the file in one step, its folder made first: a reader or a crash
 // meets the old content or the whole new one, never a part.
 std::optional<Hata> atomikYaz(const std::string& yol, std::string_view icerik);
+
+// Removes a file, or a folder with everything in it; true when nothing is left.
+// A file just written may be held open for a moment by another program (a virus
+// scanner, the shell's indexer), so a refused removal is tried again for about a second.
+bool yolSil(const std::string& yol);
 
 }  // namespace tanzo

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tanzo::platform {
@@ -84,7 +85,11 @@ std::string yerelVarsayilan();
 std::string calisanDosya();
 // The user's temporary folder.
 std::string geciciKlasor();
-// Replaces `hedef` with `kaynak` in one atomic step, data on disk first.
-bool atomikDegistir(const std::string& kaynak, const std::string& hedef);
+// Replaces `hedef` with `kaynak` in one atomic step, data on disk first; the
+// system's error when it could not.
+std::error_code atomikDegistir(const std::string& kaynak, const std::string& hedef);
+// The whole content of a regular file, opened so that another process may
+// replace or delete the file while it is read; the system's error otherwise.
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik);
 
 }  // namespace tanzo::platform

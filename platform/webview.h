@@ -41,6 +41,9 @@ struct PencereSecenekleri {
     // A page asked for a new window at `adres` from the document at `belgeAdresi`:
     // where it goes. The backend loads Burada itself; absent, the web view decides.
     std::function<YeniPencere(const std::string& adres, const std::string& belgeAdresi)> yeniPencere;
+    // The user asked to close the window: true when the caller ends it later
+    // itself (Terminate), false to close it now. Asked once per window.
+    std::function<bool()> kapanirken;
 };
 
 class WebView {

@@ -5,16 +5,20 @@
 #include "cekirdek/klasor.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "window/gecikmeli_is.h"
 #include "window/kurallar.h"
 #include "window/tam_ekran.h"
 #include "window/yerlesim.h"
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
 namespace tanzo {
 
 namespace {
+
+constexpr auto kKapanisSiniri = std::chrono::milliseconds(1500);
 
 const char* const kPencereAcilamadi =
     "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n";
@@ -70,6 +74,17 @@ void pencere(const PencereArgumanlari& argumanlar)
     secenekler.ortala = true;
     secenekler.ilkGosterimdeBuyut = argumanlar.ilkGosterimdeBuyut;
     secenekler.yerlesimGeriYukle = yerlesimYukle(argumanlar.anahtar);
+    // The page finishes its last writes before the window goes, but a page that
+    // does not answer keeps the window only this long.
+    WebView* acik = nullptr;
+    GecikmeliIs kapanisSiniri;
+    if (!argumanlar.kapanisBetigi.empty())
+        secenekler.kapanirken = [&acik, &kapanisSiniri, &argumanlar] {
+            if (!acik) return false;
+            acik->Eval(argumanlar.kapanisBetigi);
+            kapanisSiniri.baslat(*acik, kKapanisSiniri, [g = acik] { g->Terminate(); });
+            return true;
+        };
     secenekler.yeniPencere = [](const std::string& adres, const std::string& belgeAdresi) {
         const YeniPencere karar = yeniPencereKarari(adres, belgeAdresi, ayar::evAlani);
         if (karar == YeniPencere::Disarida)
@@ -82,6 +97,7 @@ void pencere(const PencereArgumanlari& argumanlar)
         platform::mesaj("TANZO", kPencereAcilamadi + std::string(ayar::webview2Adresi));
         return;
     }
+    acik = gorunum.get();
     const Tutamac tutamac = gorunum->Window();
     gorunum->SetSize(900, 600, Ipucu::EnAz);
     platform::koyuBaslik(tutamac);
@@ -93,6 +109,8 @@ void pencere(const PencereArgumanlari& argumanlar)
     });
     if (!argumanlar.adres.empty()) gorunum->Navigate(argumanlar.adres);
     gorunum->Run();
+    acik = nullptr;   // the closing below is ours, not the user's
+    kapanisSiniri.durdur();
     izleyici.request_stop();
     izleyici.join();
     gorunum->baglantilariBirak();

@@ -18,6 +18,9 @@ struct PencereArgumanlari {
     bool ilkGosterimdeBuyut = false;
     // The caller's own bindings and content; may be empty.
     std::function<void(WebView&, Tutamac)> ekBaglantilar;
+    // Run when the user closes the window; the page then ends the window itself,
+    // or it closes after a short bound. Empty: the window closes at once.
+    std::string kapanisBetigi;
 };
 
 // Opens the window and runs it until it closes.

@@ -1,11 +1,14 @@
-// Files on Linux: the atomic replace behind the data store, and showing a file
+// Files on Linux: reading, the atomic replace behind the data store, and showing a file
 // in the desktop's file manager.
 #include "platform/platform.h"
 
 #include <gio/gio.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -15,13 +18,15 @@ namespace {
 
 const char* const kDosyaYoneticisi = "org.freedesktop.FileManager1";
 
-bool diskeYaz(const std::string& yol, int bayraklar)
+std::error_code sonHata() { return {errno, std::generic_category()}; }
+
+std::error_code diskeYaz(const std::string& yol, int bayraklar)
 {
     const int tanitici = ::open(yol.c_str(), bayraklar | O_CLOEXEC);
-    if (tanitici < 0) return false;
-    const bool tamam = ::fsync(tanitici) == 0;
+    if (tanitici < 0) return sonHata();
+    const std::error_code neden = ::fsync(tanitici) == 0 ? std::error_code() : sonHata();
     ::close(tanitici);
-    return tamam;
+    return neden;
 }
 
 // The session bus, only when one is running: GIO would otherwise start one of
@@ -77,15 +82,38 @@ bool dosyaYoneticisindeGoster(const char* uri)
 
 }  // namespace
 
-bool atomikDegistir(const std::string& kaynak, const std::string& hedef)
+std::error_code atomikDegistir(const std::string& kaynak, const std::string& hedef)
 {
     // The data reaches the disk before the name changes, and the new name
     // after, so a crash leaves either the old file or the whole new one.
-    if (!diskeYaz(kaynak, O_RDONLY)) return false;
-    if (::rename(kaynak.c_str(), hedef.c_str()) != 0) return false;
+    if (auto neden = diskeYaz(kaynak, O_RDONLY)) return neden;
+    if (::rename(kaynak.c_str(), hedef.c_str()) != 0) return sonHata();
     std::string klasor = std::filesystem::path(hedef).parent_path().string();
     diskeYaz(klasor.empty() ? "." : klasor, O_RDONLY | O_DIRECTORY);
-    return true;
+    return {};
+}
+
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
+{
+    const int tanitici = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (tanitici < 0) return sonHata();
+    std::error_code neden;
+    // The size of the file that is open, not of whatever the name means by now.
+    struct stat bilgi {};
+    if (::fstat(tanitici, &bilgi) != 0) neden = sonHata();
+    else if (S_ISDIR(bilgi.st_mode)) neden = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(bilgi.st_mode)) neden = std::make_error_code(std::errc::invalid_argument);
+    icerik.assign(neden ? 0 : static_cast<std::size_t>(bilgi.st_size), '\0');
+    for (std::size_t okunan = 0; !neden && okunan < icerik.size();) {
+        const ssize_t n = ::read(tanitici, icerik.data() + okunan, icerik.size() - okunan);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) neden = sonHata();
+        else if (n == 0) icerik.resize(okunan);   // the file shrank meanwhile
+        else okunan += static_cast<std::size_t>(n);
+        if (n == 0) break;
+    }
+    ::close(tanitici);
+    return neden;
 }
 
 void dosyaGoster(const std::string& yol)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace tanzo::platform {
@@ -83,6 +84,11 @@ public:
                              g_main_loop_quit(self->dongu_);
                          }), this);
         pencereKaydiEkle(GTK_WINDOW(pencere_));
+        kapanirken_ = s.kapanirken;
+        g_signal_connect(pencere_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
+                             auto soru = std::exchange(static_cast<GtkWebView*>(p)->kapanirken_, nullptr);
+                             return soru && soru();
+                         }), this);
 
         gorunumuKur(s);
         gtk_container_add(GTK_CONTAINER(pencere_), GTK_WIDGET(gorunum_));
@@ -329,6 +335,7 @@ private:
     GtkWidget* pencere_ = nullptr;
     WebKitWebView* gorunum_ = nullptr;
     std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
+    std::function<bool()> kapanirken_;
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
     std::pair<int, int> enAz_{0, 0};

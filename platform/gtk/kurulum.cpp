@@ -110,7 +110,7 @@ std::optional<Hata> girdiYaz(const std::string& yol, const std::string& govde)
     std::error_code neden;
     fs::permissions(fsYol(yol), fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::add, neden);
-    if (neden) return Hata{"chmod " + yol + ": " + neden.message()};
+    if (neden) return dosyaHatasi("chmod", yol, neden);
     return std::nullopt;
 }
 

@@ -1,11 +1,11 @@
 // Process-level services on Linux: start-up, identity, runtime version,
 // starting other programs.
+#include "cekirdek/harf.h"
 #include "platform/platform.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -72,10 +72,7 @@ void adresAc(const std::string& adres)
 void gecikmeliKlasorSil(const std::string& klasor)
 {
     // Refused as on Windows, where a line break would cut the command short.
-    const bool kontrolKarakteri = std::any_of(klasor.begin(), klasor.end(), [](unsigned char c) {
-        return c < 0x20 || c == 0x7F;
-    });
-    if (klasor.empty() || kontrolKarakteri) {
+    if (klasor.empty() || denetimKarakteriVar(klasor)) {
         std::fprintf(stderr, "gecikmeli silme yapılmadı, klasör adı komuta uygun değil: %s\n", klasor.c_str());
         return;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace tanzo::platform {
 
@@ -48,6 +49,7 @@ Cerceve::Cerceve(bool otomatikOdak) : mainthread_(GetCurrentThreadId()), otomati
 std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
 {
     std::unique_ptr<Cerceve> kayit(new Cerceve(s.etkinlesinceOdak));
+    kayit->kapanirken_ = s.kapanirken;
     sinifKaydet(s.simgeKaynagi, &Cerceve::wndproc);
 
     const int genislik = s.genislik ? static_cast<int>(s.genislik) : 640;
@@ -134,6 +136,7 @@ LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
         kuyruguBosalt();
         return 0;
     case WM_CLOSE:
+        if (auto soru = std::exchange(kapanirken_, nullptr); soru && soru()) return 0;
         DestroyWindow(hwnd_);
         return 0;
     case WM_DESTROY:

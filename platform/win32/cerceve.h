@@ -51,6 +51,7 @@ private:
     POINT maxsz_{0, 0};
     POINT minsz_{0, 0};
     wv2::Ref<wv2::ICoreWebView2Controller> denetleyici_;
+    std::function<bool()> kapanirken_;
     std::mutex kilit_;
     std::vector<std::function<void()>> dispatchq_;
 };

@@ -1,4 +1,4 @@
-// Environment, per-user folders and the atomic file replacement.
+// Environment and per-user folders.
 #include "platform/platform.h"
 #include "platform/win32/metin.h"
 #include "platform/win32/surec.h"
@@ -69,25 +69,6 @@ std::string geciciKlasor()
     const DWORD n = GetTempPathW(MAX_PATH + 2, yol);
     if (n == 0 || n > MAX_PATH + 1) return "";
     return sondakiAyraciAt(dar(std::wstring_view(yol, n)));
-}
-
-bool atomikDegistir(const std::string& kaynak, const std::string& hedef)
-{
-    const auto genisKaynak = u16(kaynak);
-    const auto genisHedef = u16(hedef);
-    if (!genisKaynak || !genisHedef) return false;
-    {
-        // The data reaches the disk before the name changes, so a crash leaves
-        // either the old file or the whole new one.
-        UniqueHandle dosya(CreateFileW(genisKaynak->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (dosya.get() == INVALID_HANDLE_VALUE) {
-            dosya.release();
-            return false;
-        }
-        if (!FlushFileBuffers(dosya.get())) return false;
-    }
-    return MoveFileExW(genisKaynak->c_str(), genisHedef->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 }  // namespace tanzo::platform

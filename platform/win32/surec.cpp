@@ -1,5 +1,6 @@
 #include "platform/win32/surec.h"
 
+#include "cekirdek/harf.h"
 #include "platform/kurulum_betik.h"
 #include "platform/platform.h"
 #include "platform/win32/arguman.h"
@@ -130,10 +131,7 @@ void gecikmeliKlasorSil(const std::string& klasor)
 {
     // cmd expands %NAME% even between quotes, and a quote or a line break would
     // end the path early: such a folder is left in place rather than risk removing another.
-    const bool kontrolKarakteri = std::any_of(klasor.begin(), klasor.end(), [](unsigned char c) {
-        return c < 0x20 || c == 0x7F;
-    });
-    if (klasor.empty() || kontrolKarakteri || klasor.find_first_of("%\"") != std::string::npos) {
+    if (klasor.empty() || denetimKarakteriVar(klasor) || klasor.find_first_of("%\"") != std::string::npos) {
         std::fprintf(stderr, "gecikmeli silme yapılmadı, klasör adı komuta uygun değil: %s\n", klasor.c_str());
         return;
     }

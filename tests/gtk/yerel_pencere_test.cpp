@@ -3,6 +3,7 @@
 #include "cekirdek/ayarlar.h"
 #include "cekirdek/gomulu.h"
 #include "cekirdek/katalog.h"
+#include "local/veri.h"
 #include "local/yerel_pencere.h"
 #include "platform/platform.h"
 #include "window/tam_ekran.h"
@@ -280,6 +281,38 @@ TEST_F(YerelPencere, TnKapatPencereyiVeYoluBitirir)
     pencere(a);
     dondu = true;
     bekci.join();
+}
+
+// The user closes the window right after an edit, inside the write delay: the
+// page stores the edit before the window goes. A page that never finishes keeps
+// the window only for a short bound.
+TEST_F(YerelPencere, KapanirkenBekleyenYazimlarSaklanir)
+{
+    const struct {
+        const char* ad;
+        const char* sayfada;   // run by the page just before the user closes the window
+        std::string saklanan;
+    } durumlar[] = {
+        {"yazma gecikmesi içinde", "TN.yaz('deneme', [1, 2, 3]);", "[1,2,3]"},
+        {"sayfa hiç bitirmez", "window.__tnKapanis = function () { return new Promise(function () {}); };", ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        fs::remove_all(kok_ / "TANZO");
+        PencereArgumanlari a = yerelPencereArgumanlari(*yerelProgramBul("bemra"), "BEMRA");
+        a.ekBaglantilar = [ek = a.ekBaglantilar, &d](WebView& g, Tutamac t) {
+            // Closed the way the title bar's button closes it.
+            g.Bind("kullaniciKapatir", [&g, t] { g.Dispatch([t] { gtk_window_close(GTK_WINDOW(t)); }); });
+            g.Init(std::string("document.addEventListener('DOMContentLoaded', function () { ") + d.sayfada +
+                   " kullaniciKapatir(); });");
+            ek(g, t);
+        };
+        const auto bas = Saat::now();
+        pencere(a);
+        EXPECT_EQ(veriOku("deneme"), d.saklanan);
+        // The window waited for the page that never finished, and then closed all the same.
+        if (d.saklanan.empty()) EXPECT_GE(Saat::now() - bas, std::chrono::milliseconds(1400));
+    }
 }
 
 }  // namespace

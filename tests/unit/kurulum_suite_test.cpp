@@ -120,7 +120,8 @@ TEST_F(Kurulum, ErkenHatalarYolsuzDoner)
     sonuc = kur({}, ortam);
     ASSERT_TRUE(sonuc.hata);
     EXPECT_TRUE(sonuc.yol.empty());
-    EXPECT_TRUE(sonuc.hata->metin.starts_with("open " + ortam.calisan + ": ")) << sonuc.hata->metin;
+    EXPECT_TRUE(sonuc.hata->metin.starts_with("Bulunamadı: " + ortam.calisan + " (read " + ortam.calisan + ": "))
+        << sonuc.hata->metin;
     EXPECT_TRUE(planlar.empty());
 }
 

@@ -323,7 +323,13 @@ TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
     ASSERT_TRUE(okunan);
     EXPECT_TRUE(*okunan == metinCevap(veri)) << "the text did not come back as it was: " << okunan->substr(0, 200);
 
+    // Closed by the user: the page first stores what waits for its write delay,
+    // then ends the window itself.
     PostMessageW(bemra.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ortam.bekle([](const nlohmann::json& k) {
+        return k.value("olay", "") == "betik" && k.value("metin", "").find("window.__tnKapanis()") != std::string::npos;
+    }));
+    bemra.komut(cagri(3, "tnKapat"));   // unless the window's bound for the page ended it already
     EXPECT_EQ(bemra.bitis(), 0u);
     temizBitti(ortam);
 }

@@ -1,5 +1,6 @@
 // Environment, folders, text conversion and the atomic replacement.
 #include "cekirdek/ayarlar.h"
+#include "platform/dosya.h"
 #include "platform/platform.h"
 #include "platform/win32/metin.h"
 #include "tests/win/ortak.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace tanzo::platform {
 namespace {
@@ -79,17 +81,56 @@ TEST(AtomikDegistir, HedefiYenisiyleDegistirir)
     const std::string kaynak = hedef + ".tmp";
     yaz(hedef, "[\"eski\"]");
     yaz(kaynak, "[\"yeni\"]");
-    ASSERT_TRUE(atomikDegistir(kaynak, hedef));
+    ASSERT_EQ(atomikDegistir(kaynak, hedef), std::error_code());
     EXPECT_EQ(oku(hedef), "[\"yeni\"]");
     EXPECT_EQ(GetFileAttributesW(genis(kaynak).c_str()), INVALID_FILE_ATTRIBUTES);
 
     // A missing source changes nothing.
-    EXPECT_FALSE(atomikDegistir(kaynak, hedef));
+    EXPECT_EQ(atomikDegistir(kaynak, hedef), std::errc::no_such_file_or_directory);
     EXPECT_EQ(oku(hedef), "[\"yeni\"]");
     // Also onto a name that does not exist yet.
     yaz(kaynak, "x");
-    EXPECT_TRUE(atomikDegistir(kaynak, klasor.yol() + "\\ilk.json"));
+    EXPECT_EQ(atomikDegistir(kaynak, klasor.yol() + "\\ilk.json"), std::error_code());
     EXPECT_EQ(oku(klasor.yol() + "\\ilk.json"), "x");
+}
+
+// The other program of the shop reads the list while this one saves it.
+TEST(AtomikDegistir, OkuyanProgramKaydiEngellemez)
+{
+    test::GeciciKlasor klasor;
+    const std::string hedef = klasor.yol() + "\\urunler.json";
+    yaz(hedef, "eski");
+
+    // Our own reader lets the file be replaced while it holds it open.
+    std::string okunan;
+    ASSERT_EQ(dosyaIcerigi(hedef, okunan), std::error_code());
+    EXPECT_EQ(okunan, "eski");
+
+    // A reader that does not share deletion (as fopen opens) and lets go soon:
+    // the replace waits for it.
+    HANDLE okuyan = CreateFileW(genis(hedef).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(okuyan, INVALID_HANDLE_VALUE);
+    std::thread birakan([okuyan] {
+        Sleep(300);
+        CloseHandle(okuyan);
+    });
+    yaz(hedef + ".tmp", "yeni");
+    EXPECT_EQ(atomikDegistir(hedef + ".tmp", hedef), std::error_code());
+    birakan.join();
+    EXPECT_EQ(oku(hedef), "yeni");
+
+    // One that holds on: the save fails with a cause the user can act on, and the list stays whole.
+    okuyan = CreateFileW(genis(hedef).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(okuyan, INVALID_HANDLE_VALUE);
+    const auto hata = atomikYaz(hedef, "daha yeni");
+    CloseHandle(okuyan);
+    ASSERT_TRUE(hata);
+    EXPECT_TRUE(hata->metin.starts_with("Erişim engellendi (dosya açık olabilir): " + hedef + " (rename ")) << hata->metin;
+    EXPECT_EQ(oku(hedef), "yeni");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(genis(klasor.yol())),
+                            std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

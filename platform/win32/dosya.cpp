@@ -1,0 +1,77 @@
+// Files on Windows: reading without locking others out, and the atomic replace
+// behind the data store. Two programs share one product list, so a reader must
+// never be the reason the other program's save fails.
+#include "platform/platform.h"
+#include "platform/win32/metin.h"
+#include "platform/win32/surec.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace tanzo::platform {
+
+namespace {
+
+std::error_code sonHata() { return {static_cast<int>(GetLastError()), std::system_category()}; }
+
+UniqueHandle ac(const std::wstring& yol, DWORD erisim, DWORD paylasim)
+{
+    HANDLE h = CreateFileW(yol.c_str(), erisim, paylasim, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return UniqueHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
+}
+
+// A program that opened the file without letting others delete it (an older
+// copy of ours, a virus scanner, a text editor) holds it only for a moment.
+bool birAzSonraDene(DWORD hata)
+{
+    return hata == ERROR_ACCESS_DENIED || hata == ERROR_SHARING_VIOLATION || hata == ERROR_LOCK_VIOLATION;
+}
+
+}  // namespace
+
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
+{
+    const auto genis = u16(yol);
+    if (!genis) return std::make_error_code(std::errc::invalid_argument);
+    const UniqueHandle dosya = ac(*genis, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (!dosya) return sonHata();
+    BY_HANDLE_FILE_INFORMATION bilgi{};
+    if (!GetFileInformationByHandle(dosya.get(), &bilgi)) return sonHata();
+    if (bilgi.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::make_error_code(std::errc::is_a_directory);
+    const unsigned long long boyut = (static_cast<unsigned long long>(bilgi.nFileSizeHigh) << 32) | bilgi.nFileSizeLow;
+    icerik.assign(static_cast<std::size_t>(boyut), '\0');
+    std::size_t okunan = 0;
+    while (okunan < icerik.size()) {
+        const DWORD istenen = static_cast<DWORD>(std::min<std::size_t>(icerik.size() - okunan, 1u << 30));
+        DWORD gelen = 0;
+        if (!ReadFile(dosya.get(), icerik.data() + okunan, istenen, &gelen, nullptr)) return sonHata();
+        if (gelen == 0) break;   // the file shrank meanwhile
+        okunan += gelen;
+    }
+    icerik.resize(okunan);
+    return {};
+}
+
+std::error_code atomikDegistir(const std::string& kaynak, const std::string& hedef)
+{
+    const auto genisKaynak = u16(kaynak);
+    const auto genisHedef = u16(hedef);
+    if (!genisKaynak || !genisHedef) return std::make_error_code(std::errc::invalid_argument);
+    {
+        // The data reaches the disk before the name changes, so a crash leaves
+        // either the old file or the whole new one.
+        const UniqueHandle dosya = ac(*genisKaynak, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        if (!dosya) return sonHata();
+        if (!FlushFileBuffers(dosya.get())) return sonHata();
+    }
+    for (int deneme = 0;; ++deneme) {
+        if (MoveFileExW(genisKaynak->c_str(), genisHedef->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        const DWORD hata = GetLastError();
+        if (!birAzSonraDene(hata) || deneme == 20) return {static_cast<int>(hata), std::system_category()};
+        Sleep(50);
+    }
+}
+
+}  // namespace tanzo::platform
