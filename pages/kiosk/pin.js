@@ -56,9 +56,11 @@
     if (!K.DUZ_PIN.test(pin)) return 'PIN 4 rakam olmalı.';
     if (pin !== tekrar) return 'PIN kodları aynı değil.';
     if (await K.pinOzetiTutar(fabrikaOzeti(), pin)) return 'Fabrika PIN kodu kullanılamaz.';
+    const eski = K.ayar.pin;
     K.ayar.pin = await K.pinOzeti(pin);
-    await K.ayarKaydet(true);
-    return '';
+    if (await K.ayarKaydet(true)) return '';
+    K.ayar.pin = eski;
+    return 'PIN kaydedilemedi; eski PIN geçerli.';
   };
 
   function hataSayisi() {

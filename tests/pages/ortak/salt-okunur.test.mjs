@@ -7,14 +7,14 @@ import { chmodSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { bemraAc, acilinca, kapaninca, bildirimler } from "../etiket/yardimci.mjs";
-import { kioskAc, yonetimeGir, kosul, bildirimler as kioskBildirimleri } from "../kiosk/yardimci.mjs";
+import { kioskAc, kioskIle, sekmeSec, yonetimeGir, kosul, bildirimler as kioskBildirimleri } from "../kiosk/yardimci.mjs";
 
 const HATA = { metin: "Ürün listesi kaydedilemedi; değişiklik kaydedilmedi.", tur: "h" };
 
 // Root writes read-only files and folders all the same: it gets an immutable file instead.
-function saltOkunur(veriKlasoru, acik) {
+function saltOkunur(veriKlasoru, acik, ad = "urunler") {
   if (process.getuid() === 0) {
-    execFileSync("chattr", [acik ? "+i" : "-i", join(veriKlasoru, "urunler.json")], { stdio: "ignore" });
+    execFileSync("chattr", [acik ? "+i" : "-i", join(veriKlasoru, `${ad}.json`)], { stdio: "ignore" });
   } else {
     chmodSync(veriKlasoru, acik ? 0o555 : 0o755);
   }
@@ -74,4 +74,30 @@ test("a read-only product list: error notices on both pages, nothing typed lost"
     await b.kapat();
     rmSync(klasor, { recursive: true, force: true });
   }
+});
+
+test("a settings file that cannot be replaced: a new kiosk PIN is refused with a notice, the old one stays", async (t) => {
+  await kioskIle({ veri: { "fiyat-ayar": { bilinmeyen: 5 } } }, async (oturum, page) => {
+    await yonetimeGir(page);
+    const oncekiPin = await page.evaluate(() => KUVIL.ayar.pin);
+    try {
+      saltOkunur(oturum.veriKlasoru, true, "fiyat-ayar");
+    } catch {
+      t.skip("the data file cannot be made read-only here (chattr)");
+      return;
+    }
+    try {
+      await page.evaluate(() => document.getElementById("bildirim").replaceChildren());
+      await sekmeSec(page, "Ayarlar");
+      await page.fill("#ayar-pin", "4321");
+      await page.press("#ayar-pin", "Tab");
+      await page.fill("#ayar-pin-tekrar", "4321");
+      await page.press("#ayar-pin-tekrar", "Tab");
+      await kosul(page, () => document.querySelector("#bildirim .bld.h"));
+      assert.deepEqual((await kioskBildirimleri(page)).map((x) => x.metin), ["PIN kaydedilemedi; eski PIN geçerli."]);
+      assert.equal(await page.evaluate(() => KUVIL.ayar.pin), oncekiPin);
+    } finally {
+      saltOkunur(oturum.veriKlasoru, false, "fiyat-ayar");
+    }
+  });
 });
