@@ -15,7 +15,8 @@ foreach(sayfa IN LISTS TANZO_SAYFALAR)
   list(GET parcalar 0 ad)
   list(GET parcalar 1 kaynak)
   get_filename_component(kaynak_klasoru ${CMAKE_SOURCE_DIR}/${kaynak} DIRECTORY)
-  file(GLOB sayfa_dosyalari CONFIGURE_DEPENDS ${kaynak_klasoru}/*)
+  # A page may include files of the shared library too.
+  file(GLOB sayfa_dosyalari CONFIGURE_DEPENDS ${kaynak_klasoru}/* ${CMAKE_SOURCE_DIR}/pages/shared/*)
   set(cikti ${tanzo_uretilen}/${ad})
   add_custom_command(OUTPUT ${cikti}
     COMMAND ${CMAKE_COMMAND} -DGIRDI=${CMAKE_SOURCE_DIR}/${kaynak} -DCIKTI=${cikti}

@@ -3,11 +3,6 @@
 const $ = (id) => document.getElementById(id);
 const KUR_METNI = 'Bu bilgisayara kur';
 
-// Turkish lower case: "I" is "ı" and "İ" is "i"; everything else as Unicode says.
-function kucuk(metin) {
-  return String(metin).replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase();
-}
-
 function secimKipi() {
   return document.body.classList.contains('kurulum');
 }
@@ -67,10 +62,10 @@ function kart(u) {
 }
 
 function ciz(q) {
-  const aranan = kucuk(q ?? '');
+  const aranan = TN.kucuk(q);
   const gruplar = new Map();
   for (const u of U) {
-    if (aranan !== '' && !kucuk(u.ad + ' ' + u.aciklama).includes(aranan)) continue;
+    if (aranan !== '' && !TN.kucuk(u.ad + ' ' + u.aciklama).includes(aranan)) continue;
     if (!gruplar.has(u.grup)) gruplar.set(u.grup, []);
     gruplar.get(u.grup).push(u);
   }
