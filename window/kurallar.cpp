@@ -1,6 +1,7 @@
 #include "window/kurallar.h"
 
 #include "cekirdek/harf.h"
+#include "window/adres.h"
 
 #include <array>
 
@@ -9,8 +10,6 @@ namespace tanzo {
 namespace {
 
 bool harfMi(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool rakamMi(char c) { return c >= '0' && c <= '9'; }
-bool onaltilikMi(char c) { return rakamMi(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Length of the white-space character at the start of `s`, 0 when none.
 std::size_t boslukUzunlugu(std::string_view s)
@@ -76,20 +75,11 @@ std::string_view bosluklariKirp(std::string_view metin)
 
 std::optional<std::string> disAdres(std::string_view metin)
 {
-    // An address with control characters or a broken percent escape does not parse.
-    for (std::size_t i = 0; i < metin.size(); ++i) {
-        const auto c = static_cast<unsigned char>(metin[i]);
-        if (c < 0x20 || c == 0x7F) return std::nullopt;
-        if (c == '%' && (i + 2 >= metin.size() || !onaltilikMi(metin[i + 1]) || !onaltilikMi(metin[i + 2])))
-            return std::nullopt;
-    }
-    const auto ikiNokta = metin.find(':');
-    if (ikiNokta == std::string_view::npos || ikiNokta == 0 || !harfMi(metin[0])) return std::nullopt;
-    for (char c : metin.substr(0, ikiNokta))
-        if (!harfMi(c) && !rakamMi(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
-    const std::string sema = kucukHarf(metin.substr(0, ikiNokta));
+    const auto adres = adresCoz(metin);
+    if (!adres) return std::nullopt;
+    const std::string& sema = adres->sema;
     if (sema != "https" && sema != "http" && sema != "mailto" && sema != "tel") return std::nullopt;
-    return sema + std::string(metin.substr(ikiNokta));
+    return adres->metin;
 }
 
 std::string pencereBasligi(std::string_view sayfaBasligi, std::string_view uygulamaBasligi)

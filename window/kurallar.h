@@ -9,8 +9,8 @@
 
 namespace tanzo {
 
-// The address that tnDisAc hands to the system, or nothing when it is not an
-// absolute https, http, mailto or tel address.
+// The address that tnDisAc hands to the system, in its normal form, or nothing
+// when it is not an absolute https, http, mailto or tel address that parses.
 std::optional<std::string> disAdres(std::string_view metin);
 
 // Where a page's request for a new window goes, by the same rule as a click on a link.
