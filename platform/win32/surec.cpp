@@ -41,6 +41,14 @@ std::wstring ortamGenis(const wchar_t* ad)
     return deger;
 }
 
+// Empty when the system cannot say.
+std::wstring sistemKlasoru()
+{
+    wchar_t klasor[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(klasor, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::wstring(klasor, n) : std::wstring();
+}
+
 bool uzantisiVar(std::wstring_view ad)
 {
     const auto nokta = ad.find_last_of(L'.');
@@ -123,7 +131,20 @@ bool baslat(const std::string& program, const std::vector<std::string>& argumanl
     return surecBaslat(program, argumanSatiri(genisler), Gosterim::Olagan).basarili();
 }
 
-void adresAc(const std::string& adres) { baslat("rundll32", {"url.dll,FileProtocolHandler", adres}); }
+void adresAc(const std::string& adres)
+{
+    // rundll32 hands the handler the rest of its command line as it stands, quotes
+    // included: the address goes there unquoted, so one that a blank or a quote
+    // would change is not opened.
+    if (adres.empty() || denetimKarakteriVar(adres) || adres.find_first_of(" \"") != std::string::npos) {
+        std::fprintf(stderr, "adres açılmadı, komut satırına uygun değil: %s\n", adres.c_str());
+        return;
+    }
+    // From the system folder only: a rundll32.exe planted in a PATH folder is never started.
+    const std::wstring sistem = sistemKlasoru();
+    if (sistem.empty()) return;
+    surecBaslat(dar(sistem + L"\\rundll32.exe"), L"url.dll,FileProtocolHandler " + genis(adres), Gosterim::Olagan);
+}
 
 void dosyaGoster(const std::string& yol) { baslat("explorer", {"/select,", yol}); }
 
@@ -136,10 +157,9 @@ void gecikmeliKlasorSil(const std::string& klasor)
         return;
     }
     // The interpreter must not start inside the folder: its current folder would keep it from being removed.
-    wchar_t sistem[MAX_PATH];
-    const UINT n = GetSystemDirectoryW(sistem, MAX_PATH);
+    const std::wstring sistem = sistemKlasoru();
     surecBaslat("cmd", genis("/C " + gecikmeliSilmeKomutu(klasor)), Gosterim::Gizli,
-                n > 0 && n < MAX_PATH ? sistem : nullptr);
+                sistem.empty() ? nullptr : sistem.c_str());
 }
 
 }  // namespace tanzo::platform

@@ -255,7 +255,8 @@ TEST_F(RovekPenceresi, WebViewPencereyiDoldurur)
 
 TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
 {
-    Kaydediciler kaydedici({"rundll32"});
+    Kaydediciler kaydedici({});
+    kaydedici.sistemde("rundll32");
     SahteOrtam ortam;
     ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
     Calisan tanzo(program(), kRovek);
@@ -267,9 +268,11 @@ TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
         std::string adres;
         bool islendi;
         const char* nereye;   // "git": loaded here; "disari": the user's browser; "": the runtime's window
+        std::string acilan = "";   // what the browser gets, when not the address itself
     } tablo[] = {
         {"https://rovek." + ev + "/yazdir", true, "git"},
         {"https://kotu.example/sayfa", true, "disari"},
+        {"HTTPS://Kotu.Example:443/a b/../\"c\"", true, "disari", "https://kotu.example/%22c%22"},
         {"mailto:destek@" + ev, true, "disari"},
         {"about:blank", false, ""},
         {"blob:https://rovek." + ev + "/0b6f", false, ""},
@@ -293,7 +296,8 @@ TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
         if (std::string(satir.nereye) == "disari") {
             const auto kayitlar = kaydedici.kayitlar(++disari);
             ASSERT_EQ(kayitlar.size(), disari);
-            EXPECT_EQ(kayitlar.back()["argv"], nlohmann::json({"url.dll,FileProtocolHandler", satir.adres}));
+            EXPECT_EQ(kayitlar.back()["kuyruk"],
+                      "url.dll,FileProtocolHandler " + (satir.acilan.empty() ? satir.adres : satir.acilan));
         }
     }
     Sleep(300);   // a late start would have written by now

@@ -37,7 +37,8 @@ std::string pencereMetni(HWND h)
 
 TEST(CalismaZamaniKutusu, KutuIndirmeSayfasiVeBaskaHicbirYol)
 {
-    test::Kaydediciler kaydedici({"rundll32", "powershell", "cmd", "explorer"});
+    test::Kaydediciler kaydedici({"powershell", "cmd", "explorer"});
+    kaydedici.sistemde("rundll32");
     const std::wstring program = genis(test::winYolu(TANZO_PROGRAMI));
     std::wstring satir = L"\"" + program + L"\" --kaldir --uygulama rovek";
     STARTUPINFOW bilgi{sizeof bilgi};
@@ -72,6 +73,7 @@ TEST(CalismaZamaniKutusu, KutuIndirmeSayfasiVeBaskaHicbirYol)
     Sleep(500);   // a later start would have written by now
     ASSERT_EQ(kaydedici.kayitlar(0, 0).size(), 1u);
     EXPECT_EQ(kayitlar[0]["argv"], nlohmann::json({"url.dll,FileProtocolHandler", ayar::webview2Adresi}));
+    EXPECT_EQ(kayitlar[0]["yol"], test::Kaydediciler::sistemdekiYol("rundll32"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Helpers of the Win32 tests: Unix build paths as Wine sees them, temporary
-// folders, and stand-in programs on the search path that record how they were started.
+// folders, and stand-in programs on the search path or in the system folder
+// that record how they were started.
 #pragma once
 
 #include "platform/platform.h"
@@ -48,6 +49,13 @@ private:
     std::string yol_;
 };
 
+inline std::wstring sistemKlasoru()
+{
+    wchar_t klasor[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(klasor, MAX_PATH);
+    return std::wstring(klasor, n < MAX_PATH ? n : 0);
+}
+
 // Copies of the recording stand-in under the given program names, in a folder
 // put at the front of PATH for the life of the object.
 class Kaydediciler {
@@ -64,6 +72,11 @@ public:
     }
     ~Kaydediciler()
     {
+        for (const std::wstring& yol : sistemdekiler_) {
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kWineYuklemeSirasi, yol.substr(yol.rfind(L'\\') + 1).c_str());
+            if (!MoveFileExW((yol + kAsilEki).c_str(), yol.c_str(), MOVEFILE_REPLACE_EXISTING))
+                DeleteFileW(yol.c_str());
+        }
         platform::ortamAyarla("PATH", eskiYol_);
         for (const wchar_t* ad : {L"TANZO_KAYIT", L"TANZO_CIKIS", L"TANZO_YURUT", L"TANZO_BOZ"})
             SetEnvironmentVariableW(ad, nullptr);
@@ -77,6 +90,23 @@ public:
         else platform::ortamAyarla("TANZO_BOZ", boz);
     }
     std::string kayitDosyasi() const { return klasor_.yol() + "\\kayit.jsonl"; }
+
+    // Also puts the stand-in in the system folder (of the Wine prefix) as `ad`.exe,
+    // for programs that the product starts from there only. The original waits
+    // beside it and is put back at the end; one that an interrupted run left
+    // waiting there is kept as the original.
+    void sistemde(const std::string& ad)
+    {
+        const std::wstring yol = sistemKlasoru() + L"\\" + platform::genis(ad) + L".exe";
+        if (GetFileAttributesW((yol + kAsilEki).c_str()) == INVALID_FILE_ATTRIBUTES)
+            MoveFileW(yol.c_str(), (yol + kAsilEki).c_str());
+        CopyFileW(platform::genis(winYolu(TANZO_KAYDEDICI)).c_str(), yol.c_str(), FALSE);
+        sistemdekiler_.push_back(yol);
+        // Wine prefers its built-in programs of the system folder to a file put there.
+        RegSetKeyValueW(HKEY_CURRENT_USER, kWineYuklemeSirasi, (platform::genis(ad) + L".exe").c_str(), REG_SZ,
+                        L"native", sizeof L"native");
+    }
+    static std::string sistemdekiYol(const std::string& ad) { return platform::dar(sistemKlasoru()) + "\\" + ad + ".exe"; }
 
     // One record per start, in order. Waits up to `bekleme` ms for `adet` of them
     // (the programs that are not waited for write theirs a little later).
@@ -96,8 +126,11 @@ public:
     }
 
 private:
+    static constexpr const wchar_t* kAsilEki = L".tanzo-asil";
+    static constexpr const wchar_t* kWineYuklemeSirasi = L"Software\\Wine\\DllOverrides";
     GeciciKlasor klasor_;
     std::string eskiYol_;
+    std::vector<std::wstring> sistemdekiler_;
 };
 
 }  // namespace tanzo::test

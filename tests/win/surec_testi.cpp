@@ -115,16 +115,49 @@ TEST(GecikmeliKlasorSil, KlasoruAcikDosyaKapanincaKaldirir)
 
 TEST(SistemYardimcilari, AdresVeDosyaIcinIkiArguman)
 {
-    test::Kaydediciler kaydedici({"rundll32", "explorer"});
-    adresAc("https://rovek.tanzo.com.tr/fatura?no=1&tur=a b");
-    const auto adres = kaydedici.kayitlar(1);
+    test::Kaydediciler kaydedici({"explorer"});
+    kaydedici.sistemde("rundll32");
+    const std::string adres = "https://rovek.tanzo.com.tr/fatura?no=1&tur=a%20b";
+    adresAc(adres);
+    const auto ilk = kaydedici.kayitlar(1);
     dosyaGoster("C:\\Users\\a b\\Documents\\TANZO\\urunler.csv");
     const auto kayitlar = kaydedici.kayitlar(2);
-    ASSERT_EQ(adres.size(), 1u);
+    ASSERT_EQ(ilk.size(), 1u);
     ASSERT_EQ(kayitlar.size(), 2u);
-    EXPECT_EQ(kayitlar[0]["argv"], nlohmann::json({"url.dll,FileProtocolHandler",
-                                                    "https://rovek.tanzo.com.tr/fatura?no=1&tur=a b"}));
+    // rundll32 passes on the rest of its line as it stands: the address, unquoted.
+    EXPECT_EQ(kayitlar[0]["kuyruk"], "url.dll,FileProtocolHandler " + adres);
+    EXPECT_EQ(kayitlar[0]["yol"], test::Kaydediciler::sistemdekiYol("rundll32"));
     EXPECT_EQ(kayitlar[1]["argv"], nlohmann::json({"/select,", "C:\\Users\\a b\\Documents\\TANZO\\urunler.csv"}));
+}
+
+// Copies planted in a PATH folder and in the current folder are passed over.
+TEST(AdresAc, RundllYalnizcaSistemKlasorunden)
+{
+    test::Kaydediciler kaydedici({"rundll32"});
+    kaydedici.sistemde("rundll32");
+    test::GeciciKlasor gecerli;
+    CopyFileW(genis(test::winYolu(TANZO_KAYDEDICI)).c_str(), genis(gecerli.yol() + "\\rundll32.exe").c_str(), FALSE);
+    wchar_t eski[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, eski);
+    SetCurrentDirectoryW(genis(gecerli.yol()).c_str());
+    adresAc("mailto:destek@tanzo.com.tr");
+    SetCurrentDirectoryW(eski);
+    const auto kayitlar = kaydedici.kayitlar(1);
+    Sleep(300);   // a second start would have written by now
+    ASSERT_EQ(kaydedici.kayitlar(0, 0).size(), 1u);
+    EXPECT_EQ(kayitlar[0]["yol"], test::Kaydediciler::sistemdekiYol("rundll32"));
+    EXPECT_EQ(kayitlar[0]["argv"], nlohmann::json({"url.dll,FileProtocolHandler", "mailto:destek@tanzo.com.tr"}));
+}
+
+// What a blank, a quote or a control would change is not handed over at all.
+TEST(AdresAc, KomutSatiriniDegistirecekAdresiAcmaz)
+{
+    test::Kaydediciler kaydedici({});
+    kaydedici.sistemde("rundll32");
+    for (const char* adres : {"https://a.example/x y", "https://a.example/\" calc", "https://a.example/\n", "https://a.example/\t", ""})
+        adresAc(adres);
+    Sleep(500);
+    EXPECT_TRUE(kaydedici.kayitlar(0, 0).empty());
 }
 
 }  // namespace

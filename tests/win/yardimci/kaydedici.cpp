@@ -1,6 +1,6 @@
 // A stand-in for the programs the product starts (powershell, cmd, rundll32,
-// explorer): appends one JSON line describing how it was started to the file
-// named by TANZO_KAYIT, then exits with the status in TANZO_CIKIS.
+// explorer): appends one JSON line describing how it was started, and from
+// where, to the file named by TANZO_KAYIT, then exits with the status in TANZO_CIKIS.
 //
 // With TANZO_YURUT set, a "-Command" script is also carried out, as far as the
 // installation's own statements go (Wine has no PowerShell): shortcuts through
@@ -235,6 +235,9 @@ private:
 int main()
 {
     nlohmann::json kayit;
+    wchar_t kendi[MAX_PATH];
+    const DWORD kendiUzunluk = GetModuleFileNameW(nullptr, kendi, MAX_PATH);
+    kayit["yol"] = utf8(std::wstring(kendi, kendiUzunluk < MAX_PATH ? kendiUzunluk : 0).c_str());
     const wchar_t* satir = GetCommandLineW();
     kayit["kuyruk"] = utf8(kuyruk(satir).c_str());
     int n = 0;
