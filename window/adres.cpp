@@ -163,11 +163,15 @@ bool etiketAyraciMi(char32_t c) { return c == '.' || c == 0x3002 || c == 0xFF0E 
 // A domain in ASCII: lower case, labels with other letters in punycode.
 std::optional<std::string> alanAdiAscii(std::string_view cozulmus)
 {
-    std::string metin;
     // Capital dotted I lower-cases to "i" with a combining dot, not to a plain "i".
+    std::string metin;
     for (std::size_t i = 0; i < cozulmus.size(); ++i) {
-        if (cozulmus.substr(i, 2) == "\xC4\xB0") metin += "i\xCC\x87", ++i;
-        else metin += cozulmus[i];
+        if (cozulmus.substr(i, 2) == "\xC4\xB0") {
+            metin += "i\xCC\x87";
+            ++i;
+        } else {
+            metin += cozulmus[i];
+        }
     }
     metin = kucukHarf(metin);
     const auto noktalar = kodNoktalari(metin);
@@ -175,23 +179,30 @@ std::optional<std::string> alanAdiAscii(std::string_view cozulmus)
 
     std::string sonuc;
     std::u32string etiket;
+    // False for a label that no name server could hold: longer ones take time
+    // that grows with the square of their length to encode.
     auto etiketiYaz = [&] {
         bool ascii = true;
         for (char32_t c : etiket) ascii = ascii && c < 0x80;
-        if (ascii) for (char32_t c : etiket) sonuc += static_cast<char>(c);
-        else sonuc += "xn--" + punycode(etiket);
+        if (!ascii && etiket.size() > 63) return false;
+        if (ascii) {
+            for (char32_t c : etiket) sonuc += static_cast<char>(c);
+        } else {
+            sonuc += "xn--" + punycode(etiket);
+        }
         etiket.clear();
+        return true;
     };
     for (char32_t c : *noktalar) {
         if (yasakGenisKarakter(c)) return std::nullopt;
-        if (etiketAyraciMi(c)) {
-            etiketiYaz();
-            sonuc += '.';
-        } else {
+        if (!etiketAyraciMi(c)) {
             etiket += c;
+            continue;
         }
+        if (!etiketiYaz()) return std::nullopt;
+        sonuc += '.';
     }
-    etiketiYaz();
+    if (!etiketiYaz()) return std::nullopt;
     return sonuc;
 }
 
@@ -289,7 +300,7 @@ std::optional<std::array<std::uint16_t, 8>> ipv6Coz(std::string_view s)
             continue;
         }
         unsigned deger = 0, uzunluk = 0;
-        while (uzunluk < 4 && onaltilikMi(c())) deger = deger * 16 + onaltilikDeger(c()), ++i, ++uzunluk;
+        for (; uzunluk < 4 && onaltilikMi(c()); ++i, ++uzunluk) deger = deger * 16 + onaltilikDeger(c());
         if (c() == '.') {
             if (uzunluk == 0 || sira > 6) return std::nullopt;
             i -= uzunluk;
@@ -337,7 +348,10 @@ std::string ipv6Yaz(const std::array<std::uint16_t, 8>& parcalar)
     for (std::size_t i = 0; i < 8;) {
         std::size_t j = i;
         while (j < 8 && parcalar[j] == 0) ++j;
-        if (j - i > enUzun) enUzunBas = i, enUzun = j - i;
+        if (j - i > enUzun) {
+            enUzunBas = i;
+            enUzun = j - i;
+        }
         i = j == i ? i + 1 : j;
     }
     static constexpr char kOnaltilik[] = "0123456789abcdef";

@@ -12,7 +12,7 @@ namespace {
 TEST(DisAdres, NormalBicimdeYaDaHicAcilmaz)
 {
     struct Durum {
-        const char* girdi;
+        std::string girdi;
         std::optional<std::string> acilan;
     };
     const Durum durumlar[] = {
@@ -114,6 +114,9 @@ TEST(DisAdres, NormalBicimdeYaDaHicAcilmaz)
         {"http://ドメイン.テスト/", "http://xn--eckwd4c7c.xn--zckzah/"},
         {"http://a。b/", "http://a.b/"},
         {"http://%C3%BC.de/", "http://xn--tda.de/"},
+        // a label past what a name server holds is refused (Chromium encodes it)
+        {"http://ü" + std::string(62, 'a') + ".de/", "http://xn--" + std::string(62, 'a') + "-hng.de/"},
+        {"http://ü" + std::string(63, 'a') + ".de/", std::nullopt},
         // mail and telephone: spaces and quotes also encoded in the path (Chromium keeps them there)
         {"mailto:Ali Veli <ali@ornek.com>?subject=Merhaba dünya&body=\"x\"#y z",
          "mailto:Ali%20Veli%20<ali@ornek.com>?subject=Merhaba%20d%C3%BCnya&body=%22x%22#y%20z"},
