@@ -110,6 +110,7 @@ public:
     {
         baglantilariBirak();
         kuyruk_->acik = false;
+        while (!ayrilar_.empty()) gtk_widget_destroy(ayrilar_.back());
         if (!yokEdildi_) gtk_widget_destroy(pencere_);
         pencereKaydiSil(GTK_WINDOW(pencere_));
         g_object_unref(pencere_);
@@ -274,6 +275,7 @@ private:
                          nullptr);
 
         yeniPencereKurali_ = s.yeniPencere;
+        uygulamaBasligi_ = s.baslik;
         g_signal_connect(gorunum_, "create",
                          G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction* eylem, gpointer p) -> GtkWidget* {
                              return static_cast<GtkWebView*>(p)->yeniPencere(eylem);
@@ -316,20 +318,47 @@ private:
         return nullptr;
     }
 
-    // A window of its own for a document that exists only in the page (a print
-    // or PDF preview). Its content manager is empty: no bridge, no bindings.
+    // A program window of its own for a document that exists only in the page
+    // (a print or PDF preview), with the application's title and this window's
+    // icon. It goes when this window goes.
     GtkWidget* ayriPencere()
     {
-        WebKitUserContentManager* bos = webkit_user_content_manager_new();
-        GtkWidget* yeni = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", gorunum_,
-                                                  "user-content-manager", bos, nullptr));
-        g_object_unref(bos);
+        // WebKit gives a window that a page opens the opener's user content (our
+        // bridge and bindings) whatever manager it is made with, so the window
+        // is fenced instead: it shows only documents of the page's own making.
+        GtkWidget* yeni = webkit_web_view_new_with_related_view(gorunum_);
+        g_signal_connect(yeni, "decide-policy", G_CALLBACK(+[](WebKitWebView* v, WebKitPolicyDecision* karar,
+                                                               WebKitPolicyDecisionType tur, gpointer p) -> gboolean {
+                             if (tur != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+                             return static_cast<GtkWebView*>(p)->onizlemeGezintisi(
+                                 v, WEBKIT_NAVIGATION_POLICY_DECISION(karar));
+                         }), this);
         GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_title(GTK_WINDOW(pencere), uygulamaBasligi_.c_str());
+        if (GdkPixbuf* simge = gtk_window_get_icon(GTK_WINDOW(pencere_))) gtk_window_set_icon(GTK_WINDOW(pencere), simge);
         gtk_window_set_default_size(GTK_WINDOW(pencere), 900, 700);
         gtk_container_add(GTK_CONTAINER(pencere), yeni);
         g_signal_connect_swapped(yeni, "ready-to-show", G_CALLBACK(gtk_widget_show_all), pencere);
         g_signal_connect_swapped(yeni, "close", G_CALLBACK(gtk_widget_destroy), pencere);
+        ayrilar_.push_back(pencere);
+        g_signal_connect(pencere, "destroy", G_CALLBACK(+[](GtkWidget* w, gpointer p) {
+                             std::erase(static_cast<GtkWebView*>(p)->ayrilar_, w);
+                         }), this);
         return yeni;
+    }
+
+    // A preview window loads only about:, blob: and data: documents; any other
+    // address goes where the link rule sends it, never into the preview.
+    gboolean onizlemeGezintisi(WebKitWebView* onizleme, WebKitNavigationPolicyDecision* karar)
+    {
+        WebKitNavigationAction* eylem = webkit_navigation_policy_decision_get_navigation_action(karar);
+        const char* adres = webkit_uri_request_get_uri(webkit_navigation_action_get_request(eylem));
+        const char* belge = webkit_web_view_get_uri(onizleme);
+        const YeniPencere yer = yeniPencereKurali_(adres ? adres : "", belge ? belge : "");
+        if (yer == YeniPencere::Ayri) return FALSE;
+        webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(karar));
+        if (yer == YeniPencere::Burada && adres) webkit_web_view_load_uri(gorunum_, adres);
+        return TRUE;
     }
 
     GtkWidget* pencere_ = nullptr;
@@ -340,6 +369,8 @@ private:
     std::shared_ptr<Kuyruk> kuyruk_;
     std::pair<int, int> enAz_{0, 0};
     std::pair<int, int> enCok_{0, 0};
+    std::string uygulamaBasligi_;
+    std::vector<GtkWidget*> ayrilar_;   // windows opened by ayriPencere, still open
     bool baglamMenusu_ = true;
     bool yokEdildi_ = false;
 };

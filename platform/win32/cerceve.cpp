@@ -42,6 +42,9 @@ void sinifKaydet(unsigned simgeKaynagi, WNDPROC islev)
 // Half the free room, rounded down: negative when the window is larger than the screen.
 int ortaKonum(int ekran, int pencere) { return static_cast<int>(std::floor((ekran - pencere) / 2.0)); }
 
+// Sizes the program asks for are logical pixels (96 per inch); the window's are the monitor's.
+int olcekle(int mantiksal, UINT dpi) { return MulDiv(mantiksal, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); }
+
 }  // namespace
 
 Cerceve::Cerceve(bool otomatikOdak) : mainthread_(GetCurrentThreadId()), otomatikOdak_(otomatikOdak) {}
@@ -54,19 +57,27 @@ std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
 
     const int genislik = s.genislik ? static_cast<int>(s.genislik) : 640;
     const int yukseklik = s.yukseklik ? static_cast<int>(s.yukseklik) : 480;
-    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-    if (s.ortala) {
-        x = ortaKonum(GetSystemMetrics(SM_CXSCREEN), genislik);
-        y = ortaKonum(GetSystemMetrics(SM_CYSCREEN), yukseklik);
-    }
+    // Made hidden on the primary monitor, then sized for that monitor's scale.
+    const int x = s.ortala ? 0 : CW_USEDEFAULT, y = s.ortala ? 0 : CW_USEDEFAULT;
     const std::wstring baslik = u16(s.baslik).value_or(L"");
-    kayit->hwnd_ = CreateWindowExW(0, kSinifAdi, baslik.c_str(), WS_OVERLAPPEDWINDOW, x, y, genislik, yukseklik,
-                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    kayit->hwnd_ = CreateWindowExW(0, kSinifAdi, baslik.c_str(), WS_OVERLAPPEDWINDOW, x, y, genislik,
+                                   yukseklik, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!kayit->hwnd_) return nullptr;
     {
         std::unique_lock yaz(haritaKilidi);
         harita[kayit->hwnd_] = kayit.get();
     }
+    kayit->dpi_ = GetDpiForWindow(kayit->hwnd_);
+    if (!kayit->dpi_) kayit->dpi_ = USER_DEFAULT_SCREEN_DPI;
+    const int olcekliGenislik = olcekle(genislik, kayit->dpi_);
+    const int olcekliYukseklik = olcekle(yukseklik, kayit->dpi_);
+    if (s.ortala)
+        SetWindowPos(kayit->hwnd_, nullptr, ortaKonum(GetSystemMetrics(SM_CXSCREEN), olcekliGenislik),
+                     ortaKonum(GetSystemMetrics(SM_CYSCREEN), olcekliYukseklik), olcekliGenislik, olcekliYukseklik,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    else if (kayit->dpi_ != USER_DEFAULT_SCREEN_DPI)
+        SetWindowPos(kayit->hwnd_, nullptr, 0, 0, olcekliGenislik, olcekliYukseklik,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 
     const bool yerlesti = s.yerlesimGeriYukle && s.yerlesimGeriYukle(kayit->hwnd_);
     if (!yerlesti) ShowWindow(kayit->hwnd_, s.ilkGosterimdeBuyut ? SW_SHOWMAXIMIZED : SW_SHOW);
@@ -144,8 +155,17 @@ LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
         return 0;
     case WM_GETMINMAXINFO: {
         auto* bilgi = reinterpret_cast<MINMAXINFO*>(l);
-        if (maxsz_.x > 0 && maxsz_.y > 0) bilgi->ptMaxSize = bilgi->ptMaxTrackSize = maxsz_;
-        if (minsz_.x > 0 && minsz_.y > 0) bilgi->ptMinTrackSize = minsz_;
+        if (maxsz_.x > 0 && maxsz_.y > 0)
+            bilgi->ptMaxSize = bilgi->ptMaxTrackSize = {olcekle(maxsz_.x, dpi_), olcekle(maxsz_.y, dpi_)};
+        if (minsz_.x > 0 && minsz_.y > 0) bilgi->ptMinTrackSize = {olcekle(minsz_.x, dpi_), olcekle(minsz_.y, dpi_)};
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another scale: the system proposes the rectangle that keeps the logical size.
+        dpi_ = HIWORD(w);
+        const RECT* onerilen = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(hwnd_, nullptr, onerilen->left, onerilen->top, onerilen->right - onerilen->left,
+                     onerilen->bottom - onerilen->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_NCLBUTTONDOWN:
@@ -219,8 +239,8 @@ void Cerceve::setSize(int genislik, int yukseklik, Ipucu ipucu)
         minsz_ = {genislik, yukseklik};
     } else {
         // The frame of the style the window now has, so the client area gets exactly the size asked.
-        RECT dis{0, 0, genislik, yukseklik};
-        AdjustWindowRect(&dis, static_cast<DWORD>(bicem), FALSE);
+        RECT dis{0, 0, olcekle(genislik, dpi_), olcekle(yukseklik, dpi_)};
+        AdjustWindowRectExForDpi(&dis, static_cast<DWORD>(bicem), FALSE, 0, dpi_);
         SetWindowPos(hwnd_, nullptr, 0, 0, dis.right - dis.left, dis.bottom - dis.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
         boyutla();

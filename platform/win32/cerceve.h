@@ -35,6 +35,7 @@ public:
     void run();
     // Any thread: ends the loop of the UI thread.
     void terminate();
+    // Sizes in logical pixels, scaled by the monitor's DPI.
     void setSize(int genislik, int yukseklik, Ipucu ipucu);
 
 private:
@@ -48,7 +49,8 @@ private:
     const DWORD mainthread_;
     const bool otomatikOdak_;
     bool odakBekliyor_ = false;
-    POINT maxsz_{0, 0};
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;   // of the monitor the window is on
+    POINT maxsz_{0, 0};                   // logical pixels
     POINT minsz_{0, 0};
     wv2::Ref<wv2::ICoreWebView2Controller> denetleyici_;
     std::function<bool()> kapanirken_;

@@ -1,13 +1,17 @@
 // The web view host on Win32 + WebView2: the window of Cerceve with a
 // WebView2 controller filling its client area, and the page bridge.
 #include "platform/platform.h"
+#include "platform/win32/ayri_pencere.h"
 #include "platform/win32/cerceve.h"
+#include "platform/win32/gorunum_ayarlari.h"
 #include "platform/win32/izin.h"
 #include "platform/win32/metin.h"
 #include "platform/win32/yukleyici.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace tanzo::platform {
 
@@ -23,10 +27,9 @@ constexpr const char* kKanal = R"JS(function(teslim, metinden) {
   return function(s) { kanal.postMessage(s); };
 })JS";
 
-[[noreturn]] void olumcul(const char* bicim, unsigned deger)
+[[noreturn]] void olumcul(const char* adim, HRESULT sonuc)
 {
-    std::fprintf(stderr, bicim, deger);
-    std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s failed with %08x\n", adim, static_cast<unsigned>(sonuc));
     std::fflush(stderr);
     ExitProcess(1);
 }
@@ -37,6 +40,7 @@ struct Gomme {
     HWND hwnd = nullptr;
     bool vazgecildi = false;
     bool basarisiz = false;   // a step completed with a failure
+    Ref<ICoreWebView2Environment> ortam;
     Ref<ICoreWebView2Controller> denetleyici;
 };
 
@@ -53,7 +57,7 @@ std::wstring profilKlasoruSec(const PencereSecenekleri& s)
 class WebView2Gorunum final : public WebView {
 public:
     WebView2Gorunum(std::unique_ptr<Cerceve> kayit, const PencereSecenekleri& s)
-        : kayit_(std::move(kayit)), yeniPencereKurali_(s.yeniPencere) {}
+        : kayit_(std::move(kayit)), secenekler_(s) {}
 
     // Creates environment and controller, waiting in a nested loop.
     GommeSonucu gom(const std::wstring& profil)
@@ -71,6 +75,7 @@ public:
             [gomme, basarisiz](HRESULT hata, ICoreWebView2Environment* ortam) -> HRESULT {
                 if (gomme->vazgecildi) return S_OK;
                 if (FAILED(hata) || !ortam) return basarisiz("Creating environment failed with %08x", hata);
+                gomme->ortam = Ref<ICoreWebView2Environment>::odunc(ortam);
                 auto* denetleyiciBitti = isleyici<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
                     [gomme, basarisiz](HRESULT hata, ICoreWebView2Controller* denetleyici) -> HRESULT {
                         if (gomme->vazgecildi) {
@@ -111,30 +116,18 @@ public:
         }
         if (gomme->basarisiz) return GommeSonucu::Basarisiz;
         if (const HRESULT h = gomme->denetleyici->get_CoreWebView2(webview_.yaz()); FAILED(h) || !webview_)
-            olumcul("get_CoreWebView2 failed with %08x", h);
+            olumcul("get_CoreWebView2", h);
+        ortam_ = std::move(gomme->ortam);
         olaylariBagla();
         kayit_->denetleyiciVer(std::move(gomme->denetleyici));
         Init(BaglantiTablosu::kopru(kKanal));
         return GommeSonucu::Hazir;
     }
 
-    void ayarla(const PencereSecenekleri& s)
+    void ayarla()
     {
-        Ref<ICoreWebView2Settings> ayarlar;
-        const HRESULT sonuc = webview_->get_Settings(ayarlar.yaz());
-        if (FAILED(sonuc) || !ayarlar) olumcul("get_Settings failed with %08x", sonuc);
-        if (HRESULT h = ayarlar->put_AreDefaultContextMenusEnabled(s.gelistiriciKipi || s.baglamMenuleri); FAILED(h))
-            olumcul("put_AreDefaultContextMenusEnabled failed with %08x", h);
-        if (HRESULT h = ayarlar->put_AreDevToolsEnabled(s.gelistiriciKipi); FAILED(h))
-            olumcul("put_AreDevToolsEnabled failed with %08x", h);
-        if (!s.masaustuKilidi || s.gelistiriciKipi) return;
-
-        // Lock-down failures are not fatal; the last two settings exist only on newer runtimes.
-        ayarlar->put_IsStatusBarEnabled(FALSE);
-        ayarlar->put_IsZoomControlEnabled(FALSE);
-        if (!calismaZamaniYeniMi()) return;
-        if (auto ayarlar3 = ayarlar.sorgula<ICoreWebView2Settings3>()) ayarlar3->put_AreBrowserAcceleratorKeysEnabled(FALSE);
-        if (auto ayarlar6 = ayarlar.sorgula<ICoreWebView2Settings6>()) ayarlar6->put_IsSwipeNavigationEnabled(FALSE);
+        if (const AyarHatasi hata = gorunumuAyarla(webview_.get(), secenekler_); hata.adim)
+            olumcul(hata.adim, hata.sonuc);
     }
 
     Tutamac Window() override { return kayit_->hwnd(); }
@@ -232,7 +225,7 @@ private:
 
     void yeniPencere(ICoreWebView2NewWindowRequestedEventArgs* olay)
     {
-        if (!yeniPencereKurali_) return;
+        if (!secenekler_.yeniPencere) return;
         LPWSTR adres = nullptr;
         if (FAILED(olay->get_Uri(&adres)) || !adres) return;
         const std::string hedef = dar(adres);
@@ -241,7 +234,7 @@ private:
         webview_->get_Source(&kaynak);
         const std::string belge = kaynak ? dar(kaynak) : "";
         CoTaskMemFree(kaynak);
-        switch (yeniPencereKurali_(hedef, belge)) {
+        switch (secenekler_.yeniPencere(hedef, belge)) {
         case YeniPencere::Burada:
             olay->put_Handled(TRUE);
             Navigate(hedef);
@@ -250,15 +243,30 @@ private:
             olay->put_Handled(TRUE);
             break;
         case YeniPencere::Ayri:
-            // The runtime's own window: the page's scripts and our bindings stay out of it.
+            ayriPencereAc(olay);
             break;
         }
     }
 
+    void ayriPencereAc(ICoreWebView2NewWindowRequestedEventArgs* olay)
+    {
+        auto kapandi = std::make_shared<AyriPencere*>(nullptr);
+        auto pencere = AyriPencere::ac(kayit_->hwnd(), ortam_.get(), olay, secenekler_, [this, kapandi] {
+            // Destroyed from the queue, not inside its own window procedure.
+            Dispatch([this, kapandi] {
+                std::erase_if(ayrilar_, [&](const auto& p) { return p.get() == *kapandi; });
+            });
+        });
+        *kapandi = pencere.get();
+        if (pencere) ayrilar_.push_back(std::move(pencere));
+    }
+
     // Declared first so the web view is released before the window and its controller go.
     std::unique_ptr<Cerceve> kayit_;
-    std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
+    PencereSecenekleri secenekler_;
+    Ref<ICoreWebView2Environment> ortam_;
     Ref<ICoreWebView2> webview_;
+    std::vector<std::unique_ptr<AyriPencere>> ayrilar_;   // go before this window's web view
 };
 
 }  // namespace
@@ -270,7 +278,7 @@ std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
     auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit), secenekler);
     switch (gorunum->gom(profilKlasoruSec(secenekler))) {
     case GommeSonucu::Hazir:
-        gorunum->ayarla(secenekler);
+        gorunum->ayarla();
         return gorunum;
     case GommeSonucu::Kapandi:
         // The user closed the window: its loop ends at once, with no error to report.

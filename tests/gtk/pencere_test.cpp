@@ -3,13 +3,16 @@
 #include "cekirdek/klasor.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "window/kurallar.h"
 #include "window/pencere.h"
 #include "window/tam_ekran.h"
 #include "window/yerlesim.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -36,9 +39,11 @@ protected:
     void TearDown() override { fs::remove_all(kok_); }
 
     // A window with the standard bindings; the page reports its findings through `bitti`.
-    std::unique_ptr<WebView> pencereAc(const std::string& sayfa, std::string& sonuc)
+    std::unique_ptr<WebView> pencereAc(const std::string& sayfa, std::string& sonuc,
+                                       decltype(PencereSecenekleri::yeniPencere) yeniPencere = nullptr)
     {
         PencereSecenekleri s;
+        s.yeniPencere = std::move(yeniPencere);
         s.baslik = "ROVEK";
         s.genislik = 1000;
         s.yukseklik = 700;
@@ -187,6 +192,76 @@ TEST_F(GercekPencere, BaskaIsparcigindanSiraylaVeBirerKez)
     gonderen.join();
     ASSERT_EQ(sira.size(), 200u);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(sira[static_cast<std::size_t>(i)], i);
+}
+
+// A page's request for a new window follows the rule of a link click; a
+// preview opens in a program window of its own that cannot reach the program.
+TEST_F(GercekPencere, YeniPencereIstegiTiklamaKuralinaUyar)
+{
+    std::vector<std::string> istekler;
+    auto kural = [&](const std::string& adres, const std::string& belge) {
+        istekler.push_back(adres);
+        return yeniPencereKarari(adres, belge, "tanzo.com.tr");
+    };
+    std::string sonuc;
+    auto g = pencereAc(R"(<!DOCTYPE html><html><head><title>Faturalar</title></head><body>
+      <form id="disari" target="_blank" action="https://kotu.example/form"></form>
+      <script>
+      // Run by the host, as a user's click would: pages may open windows only then.
+      function dene() {
+        var s = {};
+        var w = window.open("about:blank");
+        s.onizleme = w !== null;
+        if (w) {
+          w.document.write("<p id=o>Önizleme</p>");
+          s.yazildi = w.document.getElementById("o") !== null;
+          w.location.href = "https://kotu.example/onizlemeden";
+        }
+        document.getElementById("disari").submit();
+        setTimeout(function() {
+          s.adres = location.href;
+          s.onizlemeAdresi = w ? w.location.href : null;
+          bitti(JSON.stringify(s));
+        }, 300);
+      }
+      window.addEventListener("load", function() { hazir(); });
+      </script></body></html>)",
+                       sonuc, kural);
+    ASSERT_TRUE(g);
+    WebView* ham = g.get();
+    g->Bind("hazir", [ham] { ham->Eval("dene()"); });
+    // Program windows: a top-level window holding a web view (WebKit has windows of its own too).
+    const auto acikPencereler = [] {
+        GList* liste = gtk_window_list_toplevels();
+        std::vector<GtkWindow*> pencereler;
+        for (GList* o = liste; o; o = o->next)
+            if (GtkWidget* icerik = gtk_bin_get_child(GTK_BIN(o->data)); icerik && WEBKIT_IS_WEB_VIEW(icerik))
+                pencereler.push_back(GTK_WINDOW(o->data));
+        g_list_free(liste);
+        return pencereler;
+    };
+    const auto onceki = acikPencereler();
+    calistir(*g);
+    ASSERT_FALSE(sonuc.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(sonuc);
+    EXPECT_EQ(j["onizleme"], true);
+    EXPECT_EQ(j["yazildi"], true);
+    EXPECT_EQ(j["adres"], "about:blank") << "the page itself stays";
+    EXPECT_EQ(j["onizlemeAdresi"], "about:blank") << "the preview shows only what the page made";
+    // Asked: the preview's opening, the preview's own navigations, and the form's new window.
+    ASSERT_FALSE(istekler.empty());
+    EXPECT_EQ(istekler.front(), "about:blank");
+    EXPECT_NE(std::find(istekler.begin(), istekler.end(), "https://kotu.example/onizlemeden"), istekler.end());
+    EXPECT_EQ(istekler.back(), "https://kotu.example/form?");
+
+    std::vector<GtkWindow*> yeniler;
+    for (GtkWindow* w : acikPencereler())
+        if (std::find(onceki.begin(), onceki.end(), w) == onceki.end()) yeniler.push_back(w);
+    ASSERT_EQ(yeniler.size(), 1u) << "one window for the preview, none for the other site";
+    EXPECT_STREQ(gtk_window_get_title(yeniler[0]), "ROVEK");
+    // A preview still open goes with its program window.
+    g.reset();
+    EXPECT_EQ(acikPencereler().size(), onceki.size() - 1);
 }
 
 TEST_F(GercekPencere, EnKucukBoyutTutulur)

@@ -2,6 +2,7 @@
 // runtime found where it is installed, the web view made and set up, the page
 // bridge carrying binding calls both ways, and the window's own behaviour.
 #include "cekirdek/ayarlar.h"
+#include "tests/win/gecici_kayit.h"
 #include "tests/win/sahte_program.h"
 
 #include <gtest/gtest.h>
@@ -267,15 +268,15 @@ TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
     const struct {
         std::string adres;
         bool islendi;
-        const char* nereye;   // "git": loaded here; "disari": the user's browser; "": the runtime's window
+        const char* nereye;   // "git": loaded here; "disari": the user's browser; "ayri": a window of its own
         std::string acilan = "";   // what the browser gets, when not the address itself
     } tablo[] = {
         {"https://rovek." + ev + "/yazdir", true, "git"},
         {"https://kotu.example/sayfa", true, "disari"},
         {"HTTPS://Kotu.Example:443/a b/../\"c\"", true, "disari", "https://kotu.example/%22c%22"},
         {"mailto:destek@" + ev, true, "disari"},
-        {"about:blank", false, ""},
-        {"blob:https://rovek." + ev + "/0b6f", false, ""},
+        {"about:blank", true, "ayri"},
+        {"blob:https://rovek." + ev + "/0b6f", true, "ayri"},
     };
     int sira = 0;
     std::size_t disari = 0;
@@ -287,7 +288,7 @@ TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
             [&](const nlohmann::json& k) { return k["olay"] == "yeniPencereSonucu" && k["sira"] == sira; });
         ASSERT_TRUE(sonuc);
         EXPECT_EQ((*sonuc)["islendi"], satir.islendi);
-        EXPECT_EQ((*sonuc)["yeniPencere"], false);
+        EXPECT_EQ((*sonuc)["yeniPencere"], std::string(satir.nereye) == "ayri");
         const bool gitti = ortam
                                .bekle([&](const nlohmann::json& k) { return k["olay"] == "git" && k["adres"] == satir.adres; },
                                       0)
@@ -302,6 +303,64 @@ TEST(YeniPencereIstegi, TiklamaKuraliylaBuradaDisaridaYaDaAyri)
     }
     Sleep(300);   // a late start would have written by now
     EXPECT_EQ(kaydedici.kayitlar(0, 0).size(), disari);
+}
+
+TEST(YeniPencereIstegi, OnizlemeBaglantisizKendiPenceresindeAcilirVeProgramlaKapanir)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    Calisan tanzo(program(), kRovek);
+    ASSERT_TRUE(tanzo.sayfa());
+    ASSERT_TRUE(ortam.olay("belge"));
+    const HWND ana = tanzo.pencere();
+
+    auto onizlemeAc = [&](int sira, const std::string& adres) -> HWND {
+        if (!tanzo.komut({{"komut", "yeniPencere"}, {"sira", sira}, {"adres", adres}})) return nullptr;
+        const auto sonuc = ortam.bekle(
+            [&](const nlohmann::json& k) { return k["olay"] == "yeniPencereSonucu" && k["sira"] == sira; });
+        if (!sonuc || (*sonuc)["yeniPencere"] != true) return nullptr;
+        const auto ayrilar = tanzo.ayriPencereler();
+        return ayrilar.size() == 1 ? ayrilar.front() : nullptr;
+    };
+    const HWND onizleme = onizlemeAc(1, "about:blank");
+    ASSERT_TRUE(onizleme);
+    EXPECT_TRUE(FindWindowExW(onizleme, nullptr, L"TanzoSahteSayfa", nullptr)) << "its web view fills it";
+    EXPECT_EQ(pencereMetni(onizleme), pencereMetni(ana));
+    // Only the main window speaks to the program: the preview has no bridge and no bindings.
+    std::size_t kanallar = 0;
+    for (const auto& k : ortam.kayitlar())
+        if (k.value("olay", "") == "abone" && k.value("ad", "") == "WebMessageReceived") ++kanallar;
+    EXPECT_EQ(kanallar, 1u);
+
+    PostMessageW(onizleme, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(onizleme); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(onizleme));
+    EXPECT_TRUE(IsWindow(ana));
+
+    // A preview still open when the user closes the program goes with it, releasing all it held.
+    ASSERT_TRUE(onizlemeAc(2, "blob:https://rovek." + std::string(ayar::evAlani) + "/0b6f"));
+    PostMessageW(ana, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+// --- the scale of the screen ------------------------------------------------------------
+
+TEST(EkranOlcegi, PencereMantiksalBoyutuylaOlceklenir)
+{
+    // At 112 dpi the launcher's 1080 x 720 logical pixels are 1260 x 840, which still fit Wine's desktop.
+    GeciciKayit olcek(L"Control Panel\\Desktop", L"LogPixels", 112);
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);   // to read the real pixels
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    Calisan tanzo(program(), L"");
+    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+    RECT r{};
+    GetWindowRect(tanzo.pencere(), &r);
+    EXPECT_EQ(r.right - r.left, 1260);
+    EXPECT_EQ(r.bottom - r.top, 840);
+    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 1260) / 2);
+    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 840) / 2);
 }
 
 // --- a local program: large data both ways --------------------------------------------

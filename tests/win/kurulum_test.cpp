@@ -9,6 +9,7 @@
 #include "platform/klasorler.h"
 #include "platform/kurulum.h"
 #include "platform/kurulum_betik.h"
+#include "tests/win/gecici_kayit.h"
 #include "tests/win/ortak.h"
 
 #include <gtest/gtest.h>
@@ -42,44 +43,6 @@ std::optional<std::string> kayitMetni(const std::wstring& anahtar, const wchar_t
         return std::nullopt;
     return platform::dar(deger);
 }
-
-// One registry value set for a test and put back as it was afterwards.
-class GeciciKayit {
-public:
-    GeciciKayit(std::wstring anahtar, std::wstring ad, DWORD tur, const std::wstring& deger)
-        : anahtar_(std::move(anahtar)), ad_(std::move(ad))
-    {
-        DWORD yeni = 0;
-        RegCreateKeyExW(HKEY_CURRENT_USER, anahtar_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h_, &yeni);
-        anahtarYeni_ = yeni == REG_CREATED_NEW_KEY;
-        DWORD boy = 0;
-        if (RegQueryValueExW(h_, ad_.c_str(), nullptr, &eskiTur_, nullptr, &boy) == ERROR_SUCCESS) {
-            eski_.emplace(boy, '\0');
-            RegQueryValueExW(h_, ad_.c_str(), nullptr, &eskiTur_, reinterpret_cast<BYTE*>(eski_->data()), &boy);
-        }
-        RegSetValueExW(h_, ad_.c_str(), 0, tur, reinterpret_cast<const BYTE*>(deger.c_str()),
-                       static_cast<DWORD>((deger.size() + 1) * sizeof(wchar_t)));
-    }
-    ~GeciciKayit()
-    {
-        if (eski_)
-            RegSetValueExW(h_, ad_.c_str(), 0, eskiTur_, reinterpret_cast<const BYTE*>(eski_->data()),
-                           static_cast<DWORD>(eski_->size()));
-        else
-            RegDeleteValueW(h_, ad_.c_str());
-        RegCloseKey(h_);
-        if (anahtarYeni_) RegDeleteKeyW(HKEY_CURRENT_USER, anahtar_.c_str());
-    }
-    GeciciKayit(const GeciciKayit&) = delete;
-    GeciciKayit& operator=(const GeciciKayit&) = delete;
-
-private:
-    std::wstring anahtar_, ad_;
-    HKEY h_ = nullptr;
-    bool anahtarYeni_ = false;
-    DWORD eskiTur_ = 0;
-    std::optional<std::string> eski_;
-};
 
 class WinKurulum : public ::testing::Test {
 protected:

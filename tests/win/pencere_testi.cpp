@@ -241,6 +241,34 @@ TEST(BoyutIpucu, SabitVeYokIstemciAlaniniAyarlar)
     EXPECT_EQ(bilgi.ptMaxSize.y, 700);
 }
 
+TEST(Olcek, BaskaOlcekliMonitordeOnerilenDikdortgenVeOlcekliBoyutlar)
+{
+    auto kayit = pencereAc();
+    const HWND h = kayit->hwnd();
+
+    // Moved to a monitor at 150 %: the window takes the rectangle the system proposes.
+    RECT onerilen{50, 40, 50 + 1200, 40 + 900};
+    SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&onerilen));
+    EXPECT_TRUE(esit(dikdortgen(h), onerilen));
+
+    // A fixed size is the client area at the new scale, framed for it.
+    kayit->setSize(640, 360, Ipucu::Sabit);
+    RECT dis{0, 0, 960, 540};
+    AdjustWindowRectExForDpi(&dis, static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE)), FALSE, 0, 144);
+    const RECT r = dikdortgen(h);
+    EXPECT_EQ(r.right - r.left, dis.right - dis.left);
+    EXPECT_EQ(r.bottom - r.top, dis.bottom - dis.top);
+
+    kayit->setSize(900, 600, Ipucu::EnAz);
+    kayit->setSize(1000, 700, Ipucu::EnCok);
+    MINMAXINFO bilgi{};
+    SendMessageW(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&bilgi));
+    EXPECT_EQ(bilgi.ptMinTrackSize.x, 1350);
+    EXPECT_EQ(bilgi.ptMinTrackSize.y, 900);
+    EXPECT_EQ(bilgi.ptMaxTrackSize.x, 1500);
+    EXPECT_EQ(bilgi.ptMaxSize.y, 1050);
+}
+
 TEST(IlkGosterim, GeriYuklemeyeVeBuyutmeIstegineUyar)
 {
     PencereSecenekleri yerlesen;

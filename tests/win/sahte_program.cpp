@@ -37,7 +37,7 @@ struct Arama {
     DWORD surec;
     const wchar_t* sinif;
     bool gorunur;
-    HWND bulunan = nullptr;
+    std::vector<HWND> bulunanlar;
 };
 
 BOOL CALLBACK pencereAra(HWND h, LPARAM p)
@@ -47,19 +47,24 @@ BOOL CALLBACK pencereAra(HWND h, LPARAM p)
     GetWindowThreadProcessId(h, &surec);
     wchar_t sinif[64];
     GetClassNameW(h, sinif, 64);
-    if (surec == arama->surec && std::wstring(sinif) == arama->sinif && (!arama->gorunur || IsWindowVisible(h))) {
-        arama->bulunan = h;
-        return FALSE;
-    }
+    if (surec == arama->surec && std::wstring(sinif) == arama->sinif && (!arama->gorunur || IsWindowVisible(h)))
+        arama->bulunanlar.push_back(h);
     return TRUE;
+}
+
+std::vector<HWND> pencereler(DWORD surec, const wchar_t* sinif, bool gorunur)
+{
+    Arama arama{surec, sinif, gorunur, {}};
+    EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&arama));
+    return arama.bulunanlar;
 }
 
 HWND pencereBekle(DWORD surec, const wchar_t* sinif, bool gorunur, int bekleme)
 {
     for (int gecen = 0;; gecen += 50) {
-        Arama arama{surec, sinif, gorunur};
-        EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&arama));
-        if (arama.bulunan || gecen >= bekleme) return arama.bulunan;
+        const auto bulunanlar = pencereler(surec, sinif, gorunur);
+        if (!bulunanlar.empty()) return bulunanlar.front();
+        if (gecen >= bekleme) return nullptr;
         Sleep(50);
     }
 }
@@ -164,7 +169,19 @@ Calisan::~Calisan()
     CloseHandle(bilgi_.hProcess);
 }
 
-HWND Calisan::pencere(int bekleme) { return pencereBekle(bilgi_.dwProcessId, L"webview", false, bekleme); }
+HWND Calisan::pencere(int bekleme)
+{
+    // The first window of the process is its main window; later ones are the page's own.
+    if (!ana_ || !IsWindow(ana_)) ana_ = pencereBekle(bilgi_.dwProcessId, L"webview", false, bekleme);
+    return ana_;
+}
+
+std::vector<HWND> Calisan::ayriPencereler() const
+{
+    auto hepsi = pencereler(bilgi_.dwProcessId, L"webview", false);
+    std::erase(hepsi, ana_);
+    return hepsi;
+}
 
 HWND Calisan::sayfa(int bekleme)
 {

@@ -66,6 +66,8 @@ public:
     ~Calisan();
     // The program's main window once it exists; nullptr after `bekleme` ms.
     HWND pencere(int bekleme = 30000);
+    // Windows the process opened besides its main window.
+    std::vector<HWND> ayriPencereler() const;
     // The scripted page in the window, once the web view has been made.
     HWND sayfa(int bekleme = 30000);
     // A visible message box of the program, or nullptr after `bekleme` ms.
@@ -78,6 +80,7 @@ public:
 
 private:
     PROCESS_INFORMATION bilgi_{};
+    HWND ana_ = nullptr;
 };
 
 std::string pencereMetni(HWND h);
