@@ -130,7 +130,7 @@ std::string veriOku(std::string_view ad)
     return "";
 }
 
-bool veriYaz(std::string_view ad, std::string_view metin)
+bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> onceki)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili() || metin.size() > kVeriSiniri) return false;
@@ -141,6 +141,14 @@ bool veriYaz(std::string_view ad, std::string_view metin)
     const std::string gecici = geciciAd(hedef);
     std::error_code hata;
     if (!veriDosyasiYaz(gecici, metin)) {
+        fs::remove(fsYol(gecici), hata);
+        return false;
+    }
+    // Writes that ask for the text they merged into take turns, so that none
+    // is overtaken between its check and its replace.
+    std::shared_ptr<void> kilit;
+    if (onceki) kilit = platform::kilitle(hedef + ".kilit");
+    if (onceki && (!kilit || veriOku(ad) != *onceki)) {
         fs::remove(fsYol(gecici), hata);
         return false;
     }

@@ -22,8 +22,10 @@ Sonuc<std::string> veriYolu(std::string_view ad);
 std::string veriOku(std::string_view ad);
 
 // Stores the text so that the data-set file always holds one whole text, old
-// or new; true when the text is now the data set's content.
-bool veriYaz(std::string_view ad, std::string_view metin);
+// or new; true when the text is now the data set's content. With `onceki`, only
+// while the data set still holds that text ("" for none): a program that merged
+// what it read does not store over what another program stored meanwhile.
+bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> onceki = std::nullopt);
 
 // "<profile>/Documents/TANZO".
 std::string disaAktarimKlasoru();

@@ -91,5 +91,9 @@ std::error_code atomikDegistir(const std::string& kaynak, const std::string& hed
 // The whole content of a regular file, opened so that another process may
 // replace or delete the file while it is read; the system's error otherwise.
 std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik);
+// Waits for the lock of the file `yol` (made empty when missing), which every
+// process of the user shares, and holds it until the answer goes; nothing when
+// the file can neither be made nor opened.
+std::shared_ptr<void> kilitle(const std::string& yol);
 
 }  // namespace tanzo::platform

@@ -29,20 +29,25 @@
     }
   }
 
-  function oku(ad) {
-    if (yerelMi) return cagir("tnVeri", ad).then(jsonCoz);
-    const depo = yerelDepo();
-    let metin = null;
+  function yerelMetin(depo, ad) {
     try {
-      metin = depo ? depo.getItem("tn." + ad) : null;
+      return (depo && depo.getItem("tn." + ad)) || "";
     } catch (_) {
-      metin = null;
+      return "";
     }
-    return Promise.resolve(jsonCoz(metin));
   }
 
+  // The stored text; "" when there is none.
+  function okuMetin(ad) {
+    if (yerelMi) return cagir("tnVeri", ad).then((metin) => (typeof metin === "string" ? metin : ""));
+    return Promise.resolve(yerelMetin(yerelDepo(), ad));
+  }
+
+  const oku = (ad) => okuMetin(ad).then(jsonCoz);
+
   // Serialised only now, so a delayed write stores the object as it is when the timer fires.
-  function yazAdimi(ad, veri) {
+  // With `onceki`, stores only while the stored text is still that one.
+  function yazAdimi(ad, veri, onceki) {
     let metin;
     try {
       metin = JSON.stringify(veri);
@@ -52,13 +57,15 @@
     // Nothing storable (a cycle, undefined): keep what is stored rather than erase it.
     if (typeof metin !== "string") return Promise.resolve(false);
     if (yerelMi) {
-      return cagir("tnVeriYaz", ad, metin).then(
+      const argumanlar = onceki === undefined ? [ad, metin] : [ad, metin, onceki];
+      return cagir("tnVeriYaz", ...argumanlar).then(
         (sonuc) => sonuc === true,
         () => false,
       );
     }
     try {
       const depo = yerelDepo();
+      if (onceki !== undefined && yerelMetin(depo, ad) !== onceki) return Promise.resolve(false);
       if (depo) depo.setItem("tn." + ad, metin);
     } catch (_) {
       // A full or forbidden storage is not the page's to handle.
@@ -118,8 +125,8 @@
     return izle(new Promise((coz) => coz(adim())));
   }
 
-  function yaz(ad, veri, hemen) {
-    const adim = () => yazAdimi(ad, veri);
+  function yaz(ad, veri, hemen, onceki) {
+    const adim = () => yazAdimi(ad, veri, onceki);
     if (hemen) return hemenYaz(ad, adim);
     ertele(ad, adim, kayitHatasi(ad));
     return Promise.resolve(true);
@@ -172,6 +179,8 @@
 
   TN.yerelMi = yerelMi;
   TN.oku = oku;
+  TN.okuMetin = okuMetin;
+  TN.jsonCoz = jsonCoz;
   TN.yaz = yaz;
   TN.disaKaydet = disaKaydet;
   TN.ertele = ertele;

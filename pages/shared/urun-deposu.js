@@ -16,6 +16,8 @@
   };
 
   const anlik = (liste) => liste.map((u) => ({ ...u }));
+  // Writes refused because the other program stored first are tried again this often.
+  const YAZMA_DENEMESI = 5;
 
   function yerineKoy(u, kopya) {
     for (const alan of Object.keys(u)) if (!(alan in kopya)) delete u[alan];
@@ -41,8 +43,15 @@
       return sonuc;
     }
 
+    // The stored text as last read: a write stores only over it.
+    let okunanMetin = "";
+
     // The stored records; null when nothing usable is stored. Rejects when the store cannot be asked.
-    const kayitliyiOku = async () => TN.urunKayitlari(await TN.oku(AD));
+    async function kayitliyiOku() {
+      const metin = await TN.okuMetin(AD);
+      okunanMetin = metin;
+      return TN.urunKayitlari(TN.jsonCoz(metin));
+    }
 
     function esitle(kayitli) {
       const sonuc = TN.urunBirlestir(al(), kayitli, taban);
@@ -88,16 +97,20 @@
       if (taze && kayipMi(await oku())) return "okunamadi";
       const geriAl = islem ? geriAlici() : () => {};
       if (islem && islem() === false) return "vazgecildi";
-      const okundu = await oku();
-      if (kayipMi(okundu) && !(okundu === "bos" && okunamayaniOnar)) {
-        geriAl();
-        return "okunamadi";
-      }
-      const liste = al();
-      const yazilan = anlik(liste);
-      if (await TN.yaz(AD, liste, true)) {
-        taban = yazilan;
-        return true;
+      // The other program may store between this read and this write; the
+      // write then stores nothing, and the page merges that store in and tries again.
+      for (let deneme = 0; deneme < YAZMA_DENEMESI; deneme++) {
+        const okundu = await oku();
+        if (kayipMi(okundu) && !(okundu === "bos" && okunamayaniOnar)) {
+          geriAl();
+          return "okunamadi";
+        }
+        const liste = al();
+        const yazilan = anlik(liste);
+        if (await TN.yaz(AD, liste, true, okunanMetin)) {
+          taban = yazilan;
+          return true;
+        }
       }
       geriAl();
       return "yazilamadi";

@@ -5,6 +5,7 @@
 #include <gio/gio.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +126,21 @@ void dosyaGoster(const std::string& yol)
     if (!klasor) return;
     g_autofree char* klasorUri = g_file_get_uri(klasor);
     adresAc(klasorUri);
+}
+
+std::shared_ptr<void> kilitle(const std::string& yol)
+{
+    int tanitici = ::open(yol.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (tanitici < 0) tanitici = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (tanitici < 0) return nullptr;
+    struct Kilit {
+        int tanitici;
+        ~Kilit() { ::close(tanitici); }  // closing lets the lock go
+    };
+    auto kilit = std::make_shared<Kilit>(tanitici);
+    while (::flock(tanitici, LOCK_EX) != 0)
+        if (errno != EINTR) return nullptr;
+    return kilit;
 }
 
 }  // namespace tanzo::platform

@@ -74,4 +74,31 @@ std::error_code atomikDegistir(const std::string& kaynak, const std::string& hed
     }
 }
 
+std::shared_ptr<void> kilitle(const std::string& yol)
+{
+    const auto genis = u16(yol);
+    if (!genis) return nullptr;
+    const DWORD paylasim = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE h = CreateFileW(genis->c_str(), GENERIC_READ | GENERIC_WRITE, paylasim, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        h = CreateFileW(genis->c_str(), GENERIC_READ, paylasim, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    struct Kilit {
+        UniqueHandle dosya;
+        bool tutuluyor = false;
+        ~Kilit()
+        {
+            OVERLAPPED yer{};
+            if (tutuluyor) UnlockFileEx(dosya.get(), 0, 1, 0, &yer);
+        }
+    };
+    auto kilit = std::make_shared<Kilit>();
+    kilit->dosya.reset(h);
+    OVERLAPPED yer{};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &yer)) return nullptr;
+    kilit->tutuluyor = true;
+    return kilit;
+}
+
 }  // namespace tanzo::platform

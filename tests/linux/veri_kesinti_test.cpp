@@ -149,6 +149,31 @@ TEST_F(Kesinti, IkiYazicininHerYazmasiBasarili)
         << "only the data-set file and its backup remain";
 }
 
+// Two processes count in one data set, each reading it and storing the next
+// number only over what it read, and reading again when refused: every step counts.
+TEST_F(Kesinti, KosulluYazicilarBirbirininUstuneYazmaz)
+{
+    ASSERT_TRUE(veriYaz("sayac", "0"));
+    constexpr int kAdim = 200;
+    auto sayici = [] {
+        return cocukta([] {
+            for (int i = 0; i < kAdim; ++i) {
+                for (int deneme = 0;; ++deneme) {
+                    if (deneme == 10000) return 1;
+                    const std::string okunan = veriOku("sayac");
+                    if (veriYaz("sayac", std::to_string(std::stoi(okunan) + 1), okunan)) break;
+                }
+            }
+            return 0;
+        });
+    };
+    const pid_t a = sayici();
+    const pid_t b = sayici();
+    EXPECT_EQ(cikisDurumu(a), 0);
+    EXPECT_EQ(cikisDurumu(b), 0);
+    EXPECT_EQ(veriOku("sayac"), std::to_string(2 * kAdim));
+}
+
 TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
 {
     ASSERT_TRUE(veriYaz("urunler", "eski"));

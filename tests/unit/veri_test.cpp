@@ -126,6 +126,23 @@ TEST_F(Depo, OkumaYazmaVeYedekKusagi)
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "üçüncü");
 }
 
+// A write that names the text it merged into stores only over that text.
+TEST_F(Depo, OncekiMetneKosulluYazma)
+{
+    EXPECT_FALSE(veriYaz("urunler", "ilk", "baska")) << "nothing is stored, yet a text was named";
+    EXPECT_FALSE(fs::exists(yolu(dosya("urunler.json"))));
+    ASSERT_TRUE(veriYaz("urunler", "ilk", "")) << "\"\" stands for nothing stored";
+
+    ASSERT_TRUE(veriYaz("urunler", "ikinci", "ilk"));
+    EXPECT_EQ(veriOku("urunler"), "ikinci");
+    EXPECT_FALSE(veriYaz("urunler", "ucuncu", "ilk")) << "another writer stored in between";
+    EXPECT_EQ(veriOku("urunler"), "ikinci");
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "ilk") << "a refused write keeps the backup";
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit"}))
+        << "a refused write leaves no temporary file";
+    EXPECT_FALSE(veriYaz("../x", "y", "")) << "the name rule holds";
+}
+
 TEST_F(Depo, BoyutSiniriBaytSayar)
 {
     std::string sinirda(kVeriSiniri, 'x');

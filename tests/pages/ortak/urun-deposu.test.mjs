@@ -7,21 +7,33 @@ import { ortakYukle, yerli } from "../yardimci/ortak.mjs";
 const urun = (id, alanlar = {}) => ({ id, barkod: "", ad: id.toUpperCase(), fiyat: 10, eski: 0, raf: "", fiyatTarih: 1000, ...alanlar });
 
 // A host over one in-memory data set "urunler"; `okuma` and `yazma` decide
-// how the next calls answer.
+// how the next calls answer, and `okuyunca` runs once right after a read
+// answered. Like the real host, a write naming the text it merged into stores
+// only over that text.
 function kur(ilk, secenekler = {}) {
   const kabuk = {
     metin: JSON.stringify(ilk),
     yazimlar: 0,
     okuma: "tamam",
     yazma: true,
+    reddedilen: 0,
+    okuyunca: null,
   };
   const { TN, window } = ortakYukle({
     tnVeri: async () => {
       if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
-      return kabuk.metin;
+      const metin = kabuk.metin;
+      const okuyunca = kabuk.okuyunca;
+      kabuk.okuyunca = null;
+      if (okuyunca) okuyunca();
+      return metin;
     },
-    tnVeriYaz: async (_, metin) => {
+    tnVeriYaz: async (_, metin, ...onceki) => {
       if (kabuk.yazma !== true) return false;
+      if (onceki.length && onceki[0] !== kabuk.metin) {
+        kabuk.reddedilen++;
+        return false;
+      }
       kabuk.yazimlar++;
       kabuk.metin = metin;
       return true;
@@ -63,6 +75,24 @@ test("a change counts only when stored: a refused write takes it back, says so, 
   assert.equal(await o.depo.degistir(() => void (a.raf = "bemra")), true);
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { raf: "kiosk" })]);
   assert.equal(o.bildirimler().length, 1);
+});
+
+test("the other program stores between this page's read and its write: the page merges that in and stores again", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.okuyunca = () => o.kabuk.baskasiYazar([urun("a"), urun("b", { ad: "KIOSK" }), urun("c")]);
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "bemra")), true);
+  assert.equal(o.kabuk.reddedilen, 1, "the write over the older text was refused");
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK" }), urun("c")]);
+
+  // The same through the delayed write.
+  o.kabuk.okuyunca = () => o.kabuk.baskasiYazar([urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK", fiyat: 12, fiyatTarih: 2000 }), urun("c")]);
+  o.sayfa.liste[2].raf = "C1";
+  o.depo.kaydet();
+  await o.TN.bekleyenleriYaz();
+  assert.equal(o.kabuk.reddedilen, 2);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK", fiyat: 12, fiyatTarih: 2000 }), urun("c", { raf: "C1" })]);
+  assert.deepEqual(o.bildirimler(), []);
 });
 
 test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {
