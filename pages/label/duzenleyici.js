@@ -18,6 +18,9 @@
 
   // The product being edited; null while a new one is being made.
   let duzenlenen = null;
+  // The fields as the dialog opened: a save changes only what the user changed
+  // since, so the kiosk's changes merged in meanwhile stay.
+  let acilis = null;
 
   const { metin, bosluksuz } = TN;
 
@@ -74,6 +77,7 @@
       alan.birim.value = "adet";
       alan.mensei.value = metin(B.ayar.mensei);
     }
+    acilis = alanDegerleri();
     el("d-baslik").textContent = u ? "Ürünü düzenle" : "Yeni ürün";
     el("d-sil").hidden = !u;
     ipucuYenile();
@@ -84,17 +88,32 @@
   // While a save waits for the store, another Enter must not save twice.
   let kaydediliyor = false;
 
+  // The product as the dialog's fields give it.
+  function alanDegerleri() {
+    let barkod = bosluksuz(alan.barkod.value);
+    const cozum = barkod === "" ? null : TN.barkodCoz(barkod);
+    if (cozum && SEMBOLOJI[cozum.tur]) barkod = cozum.yazi;
+    return {
+      barkod,
+      ad: alan.ad.value.trim(),
+      fiyat: TN.sayi(alan.fiyat.value),
+      eski: TN.sayi(alan.eski.value),
+      miktar: TN.sayi(alan.miktar.value),
+      birim: alan.birim.value,
+      mensei: alan.mensei.value.trim(),
+      raf: alan.raf.value.trim(),
+      kategori: alan.kategori.value.trim(),
+    };
+  }
+
   async function kaydet() {
     if (kaydediliyor) return;
-    const ad = alan.ad.value.trim();
-    const fiyat = TN.sayi(alan.fiyat.value);
+    const degerler = alanDegerleri();
+    const { ad, fiyat, eski, barkod } = degerler;
     if (ad === "" || !(fiyat > 0)) {
       TN.bildir("Ürün adı ve fiyat zorunlu.", "h");
       return;
     }
-    let barkod = bosluksuz(alan.barkod.value);
-    const cozum = barkod === "" ? null : TN.barkodCoz(barkod);
-    if (cozum && SEMBOLOJI[cozum.tur]) barkod = cozum.yazi;
     if (barkod !== "") {
       const sahibi = B.urunler.find((u) => u !== duzenlenen && metin(u.barkod) === barkod);
       if (sahibi) {
@@ -102,29 +121,22 @@
         return;
       }
     }
-    if (duzenlenen && !TN.fiyatOnayla(duzenlenen.fiyat, fiyat)) {
+    if (duzenlenen && fiyat !== acilis.fiyat && !TN.fiyatOnayla(acilis.fiyat, fiyat)) {
       alan.fiyat.focus();
       return;
     }
     const yeni = !duzenlenen;
-    const eski = TN.sayi(alan.eski.value);
-    const degerler = {
-      barkod,
-      ad,
-      fiyat,
-      eski,
-      miktar: TN.sayi(alan.miktar.value),
-      birim: alan.birim.value,
-      mensei: alan.mensei.value.trim(),
-      raf: alan.raf.value.trim(),
-      kategori: alan.kategori.value.trim(),
-    };
+    const degisen = {};
+    for (const [k, v] of Object.entries(degerler)) if (yeni || v !== acilis[k]) degisen[k] = v;
+    // A price goes with its old price and date, as the user sees them together.
+    const fiyatDegisti = "fiyat" in degisen || "eski" in degisen;
+    if (fiyatDegisti) Object.assign(degisen, { fiyat, eski });
     kaydediliyor = true;
     const tamam = await B.listeyiDegistir(() => {
       const simdi = Date.now();
       const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
-      if (yeni || fiyat !== TN.sayi(u.fiyat) || eski !== TN.sayi(u.eski)) u.fiyatTarih = simdi;
-      Object.assign(u, degerler);
+      if (fiyatDegisti) u.fiyatTarih = simdi;
+      Object.assign(u, degisen);
       // A product deleted elsewhere since the dialog opened comes back with the edit.
       if (!B.urunler.includes(u)) B.urunler.unshift(u);
       if (yeni) B.secim.add(u.id);

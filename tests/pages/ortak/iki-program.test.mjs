@@ -117,3 +117,31 @@ test("both programs edit one list: every row of the merge table through the real
     rmSync(klasor, { recursive: true, force: true });
   }
 });
+
+test("BEMRA's open product dialog saves only what was typed in it: KUVIL's price merged in meanwhile stays", async () => {
+  const klasor = mkdtempSync(join(tmpdir(), "tanzo-iki-"));
+  const b = await bemraAc({ urunler: [urun("cay", "1001", "Çay", 90), urun("un", "1003", "Un", 20)] }, { klasor });
+  const k = await kioskAc({ klasor });
+  const bp = b.page;
+  try {
+    await yonetimeGir(k.page);
+    await bp.click('tr[data-id="cay"] .duzenle');
+    await acilinca(bp, "dlg-urun");
+    await k.page.fill("#hizliAra", "1001");
+    await k.page.fill("#hizliFiyat", "95");
+    await k.page.click("#hizliKaydet");
+    await b.kayitli((l) => l[0].fiyat === 95);
+    // Any store of BEMRA merges the kiosk's price into the product the dialog holds.
+    await bp.evaluate(() => BEMRA.depo.tazele());
+    await bp.fill("#d-ad", "Çay Rize");
+    await bp.click("#d-kaydet");
+    await kapaninca(bp, "dlg-urun");
+    const [cay] = await b.kayitli((l) => l[0].ad === "Çay Rize");
+    assert.equal(cay.fiyat, 95, "the price the dialog showed when it opened came back");
+    assert.equal(cay.basildi, 2000);
+  } finally {
+    await k.kapat();
+    await b.kapat();
+    rmSync(klasor, { recursive: true, force: true });
+  }
+});
