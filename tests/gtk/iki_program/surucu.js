@@ -1,0 +1,275 @@
+// Plays a user of one offline program for the two-program test: a seeded run
+// of product edits, each made through the page's own handlers, and a note of
+// what every edit changed in the page's list, for the test's model of the merge.
+// The host appends the call with { taraf, tohum, sayi, baslangic }.
+(function (ayar) {
+  "use strict";
+
+  const ALANLAR = ["ad", "fiyat", "eski", "fiyatTarih", "raf", "kategori", "adet", "basildi"];
+  const bemraMi = ayar.taraf === "bemra";
+  const harf = bemraMi ? "B" : "K";
+
+  // mulberry32, as in the page tests, so a run can be replayed from its seed.
+  let tohum = ayar.tohum >>> 0;
+  function r() {
+    tohum = (tohum + 0x6d2b79f5) >>> 0;
+    let t = tohum;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  }
+  const tam = (n) => Math.floor(r() * n);
+  const sec = (dizi) => dizi[tam(dizi.length)];
+  const bekle = (ms) => new Promise((coz) => setTimeout(coz, ms));
+  const el = (id) => document.getElementById(id);
+
+  const duzenlemeler = [];
+  const bildirimler = [];
+  const aksaklar = [];
+  let eylem = 0;
+  let sayac = 0;
+  // Every value an edit writes is new, so the test can tell whose it is.
+  const yeni = () => ++sayac;
+  const fiyatYazisi = (n) => String(10 + n) + (bemraMi ? ",25" : ",75");
+
+  const kayit = (u) => {
+    const k = {};
+    for (const a of ALANLAR) if (u[a] !== undefined) k[a] = u[a];
+    return k;
+  };
+  const anlik = (liste) => new Map(liste.filter((u) => u && u.barkod).map((u) => [String(u.barkod), kayit(u)]));
+
+  // One entry per product the step changed: the product as this page held it before and after.
+  function farkiYaz(tur, once, sonra, ek) {
+    const girdiler = [];
+    for (const barkod of new Set([...once.keys(), ...sonra.keys()])) {
+      const a = once.get(barkod) ?? null;
+      const b = sonra.get(barkod) ?? null;
+      if (JSON.stringify(a) === JSON.stringify(b)) continue;
+      const g = { eylem, tur, barkod, once: a, sonra: b, t: Date.now(), ...ek };
+      girdiler.push(g);
+      duzenlemeler.push(g);
+    }
+    return girdiler;
+  }
+
+  // A step that changes the list in one go, noted around it.
+  function anindaDegistir(tur, liste, adim, ek) {
+    const once = anlik(liste());
+    adim();
+    return farkiYaz(tur, once, anlik(liste()), ek);
+  }
+
+  // Stored-at-once changes run their step inside the store's queue: noted
+  // there, and marked when the store did not take them (the page then took them back).
+  let bekleyen = null;
+  let siradakiTur = "";
+  function depoyuIzle(depo, liste) {
+    const asil = depo.degistir;
+    depo.degistir = (islem, secenek) => {
+      let girdiler = [];
+      const tur = siradakiTur;
+      const is = asil.call(depo, () => {
+        const once = anlik(liste());
+        const sonuc = islem();
+        girdiler = farkiYaz(tur, once, anlik(liste()));
+        return sonuc;
+      }, secenek);
+      bekleyen = is.then((tamam) => {
+        if (!tamam) for (const g of girdiler) g.saklanmadi = true;
+      });
+      return is;
+    };
+  }
+
+  async function tiklaVeBekle(tur, id) {
+    bekleyen = null;
+    siradakiTur = tur;
+    el(id).click();
+    if (bekleyen) await bekleyen;
+    await bekle(0);
+  }
+
+  // ---- BEMRA ----
+
+  // The shared codes that both programs add, one after another.
+  let ortakKod = 0;
+
+  async function bemraDuzenle(B, alanlar, tur) {
+    const u = sec(B.urunler);
+    if (!u) return;
+    await B.duzenleyici.ac(u);
+    if (el("dlg-urun").hidden) return;  // deleted by the kiosk meanwhile; the page said so
+    await bekle(tam(200));  // the user types
+    for (const [ad, deger] of Object.entries(alanlar)) el("d-" + ad).value = deger;
+    await tiklaVeBekle(tur, "d-kaydet");
+    if (!el("dlg-urun").hidden) {
+      aksaklar.push(tur + ": the dialog stayed open");
+      B.diyalogKapat("dlg-urun");
+    }
+  }
+
+  async function bemraEkle(B) {
+    const barkod = r() < 0.5 ? "C" + ++ortakKod : "B" + yeni();
+    if (B.urunler.some((u) => u.barkod === barkod)) return;
+    el("btn-yeni").click();
+    for (let i = 0; i < 100 && el("dlg-urun").hidden; i++) await bekle(10);
+    if (el("dlg-urun").hidden) return;
+    await bekle(tam(200));
+    const n = yeni();
+    el("d-barkod").value = barkod;
+    el("d-ad").value = "B" + n + " ürün";
+    el("d-fiyat").value = fiyatYazisi(n);
+    el("d-raf").value = "RB" + n;
+    el("d-kategori").value = "KB" + n;
+    await tiklaVeBekle("ekle", "d-kaydet");
+    if (!el("dlg-urun").hidden) B.diyalogKapat("dlg-urun");  // the code arrived from the kiosk meanwhile
+  }
+
+  async function bemraSil(B) {
+    if (B.urunler.length < 5) return;
+    const u = sec(B.urunler);
+    await B.duzenleyici.ac(u);
+    if (el("dlg-urun").hidden) return;
+    await bekle(tam(150));
+    anindaDegistir("sil", () => B.urunler, () => el("d-sil").click());
+  }
+
+  function bemraAdet(B) {
+    const u = sec(B.urunler);
+    const girdi = u && document.querySelector(`tr[data-id="${CSS.escape(u.id)}"] input.adet`);
+    if (!girdi) return;
+    girdi.value = String(2 + (yeni() % 97));
+    anindaDegistir("adet", () => B.urunler, () => girdi.dispatchEvent(new Event("change", { bubbles: true })));
+  }
+
+  // Printing: the print dialog of the system is the one part played here; the
+  // page's own question whether the labels came out is answered "Evet".
+  async function bemraYazdir(B) {
+    B.secim.clear();
+    const kaynak = r() < 0.5 ? "degisen" : "secili";
+    for (let i = 1 + tam(2); i > 0; i--) {
+      const u = sec(B.urunler);
+      if (u) B.secim.add(u.id);
+    }
+    document.querySelector(`input[name="y-kaynak"][value="${kaynak}"]`).checked = true;
+    let basilan = null;
+    window.print = () => {
+      basilan = anlik(B.urunler);
+    };
+    const soru = el("dlg-basildi");
+    const asilKaydet = B.listeyiKaydet;
+    let bitti = false;
+    B.listeyiKaydet = function () {
+      B.listeyiKaydet = asilKaydet;
+      // Only the marks are the print's; the printed price is the one on the label.
+      const sonra = anlik(B.urunler);
+      const once = new Map(sonra);
+      for (const [kod, u] of sonra) {
+        const eski = basilan.get(kod);
+        if (u.basildi !== undefined && eski && u.basildi !== eski.basildi) {
+          once.set(kod, { ...u, basildi: eski.basildi });
+          sonra.set(kod, { ...u, basilanFiyat: eski.fiyat, basilanEski: eski.eski });
+        }
+      }
+      farkiYaz("yazdir", once, sonra);
+      bitti = true;
+      return asilKaydet.apply(this, arguments);
+    };
+    el("y-yazdir").click();
+    for (let i = 0; i < 300 && !soru.open; i++) {
+      await bekle(10);
+      if (!soru.open && basilan === null && i > 100) break;  // nothing to print
+    }
+    if (soru.open) {
+      await bekle(tam(100));
+      soru.querySelector('button[value="evet"]').click();
+      for (let i = 0; i < 100 && !bitti; i++) await bekle(10);
+    }
+    B.listeyiKaydet = asilKaydet;
+    B.secim.clear();
+  }
+
+  async function bemraAdimi(B) {
+    const z = r();
+    const n = yeni();
+    if (z < 0.22) await bemraDuzenle(B, { fiyat: fiyatYazisi(n) }, "fiyat");
+    else if (z < 0.36) await bemraDuzenle(B, { ad: "B" + n + " ad" }, "ad");
+    else if (z < 0.46) await bemraDuzenle(B, { raf: "RB" + n, kategori: "KB" + n }, "raf");
+    else if (z < 0.62) bemraAdet(B);
+    else if (z < 0.74) await bemraYazdir(B);
+    else if (z < 0.86) await bemraSil(B);
+    else await bemraEkle(B);
+  }
+
+  // ---- KUVIL ----
+
+  async function kuvilHizli(K) {
+    const u = sec(K.urunler);
+    if (!u) return;
+    const ara = el("hizliAra");
+    ara.value = String(u.barkod);
+    ara.dispatchEvent(new Event("input", { bubbles: true }));
+    await bekle(tam(200));
+    el("hizliFiyat").value = fiyatYazisi(yeni());
+    await tiklaVeBekle("hizli", "hizliKaydet");
+  }
+
+  async function kuvilAktar(K) {
+    const satirlar = ["Barkod;Ürün adı;Fiyat;Raf;Kategori"];
+    for (let i = 1 + tam(3); i > 0; i--) {
+      const n = yeni();
+      const z = r();
+      const u = sec(K.urunler);
+      if (z < 0.5 && u) satirlar.push(`${u.barkod};K${n} ad;${r() < 0.5 ? fiyatYazisi(n) : ""};;`);
+      else if (z < 0.75) satirlar.push(`C${++ortakKod};K${n} ürün;${fiyatYazisi(n)};RK${n};KK${n}`);
+      else satirlar.push(`K${n};K${n} ürün;${fiyatYazisi(n)};RK${n};KK${n}`);
+    }
+    const metin = el("iceMetin");
+    metin.value = satirlar.join("\n");
+    metin.dispatchEvent(new Event("input", { bubbles: true }));
+    await bekle(tam(200));
+    await tiklaVeBekle("aktar", "aktar");
+  }
+
+  async function kuvilAdimi(K) {
+    if (r() < 0.55) await kuvilHizli(K);
+    else await kuvilAktar(K);
+  }
+
+  // ---- run ----
+
+  window.confirm = () => true;
+
+  async function hazirOl() {
+    for (let i = 0; i < 500; i++) {
+      const liste = bemraMi ? window.BEMRA && window.BEMRA.urunler : window.KUVIL && window.KUVIL.urunler;
+      if (Array.isArray(liste) && liste.length > 0 && (bemraMi || window.KUVIL.kodlar)) return;
+      await bekle(20);
+    }
+    throw new Error("the page did not load the product list");
+  }
+
+  async function calis() {
+    await hazirOl();
+    const asilBildir = TN.bildir;
+    TN.bildir = (m, tur) => {
+      bildirimler.push({ metin: String(m), tur: tur || "" });
+      return asilBildir(m, tur);
+    };
+    const sayfa = bemraMi ? window.BEMRA : window.KUVIL;
+    depoyuIzle(sayfa.depo, () => sayfa.urunler);
+    while (Date.now() < ayar.baslangic) await bekle(10);
+    for (eylem = 1; eylem <= ayar.sayi; eylem++) {
+      await (bemraMi ? bemraAdimi(sayfa) : kuvilAdimi(sayfa));
+      await bekle(tam(250));
+    }
+  }
+
+  document.addEventListener("DOMContentLoaded", () => {
+    calis().then(
+      () => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar })),
+      (hata) => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar: [...aksaklar, String(hata && hata.stack || hata)] })),
+    );
+  });
+})

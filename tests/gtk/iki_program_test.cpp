@@ -1,0 +1,348 @@
+// BEMRA and KUVIL as two processes, each its own real program window on one
+// data folder, making seeded random edits of the shared product list at once.
+// Afterwards every edit is either in the stored list or gave way by a rule of
+// the merge that the test can name; anything else is an edit lost.
+#include "platform/dosya.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tanzo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Fields whose every value an edit writes is new; the price fields `eski` and
+// `fiyatTarih` go with `fiyat`, and `basildi` is only ever set to the time of a print.
+const char* const kIzlenenler[] = {"ad", "fiyat", "raf", "kategori", "adet"};
+
+struct Duzenleme {
+    std::string taraf;
+    int eylem = 0;
+    std::string tur;
+    std::string barkod;
+    json once;   // the product as the editing page held it; null when it had none
+    json sonra;  // null for a deletion
+    bool saklanmadi = false;
+    long long t = 0;
+
+    bool silme() const { return sonra.is_null(); }
+    bool baski() const { return tur == "yazdir"; }
+    // Label marks (printed, label count) only: they never keep a deleted product.
+    bool isaret() const { return baski() || yazdiklari() == std::vector<std::string>{"adet"}; }
+    // The tracked fields that this edit set to a new value.
+    std::vector<std::string> yazdiklari() const
+    {
+        std::vector<std::string> alanlar;
+        if (silme() || baski()) return alanlar;
+        for (const char* a : kIzlenenler)
+            if (sonra.contains(a) && (once.is_null() || !once.contains(a) || once[a] != sonra[a])) alanlar.emplace_back(a);
+        return alanlar;
+    }
+};
+
+// What the merge rules allow the stored list to be, given every edit: for each
+// product and tracked field, the values it held and which value each replaced.
+class Kahin {
+public:
+    explicit Kahin(const json& baslangic)
+    {
+        for (const auto& u : baslangic)
+            for (const char* a : kIzlenenler) agac_[{u["barkod"], a}].emplace(u[a].dump(), std::nullopt);
+    }
+
+    // Adds the edits in the order they were made; notes edits that put back a value they replaced.
+    void ekle(const std::vector<Duzenleme>& duzenlemeler)
+    {
+        for (const auto& d : duzenlemeler) {
+            for (const auto& a : d.yazdiklari()) {
+                auto& degerler = agac_[{d.barkod, a}];
+                const std::string deger = d.sonra[a].dump();
+                const bool oncesiVar = !d.once.is_null() && d.once.contains(a);
+                if (degerler.contains(deger)) {
+                    if (oncesiVar && ataMi(d.barkod, a, deger, d.once[a].dump()))
+                        kayiplar.push_back(ad(d) + " put back " + a + " " + deger + " over " + d.once[a].dump());
+                    continue;
+                }
+                degerler.emplace(deger, oncesiVar ? std::optional(d.once[a].dump()) : std::nullopt);
+            }
+        }
+    }
+
+    // Whether `ata` is `deger` or a value that `deger` replaced, directly or not.
+    bool ataMi(const std::string& barkod, const std::string& alan, const std::string& ata, std::string deger) const
+    {
+        const auto agac = agac_.find({barkod, alan});
+        if (agac == agac_.end()) return false;
+        for (int adim = 0; adim < 10000; ++adim) {
+            if (deger == ata) return true;
+            const auto i = agac->second.find(deger);
+            if (i == agac->second.end() || !i->second) return false;
+            deger = *i->second;
+        }
+        return false;
+    }
+    bool biliniyor(const std::string& barkod, const std::string& alan, const std::string& deger) const
+    {
+        const auto agac = agac_.find({barkod, alan});
+        return agac != agac_.end() && agac->second.contains(deger);
+    }
+
+    // Whether the page that made `x` had seen `y` when it made it. A new
+    // product's label count is the same 1 for every product and tells nothing.
+    bool gormustu(const Duzenleme& x, const Duzenleme& y) const
+    {
+        if (y.silme()) return x.once.is_null();
+        if (x.once.is_null()) return false;
+        if (y.baski()) return x.once.value("basildi", 0LL) >= y.sonra.value("basildi", 0LL);
+        for (const auto& a : y.yazdiklari())
+            if (!(y.once.is_null() && a == "adet") && x.once.contains(a) && ataMi(x.barkod, a, y.sonra[a].dump(), x.once[a].dump())) return true;
+        return false;
+    }
+
+    // Whether the value `d` wrote in `alan` was replaced before the product
+    // went: a later view holds a value that came after it, or its own side's
+    // later view holds the other side's value, which won the conflict.
+    bool yerineBaskasiGecti(const Duzenleme& d, const std::string& alan, const std::vector<Duzenleme>& hepsi) const
+    {
+        const std::string benim = d.sonra[alan].dump();
+        for (const auto& e : hepsi) {
+            if (e.barkod != d.barkod || e.t <= d.t || e.once.is_null() || !e.once.contains(alan)) continue;
+            const std::string gorulen = e.once[alan].dump();
+            if (gorulen == benim || ataMi(d.barkod, alan, gorulen, benim)) continue;
+            if (e.taraf == d.taraf || ataMi(d.barkod, alan, benim, gorulen)) return true;
+        }
+        return false;
+    }
+
+    static std::string ad(const Duzenleme& d)
+    {
+        return d.taraf + " #" + std::to_string(d.eylem) + " " + d.tur + " " + d.barkod;
+    }
+
+    std::vector<std::string> kayiplar;
+
+private:
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::optional<std::string>>> agac_;
+};
+
+struct Sonuc {
+    std::vector<std::string> kayiplar;
+    int catismalar = 0;
+};
+
+// Every edit against the stored list `son`, by the rules of the merge.
+Sonuc denetle(const json& baslangic, std::vector<Duzenleme> duzenlemeler, const json& son)
+{
+    std::stable_sort(duzenlemeler.begin(), duzenlemeler.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
+    std::erase_if(duzenlemeler, [](const Duzenleme& d) { return d.saklanmadi; });
+    Kahin kahin(baslangic);
+    kahin.ekle(duzenlemeler);
+    Sonuc s;
+    s.kayiplar = kahin.kayiplar;
+    auto kaybet = [&](const Duzenleme& d, const std::string& neden) { s.kayiplar.push_back(Kahin::ad(d) + ": " + neden); };
+
+    std::map<std::string, json> sonda;
+    for (const auto& u : son) {
+        const std::string kod = u.value("barkod", "");
+        if (sonda.contains(kod)) s.kayiplar.push_back("two stored products with code " + kod);
+        sonda[kod] = u;
+    }
+    auto silenler = [&](const std::string& kod) {
+        std::vector<const Duzenleme*> v;
+        for (const auto& d : duzenlemeler)
+            if (d.barkod == kod && d.silme()) v.push_back(&d);
+        return v;
+    };
+
+    for (const auto& d : duzenlemeler) {
+        const auto u = sonda.find(d.barkod);
+        if (d.silme()) {
+            // Stays only when the other side changed it since, or it came again.
+            if (u == sonda.end()) continue;
+            bool aciklandi = false;
+            for (const auto& e : duzenlemeler)
+                if (&e != &d && e.barkod == d.barkod && !e.silme() && !e.isaret() && !kahin.gormustu(d, e))
+                    aciklandi = true;
+            if (!aciklandi) kaybet(d, "the deleted product is back with nothing new");
+            continue;
+        }
+        if (u == sonda.end()) {
+            // Gone: every value of this edit must have been before the eyes of a deletion.
+            bool aciklandi = false;
+            for (const auto* sil : silenler(d.barkod)) aciklandi |= d.isaret() || kahin.gormustu(*sil, d);
+            bool gecildi = !aciklandi;
+            for (const auto& a : d.yazdiklari()) gecildi &= kahin.yerineBaskasiGecti(d, a, duzenlemeler);
+            aciklandi |= gecildi && !d.yazdiklari().empty();
+            if (!aciklandi) kaybet(d, "the product was deleted by a side that had not seen this edit");
+            continue;
+        }
+        // Deleted after this edit by a side that had seen it, and added again since.
+        bool yeniden = false;
+        for (const auto* sil : silenler(d.barkod))
+            if (kahin.gormustu(*sil, d))
+                for (const auto& e : duzenlemeler)
+                    if (e.barkod == d.barkod && e.once.is_null() && !e.silme() && e.t >= sil->t) yeniden = true;
+        if (yeniden) continue;
+        const json& k = u->second;
+        if (d.baski()) {
+            // A print counts while the price is the one on its label.
+            const bool ayniFiyat = k.value("fiyat", json()) == d.sonra["basilanFiyat"] &&
+                                   k.value("eski", json()) == d.sonra["basilanEski"];
+            if (ayniFiyat && k.value("basildi", 0LL) < d.sonra["basildi"].get<long long>())
+                kaybet(d, "the print mark is gone while the price is the printed one");
+            continue;
+        }
+        for (const auto& a : d.yazdiklari()) {
+            const std::string benim = d.sonra[a].dump();
+            const std::string kayitli = k.value(a, json()).dump();
+            if (kayitli == benim || kahin.ataMi(d.barkod, a, benim, kayitli)) continue;
+            if (!kahin.biliniyor(d.barkod, a, kayitli)) {
+                kaybet(d, a + " is " + kayitli + ", which no edit wrote");
+            } else if (kahin.ataMi(d.barkod, a, kayitli, benim)) {
+                kaybet(d, a + " went back from " + benim + " to " + kayitli);
+            } else if (a == "fiyat" && d.sonra.value("fiyatTarih", 0LL) > k.value("fiyatTarih", 0LL)) {
+                kaybet(d, "a price of an earlier date won: " + kayitli + " over " + benim);
+            }
+        }
+    }
+    // A price is stored with the old price and the date of the edit that set it.
+    for (const auto& [kod, k] : sonda) {
+        for (const auto& d : duzenlemeler) {
+            if (d.silme() || d.baski() || d.barkod != kod || d.sonra.value("fiyat", json()) != k.value("fiyat", json()))
+                continue;
+            if (d.sonra.value("eski", json()) != k.value("eski", json()) ||
+                d.sonra.value("fiyatTarih", json()) != k.value("fiyatTarih", json()))
+                kaybet(d, "the price is stored without its own old price or date");
+            break;
+        }
+    }
+    // Edits of one product by both sides, neither having seen the other.
+    for (std::size_t i = 0; i < duzenlemeler.size(); ++i)
+        for (std::size_t j = i + 1; j < duzenlemeler.size(); ++j) {
+            const auto& x = duzenlemeler[i];
+            const auto& y = duzenlemeler[j];
+            if (x.taraf != y.taraf && x.barkod == y.barkod && !kahin.gormustu(x, y) && !kahin.gormustu(y, x))
+                ++s.catismalar;
+        }
+    return s;
+}
+
+json urun(int i)
+{
+    const std::string n = std::to_string(i);
+    return {{"id", "p" + n}, {"barkod", "P" + n}, {"ad", "Ürün " + n}, {"fiyat", 10 * i}, {"eski", 0},
+            {"miktar", 0}, {"birim", "adet"}, {"mensei", ""}, {"raf", "A" + n}, {"kategori", "Gıda " + n},
+            {"adet", 1}, {"eklendi", 1000}, {"fiyatTarih", 1000}, {"basildi", 2000}};
+}
+
+pid_t baslat(const std::vector<std::string>& argumanlar, const fs::path& kok)
+{
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    ::setenv("LOCALAPPDATA", kok.c_str(), 1);
+    std::vector<char*> argv;
+    for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    std::_Exit(127);
+}
+
+// The exit status, or -1 when the process had to be stopped at the deadline.
+int bekle(pid_t pid, std::chrono::steady_clock::time_point son)
+{
+    int durum = 0;
+    while (::waitpid(pid, &durum, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > son) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &durum, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+}
+
+TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
+{
+    const char* verilen = std::getenv("TANZO_TOHUM");
+    const unsigned tohum = verilen ? static_cast<unsigned>(std::stoul(verilen)) : std::random_device{}();
+    constexpr int kAdim = 60;
+    const fs::path kok = fs::temp_directory_path() / ("tanzo-iki-program-" + std::to_string(::getpid()));
+    fs::remove_all(kok);
+    const fs::path veri = kok / "TANZO" / "Veri";
+    fs::create_directories(veri);
+    json baslangic = json::array();
+    for (int i = 1; i <= 8; ++i) baslangic.push_back(urun(i));
+    std::ofstream(veri / "urunler.json") << baslangic.dump();
+
+    // Both start their edits at one moment, once both pages have had time to load.
+    const auto baslangicAni = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count() + 4000;
+    const std::map<std::string, unsigned> taraflar = {{"bemra", tohum}, {"kuvil", tohum ^ 0x9e3779b9u}};
+    std::map<std::string, pid_t> surecler;
+    for (const auto& [taraf, t] : taraflar)
+        surecler[taraf] = baslat({TANZO_TARAF, taraf, std::to_string(t), std::to_string(kAdim),
+                                  std::to_string(baslangicAni), (kok / (taraf + ".json")).string()}, kok);
+    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    for (const auto& [taraf, pid] : surecler) ASSERT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
+
+    std::vector<Duzenleme> duzenlemeler;
+    std::map<std::string, int> eylemler, uyarilar;
+    for (const auto& [taraf, _] : taraflar) {
+        const auto metin = dosyaOku((kok / (taraf + ".json")).string());
+        ASSERT_TRUE(metin.basarili()) << taraf;
+        const json kayit = json::parse(metin.deger());
+        EXPECT_EQ(kayit["aksaklar"], json::array()) << taraf << " (seed " << tohum << ")";
+        std::set<int> yapilan;
+        for (const auto& g : kayit["duzenlemeler"]) {
+            duzenlemeler.push_back({taraf, g["eylem"], g["tur"], g["barkod"], g["once"], g["sonra"],
+                                    g.value("saklanmadi", false), g["t"]});
+            yapilan.insert(g["eylem"].get<int>());
+        }
+        eylemler[taraf] = static_cast<int>(yapilan.size());
+        for (const auto& b : kayit["bildirimler"]) {
+            const std::string m = b["metin"];
+            EXPECT_EQ(m.find("kaydedilemedi"), std::string::npos) << taraf << ": " << m;
+            EXPECT_EQ(m.find("okunamadı"), std::string::npos) << taraf << ": " << m;
+            ++uyarilar[taraf];
+        }
+    }
+    const auto saklanan = dosyaOku((veri / "urunler.json").string());
+    ASSERT_TRUE(saklanan.basarili());
+    const json son_liste = json::parse(saklanan.deger(), nullptr, false);
+    ASSERT_TRUE(son_liste.is_array()) << "the stored list does not parse";
+
+    const Sonuc s = denetle(baslangic, duzenlemeler, son_liste);
+    int saklanmayan = 0;
+    for (const auto& d : duzenlemeler) saklanmayan += d.saklanmadi;
+    std::printf("seed %u: BEMRA %d edits, KUVIL %d edits (%zu product changes, %d not stored), "
+                "%d conflicts, notices BEMRA %d KUVIL %d, %zu products stored, %zu lost\n",
+                tohum, eylemler["bemra"], eylemler["kuvil"], duzenlemeler.size(), saklanmayan, s.catismalar,
+                uyarilar["bemra"], uyarilar["kuvil"], son_liste.size(), s.kayiplar.size());
+    for (const auto& k : s.kayiplar) std::printf("  lost: %s\n", k.c_str());
+    EXPECT_EQ(s.kayiplar.size(), 0u) << "seed " << tohum << " (TANZO_TOHUM replays it)";
+    EXPECT_EQ(saklanmayan, 0) << "the store refused a write";
+    EXPECT_GT(s.catismalar, 0) << "the two programs never edited one product at once";
+    if (!HasFailure()) fs::remove_all(kok);
+}
+
+}  // namespace
+}  // namespace tanzo
