@@ -118,8 +118,8 @@ public:
     }
 
     // Whether the value `d` wrote in `alan` was replaced before the product
-    // went: a later view holds a value that came after it, or its own side's
-    // later view holds the other side's value, which won the conflict.
+    // went: a later view holds a value that came after it, or one that won the
+    // conflict with it (seen by its own side, or a price of a later date).
     bool yerineBaskasiGecti(const Duzenleme& d, const std::string& alan, const std::vector<Duzenleme>& hepsi) const
     {
         const std::string benim = d.sonra[alan].dump();
@@ -128,6 +128,7 @@ public:
             const std::string gorulen = e.once[alan].dump();
             if (gorulen == benim || ataMi(d.barkod, alan, gorulen, benim)) continue;
             if (e.taraf == d.taraf || ataMi(d.barkod, alan, benim, gorulen)) return true;
+            if (alan == "fiyat" && e.once.value("fiyatTarih", 0LL) > d.sonra.value("fiyatTarih", 0LL)) return true;
         }
         return false;
     }
@@ -283,7 +284,8 @@ int bekle(pid_t pid, std::chrono::steady_clock::time_point son)
 TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
 {
     const char* verilen = std::getenv("TANZO_TOHUM");
-    const unsigned tohum = verilen ? static_cast<unsigned>(std::stoul(verilen)) : std::random_device{}();
+    const unsigned tohum =
+        verilen && *verilen ? static_cast<unsigned>(std::stoul(verilen)) : std::random_device{}();
     constexpr int kAdim = 60;
     const fs::path kok = fs::temp_directory_path() / ("tanzo-iki-program-" + std::to_string(::getpid()));
     fs::remove_all(kok);
