@@ -53,7 +53,8 @@ struct Duzenleme {
         std::vector<std::string> alanlar;
         if (silme() || baski()) return alanlar;
         for (const char* a : kIzlenenler)
-            if (sonra.contains(a) && (once.is_null() || !once.contains(a) || once[a] != sonra[a])) alanlar.emplace_back(a);
+            if (sonra.contains(a) && (once.is_null() || !once.contains(a) || once[a] != sonra[a]))
+                alanlar.emplace_back(a);
         return alanlar;
     }
 };
@@ -112,8 +113,10 @@ public:
         if (y.silme()) return x.once.is_null();
         if (x.once.is_null()) return false;
         if (y.baski()) return x.once.value("basildi", 0LL) >= y.sonra.value("basildi", 0LL);
-        for (const auto& a : y.yazdiklari())
-            if (!(y.once.is_null() && a == "adet") && x.once.contains(a) && ataMi(x.barkod, a, y.sonra[a].dump(), x.once[a].dump())) return true;
+        for (const auto& a : y.yazdiklari()) {
+            if (y.once.is_null() && a == "adet") continue;
+            if (x.once.contains(a) && ataMi(x.barkod, a, y.sonra[a].dump(), x.once[a].dump())) return true;
+        }
         return false;
     }
 
@@ -158,7 +161,9 @@ Sonuc denetle(const json& baslangic, std::vector<Duzenleme> duzenlemeler, const 
     kahin.ekle(duzenlemeler);
     Sonuc s;
     s.kayiplar = kahin.kayiplar;
-    auto kaybet = [&](const Duzenleme& d, const std::string& neden) { s.kayiplar.push_back(Kahin::ad(d) + ": " + neden); };
+    auto kaybet = [&](const Duzenleme& d, const std::string& neden) {
+        s.kayiplar.push_back(Kahin::ad(d) + ": " + neden);
+    };
 
     std::map<std::string, json> sonda;
     for (const auto& u : son) {
@@ -304,7 +309,8 @@ TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
         surecler[taraf] = baslat({TANZO_TARAF, taraf, std::to_string(t), std::to_string(kAdim),
                                   std::to_string(baslangicAni), (kok / (taraf + ".json")).string()}, kok);
     const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-    for (const auto& [taraf, pid] : surecler) ASSERT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
+    for (const auto& [taraf, pid] : surecler)
+        ASSERT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
 
     std::vector<Duzenleme> duzenlemeler;
     std::map<std::string, int> eylemler, uyarilar;

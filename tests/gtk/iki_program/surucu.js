@@ -266,10 +266,11 @@
     }
   }
 
+  const bitir = () => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar }));
   document.addEventListener("DOMContentLoaded", () => {
-    calis().then(
-      () => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar })),
-      (hata) => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar: [...aksaklar, String(hata && hata.stack || hata)] })),
-    );
+    calis().then(bitir, (hata) => {
+      aksaklar.push(String((hata && hata.stack) || hata));
+      bitir();
+    });
   });
 })
