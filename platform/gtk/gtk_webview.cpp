@@ -18,27 +18,57 @@ namespace tanzo::platform {
 
 namespace {
 
-// WebKit's script message channel with replies: each call's answer comes back
-// as the promise of its own postMessage, to the document that sent it (an
-// answer for a document that has gone is dropped by WebKit itself).
+// WebKit's script message channel up; each answer comes down as the arguments
+// of a call of this document's receiver (handing a large text over as an
+// argument costs about half of returning it as the message's reply). Every
+// document's bridge has a key of its own that its calls carry and its answers
+// must bring back, so an answer for an earlier document settles nothing here.
 const char* const kKanal = R"JS(function(teslim) {
   var kanal = window.webkit.messageHandlers.tanzo;
-  return function(s) {
-    kanal.postMessage(String(s)).then(function(y) { if (y) teslim(y[0], y[1], y[2]); }, function() {});
-  };
+  var baytlar = new Uint32Array(4);
+  crypto.getRandomValues(baytlar);
+  var anahtar = Array.prototype.join.call(baytlar, "-");
+  Object.defineProperty(window, "__tnYanit", {
+    value: function(k, id, tur, icerik) { if (k === anahtar) teslim(id, tur, icerik); }
+  });
+  return function(s) { kanal.postMessage([anahtar, String(s)]); };
 })JS";
 
-// Hands one answer to the page as [id, kind, content]; the content string is
-// made from the answer's bytes in place.
-void yanitla(WebKitScriptMessageReply* cevap, JSCContext* baglam, const Yanit& yanit)
+// A GVariant string ends at its first NUL: a text holding one (a damaged data
+// set) goes as its JSON text, which the page parses back to the same text; an
+// error message only loses the NUL.
+void nulsuzYap(Cevap& cevap)
 {
-    const std::string& icerik = yanit.cevap.icerik;
-    g_autoptr(GBytes) baytlar = g_bytes_new_static(icerik.data(), icerik.size());
-    g_autoptr(JSCValue) deger = jsc_value_new_string_from_bytes(baglam, baytlar);
+    if (cevap.icerik.find('\0') == std::string::npos) return;
+    if (cevap.tur == Cevap::Tur::Metin) {
+        cevap = {Cevap::Tur::Json, nlohmann::json(cevap.icerik).dump()};
+        return;
+    }
+    for (std::size_t i; (i = cevap.icerik.find('\0')) != std::string::npos;) cevap.icerik.replace(i, 1, "\xEF\xBF\xBD");
+}
+
+// The answer's text (valid UTF-8 without NUL) as a GVariant string, without a copy.
+GVariant* metinDegiskeni(std::string metin)
+{
+    auto* sahip = new std::string(std::move(metin));
+    return g_variant_new_from_data(G_VARIANT_TYPE_STRING, sahip->c_str(), sahip->size() + 1, TRUE,
+                                   +[](gpointer p) { delete static_cast<std::string*>(p); }, sahip);
+}
+
+// Hands one answer to the document whose bridge has the key `anahtar`.
+void yanitla(WebKitWebView* gorunum, const std::string& anahtar, Yanit&& yanit)
+{
+    nulsuzYap(yanit.cevap);
     const char tur[] = {static_cast<char>(yanit.cevap.tur), '\0'};
-    g_autoptr(JSCValue) dizi = jsc_value_new_array(baglam, G_TYPE_DOUBLE, static_cast<double>(yanit.id),
-                                                   G_TYPE_STRING, tur, JSC_TYPE_VALUE, deger, G_TYPE_NONE);
-    webkit_script_message_reply_return_value(cevap, dizi);
+    GVariantDict degerler;
+    g_variant_dict_init(&degerler, nullptr);
+    g_variant_dict_insert_value(&degerler, "k", g_variant_new_string(anahtar.c_str()));
+    g_variant_dict_insert_value(&degerler, "id", g_variant_new_double(static_cast<double>(yanit.id)));
+    g_variant_dict_insert_value(&degerler, "tur", g_variant_new_string(tur));
+    g_variant_dict_insert_value(&degerler, "icerik", metinDegiskeni(std::move(yanit.cevap.icerik)));
+    webkit_web_view_call_async_javascript_function(gorunum, "window.__tnYanit(k, id, tur, icerik)", -1,
+                                                   g_variant_dict_end(&degerler), nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr);
 }
 
 // The program's own documents and the home domain may read the clipboard
@@ -245,24 +275,25 @@ private:
         g_object_unref(baglam);
         g_object_unref(icerik);
 
-        g_signal_connect(icerik, "script-message-with-reply-received::tanzo",
-                         G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* deger, WebKitScriptMessageReply* cevap,
-                                        gpointer p) -> gboolean {
-                             g_autofree char* metin = jsc_value_to_string(deger);
-                             // Held until the queued answer goes; a message that is no call
-                             // releases them unanswered and the page's promise stays pending.
-                             std::shared_ptr<WebKitScriptMessageReply> tutulan(
-                                 webkit_script_message_reply_ref(cevap), webkit_script_message_reply_unref);
-                             std::shared_ptr<JSCContext> baglam(
-                                 JSC_CONTEXT(g_object_ref(jsc_value_get_context(deger))), g_object_unref);
-                             static_cast<GtkWebView*>(p)->sayfaMesaji(
-                                 metin ? metin : "", [tutulan, baglam](Yanit&& yanit) {
-                                     yanitla(tutulan.get(), baglam.get(), yanit);
-                                 });
-                             return TRUE;
+        g_signal_connect(icerik, "script-message-received::tanzo",
+                         G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* sonuc, gpointer p) {
+                             JSCValue* deger = webkit_javascript_result_get_js_value(sonuc);
+                             // [the document's key, the call's text]; anything else is no call.
+                             if (!jsc_value_is_array(deger)) {
+                                 std::fprintf(stderr, "invalid RPC message: not from the page bridge\n");
+                                 return;
+                             }
+                             g_autoptr(JSCValue) anahtarDegeri = jsc_value_object_get_property_at_index(deger, 0);
+                             g_autoptr(JSCValue) cagri = jsc_value_object_get_property_at_index(deger, 1);
+                             g_autofree char* anahtar = jsc_value_to_string(anahtarDegeri);
+                             g_autofree char* metin = jsc_value_to_string(cagri);
+                             auto* self = static_cast<GtkWebView*>(p);
+                             self->sayfaMesaji(metin ? metin : "",
+                                               [gorunum = self->gorunum_, anahtar = std::string(anahtar ? anahtar : "")](
+                                                   Yanit&& yanit) { yanitla(gorunum, anahtar, std::move(yanit)); });
                          }),
                          this);
-        webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "tanzo", nullptr);
+        webkit_user_content_manager_register_script_message_handler(icerik, "tanzo");
 
         g_signal_connect(gorunum_, "permission-request",
                          G_CALLBACK(+[](WebKitWebView* v, WebKitPermissionRequest* istek, gpointer) -> gboolean {

@@ -161,15 +161,17 @@ TEST_F(YerelPencere, SayfaBaglantilariVeKutuphaneyiGorur)
     }
 }
 
-// Reads two data sets in the carried page: a 40 MB one, reported by its UTF-8
-// length and FNV-1a digest, and one with hostile product names, sent back whole.
+// Reads data sets in the carried page: a 40 MB one, reported by its UTF-8
+// length and FNV-1a digest, one with hostile product names and a damaged one
+// holding a NUL byte, both sent back whole.
 const char* const kVeriGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function() {
   var buyuk = await tnVeri("buyuk");
   var baytlar = new TextEncoder().encode(buyuk), ozet = 0x811c9dc5;
   for (var i = 0; i < baytlar.length; i++) ozet = Math.imul(ozet ^ baytlar[i], 0x01000193) >>> 0;
   var dusman = await tnVeri("dusman");
+  var nul = await tnVeri("nul");
   await new Promise(function(r) { setTimeout(r, 200); });
-  gozlemciBitti(JSON.stringify({ uzunluk: baytlar.length, ozet: ozet, dusman: dusman,
+  gozlemciBitti(JSON.stringify({ uzunluk: baytlar.length, ozet: ozet, dusman: dusman, nul: nul,
     vekil: JSON.parse(dusman)[3].ad === "kopuk \ud800 vekil \udc00", calisti: window.calisti || 0 }));
 });)JS";
 
@@ -198,6 +200,8 @@ TEST_F(YerelPencere, VeriKumesiVeriOlarakGelir)
     fs::create_directories(veri);
     std::ofstream(veri / "buyuk.json", std::ios::binary) << buyuk;
     std::ofstream(veri / "dusman.json", std::ios::binary) << dusman;
+    const std::string nul = std::string("[{\"ad\":\"boş ") + '\0' + " bayt\"}]";
+    std::ofstream(veri / "nul.json", std::ios::binary) << nul;
 
     std::string kayit;
     auto g = pencereAc("bemra", &kayit, kVeriGozlemcisi);
@@ -208,6 +212,7 @@ TEST_F(YerelPencere, VeriKumesiVeriOlarakGelir)
     EXPECT_EQ(j["uzunluk"], buyuk.size());
     EXPECT_EQ(j["ozet"], fnv1a(buyuk));
     EXPECT_EQ(j["dusman"], dusman);
+    EXPECT_EQ(j["nul"], nul);
     EXPECT_EQ(j["vekil"], true) << "escaped lone surrogates reach the page's JSON as they were written";
     EXPECT_EQ(j["calisti"], 0) << "an answer ran as script";
     g->Destroy();
