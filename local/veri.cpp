@@ -5,9 +5,12 @@
 #include "platform/dosya.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "window/kurallar.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -16,6 +19,13 @@ namespace tanzo {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The text as a page received it: answers reach pages with bad bytes repaired.
+std::string sayfaninGordugu(std::string metin)
+{
+    utf8Onar(metin);
+    return metin;
+}
 
 const std::regex kVeriAdiDeseni("^[a-z0-9-]{1,40}$");
 
@@ -130,7 +140,19 @@ std::string veriOku(std::string_view ad)
     return "";
 }
 
-bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> onceki)
+std::string metinOzeti(std::string_view metin)
+{
+    std::uint32_t a = 0x811c9dc5u, b = 0x9747b28cu;
+    for (const unsigned char bayt : metin) {
+        a = (a ^ bayt) * 0x01000193u;
+        b = (b ^ bayt) * 0x5bd1e995u;
+    }
+    char ozet[48];
+    std::snprintf(ozet, sizeof ozet, "%zu:%x:%x", metin.size(), static_cast<unsigned>(a), static_cast<unsigned>(b));
+    return ozet;
+}
+
+bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili() || metin.size() > kVeriSiniri) return false;
@@ -147,8 +169,8 @@ bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::str
     // Writes that ask for the text they merged into take turns, so that none
     // is overtaken between its check and its replace.
     std::shared_ptr<void> kilit;
-    if (onceki) kilit = platform::kilitle(hedef + ".kilit");
-    if (onceki && (!kilit || veriOku(ad) != *onceki)) {
+    if (oncekiOzeti) kilit = platform::kilitle(hedef + ".kilit");
+    if (oncekiOzeti && (!kilit || metinOzeti(sayfaninGordugu(veriOku(ad))) != *oncekiOzeti)) {
         fs::remove(fsYol(gecici), hata);
         return false;
     }

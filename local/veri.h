@@ -21,11 +21,17 @@ Sonuc<std::string> veriYolu(std::string_view ad);
 // The stored text; "" for an invalid name or a file that cannot be read.
 std::string veriOku(std::string_view ad);
 
+// A text's fingerprint, "<UTF-8 length>:<digest>:<digest>" (two 32-bit
+// multiplicative digests of its bytes, in hexadecimal), which the pages compute
+// alike: a write names the text it merged into by it instead of carrying it again.
+std::string metinOzeti(std::string_view metin);
+
 // Stores the text so that the data-set file always holds one whole text, old
-// or new; true when the text is now the data set's content. With `onceki`, only
-// while the data set still holds that text ("" for none): a program that merged
-// what it read does not store over what another program stored meanwhile.
-bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> onceki = std::nullopt);
+// or new; true when the text is now the data set's content. With `oncekiOzeti`,
+// only while the data set still holds the text of that fingerprint ("" when
+// none is stored): a program that merged what it read does not store over what
+// another program stored meanwhile.
+bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti = std::nullopt);
 
 // "<profile>/Documents/TANZO".
 std::string disaAktarimKlasoru();

@@ -49,9 +49,9 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
     auto ekAdim = [belge = yerelBelge(giris.Anahtar), kiosk](WebView& g, Tutamac) {
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
-        g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> onceki) {
-            if (onceki.degerler.empty()) return veriYaz(ad, metin);
-            return veriYaz(ad, metin, onceki.degerler.front());
+        g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
+            if (oncekiOzeti.degerler.empty()) return veriYaz(ad, metin);
+            return veriYaz(ad, metin, oncekiOzeti.degerler.front());
         });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });

@@ -45,9 +45,23 @@
 
   const oku = (ad) => okuMetin(ad).then(jsonCoz);
 
+  // A text's fingerprint as the host computes it: its UTF-8 length and two
+  // 32-bit multiplicative digests of its bytes. A write names the text it
+  // merged into by it, so the text does not travel to the host a second time.
+  function metinOzeti(metin) {
+    const baytlar = new TextEncoder().encode(metin);
+    let a = 0x811c9dc5;
+    let b = 0x9747b28c;
+    for (let i = 0; i < baytlar.length; i++) {
+      a = Math.imul(a ^ baytlar[i], 0x01000193);
+      b = Math.imul(b ^ baytlar[i], 0x5bd1e995);
+    }
+    return baytlar.length + ":" + (a >>> 0).toString(16) + ":" + (b >>> 0).toString(16);
+  }
+
   // Serialised only now, so a delayed write stores the object as it is when the timer fires.
-  // With `onceki`, stores only while the stored text is still that one.
-  function yazAdimi(ad, veri, onceki) {
+  // With `oncekiOzeti`, stores only while the stored text is still the one of that fingerprint.
+  function yazAdimi(ad, veri, oncekiOzeti) {
     let metin;
     try {
       metin = JSON.stringify(veri);
@@ -57,7 +71,7 @@
     // Nothing storable (a cycle, undefined): keep what is stored rather than erase it.
     if (typeof metin !== "string") return Promise.resolve(false);
     if (yerelMi) {
-      const argumanlar = onceki === undefined ? [ad, metin] : [ad, metin, onceki];
+      const argumanlar = oncekiOzeti === undefined ? [ad, metin] : [ad, metin, oncekiOzeti];
       return cagir("tnVeriYaz", ...argumanlar).then(
         (sonuc) => sonuc === true,
         () => false,
@@ -65,7 +79,7 @@
     }
     try {
       const depo = yerelDepo();
-      if (onceki !== undefined && yerelMetin(depo, ad) !== onceki) return Promise.resolve(false);
+      if (oncekiOzeti !== undefined && metinOzeti(yerelMetin(depo, ad)) !== oncekiOzeti) return Promise.resolve(false);
       if (depo) depo.setItem("tn." + ad, metin);
     } catch (_) {
       // A full or forbidden storage is not the page's to handle.
@@ -125,8 +139,8 @@
     return izle(new Promise((coz) => coz(adim())));
   }
 
-  function yaz(ad, veri, hemen, onceki) {
-    const adim = () => yazAdimi(ad, veri, onceki);
+  function yaz(ad, veri, hemen, oncekiOzeti) {
+    const adim = () => yazAdimi(ad, veri, oncekiOzeti);
     if (hemen) return hemenYaz(ad, adim);
     ertele(ad, adim, kayitHatasi(ad));
     return Promise.resolve(true);
@@ -181,6 +195,7 @@
   TN.oku = oku;
   TN.okuMetin = okuMetin;
   TN.jsonCoz = jsonCoz;
+  TN.metinOzeti = metinOzeti;
   TN.yaz = yaz;
   TN.disaKaydet = disaKaydet;
   TN.ertele = ertele;

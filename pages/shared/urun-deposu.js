@@ -107,7 +107,7 @@
         }
         const liste = al();
         const yazilan = anlik(liste);
-        if (await TN.yaz(AD, liste, true, okunanMetin)) {
+        if (await TN.yaz(AD, liste, true, TN.metinOzeti(okunanMetin))) {
           taban = yazilan;
           return true;
         }

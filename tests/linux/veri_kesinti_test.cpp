@@ -161,7 +161,7 @@ TEST_F(Kesinti, KosulluYazicilarBirbirininUstuneYazmaz)
                 for (int deneme = 0;; ++deneme) {
                     if (deneme == 10000) return 1;
                     const std::string okunan = veriOku("sayac");
-                    if (veriYaz("sayac", std::to_string(std::stoi(okunan) + 1), okunan)) break;
+                    if (veriYaz("sayac", std::to_string(std::stoi(okunan) + 1), metinOzeti(okunan))) break;
                 }
             }
             return 0;

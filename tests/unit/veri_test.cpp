@@ -126,21 +126,36 @@ TEST_F(Depo, OkumaYazmaVeYedekKusagi)
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "üçüncü");
 }
 
+// The pages compute the same fingerprints (tests/pages/ortak/depo.test.mjs holds the same table).
+TEST(MetinOzeti, SayfalarinkiyleAyni)
+{
+    const std::pair<std::string_view, std::string_view> tablo[] = {
+        {"", "0:811c9dc5:9747b28c"},
+        {"a", "1:e40c292c:a111d8f1"},
+        {"[{\"ad\":\"Ürün ğüş İ €😀\"}]", "35:6ba0566f:fa915462"},
+    };
+    for (const auto& [metin, ozet] : tablo) EXPECT_EQ(metinOzeti(metin), ozet) << metin;
+}
+
 // A write that names the text it merged into stores only over that text.
 TEST_F(Depo, OncekiMetneKosulluYazma)
 {
-    EXPECT_FALSE(veriYaz("urunler", "ilk", "baska")) << "nothing is stored, yet a text was named";
+    EXPECT_FALSE(veriYaz("urunler", "ilk", metinOzeti("baska"))) << "nothing is stored, yet a text was named";
     EXPECT_FALSE(fs::exists(yolu(dosya("urunler.json"))));
-    ASSERT_TRUE(veriYaz("urunler", "ilk", "")) << "\"\" stands for nothing stored";
+    ASSERT_TRUE(veriYaz("urunler", "ilk", metinOzeti(""))) << "\"\" stands for nothing stored";
 
-    ASSERT_TRUE(veriYaz("urunler", "ikinci", "ilk"));
+    ASSERT_TRUE(veriYaz("urunler", "ikinci", metinOzeti("ilk")));
     EXPECT_EQ(veriOku("urunler"), "ikinci");
-    EXPECT_FALSE(veriYaz("urunler", "ucuncu", "ilk")) << "another writer stored in between";
+    EXPECT_FALSE(veriYaz("urunler", "ucuncu", metinOzeti("ilk"))) << "another writer stored in between";
     EXPECT_EQ(veriOku("urunler"), "ikinci");
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "ilk") << "a refused write keeps the backup";
     EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit"}))
         << "a refused write leaves no temporary file";
-    EXPECT_FALSE(veriYaz("../x", "y", "")) << "the name rule holds";
+    EXPECT_FALSE(veriYaz("../x", "y", metinOzeti(""))) << "the name rule holds";
+
+    // The page received a damaged text repaired: its fingerprint names what is stored.
+    ASSERT_TRUE(veriYaz("urunler", "bozuk \xFF bayt"));
+    EXPECT_TRUE(veriYaz("urunler", "onarildi", metinOzeti("bozuk \xEF\xBF\xBD bayt")));
 }
 
 TEST_F(Depo, BoyutSiniriBaytSayar)

@@ -206,3 +206,14 @@ test("without the host, disaKaydet downloads a file that begins with the byte-or
   const baytlar = Buffer.from(await bloblar[0].arrayBuffer());
   assert.deepEqual(baytlar, Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from("Barkod;Ürün adı")]));
 });
+
+// The host computes the same fingerprints (tests/unit/veri_test.cpp holds the same table).
+test("a text's fingerprint is the host's", () => {
+  const { TN } = ortakYukle();
+  const tablo = [
+    ["", "0:811c9dc5:9747b28c"],
+    ["a", "1:e40c292c:a111d8f1"],
+    ['[{"ad":"Ürün ğüş İ €😀"}]', "35:6ba0566f:fa915462"],
+  ];
+  for (const [metin, ozet] of tablo) assert.equal(TN.metinOzeti(metin), ozet, metin);
+});

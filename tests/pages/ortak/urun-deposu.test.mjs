@@ -8,8 +8,8 @@ const urun = (id, alanlar = {}) => ({ id, barkod: "", ad: id.toUpperCase(), fiya
 
 // A host over one in-memory data set "urunler"; `okuma` and `yazma` decide
 // how the next calls answer, and `okuyunca` runs once right after a read
-// answered. Like the real host, a write naming the text it merged into stores
-// only over that text.
+// answered. Like the real host, a write naming (by its fingerprint) the text it
+// merged into stores only over that text.
 function kur(ilk, secenekler = {}) {
   const kabuk = {
     metin: JSON.stringify(ilk),
@@ -28,9 +28,9 @@ function kur(ilk, secenekler = {}) {
       if (okuyunca) okuyunca();
       return metin;
     },
-    tnVeriYaz: async (_, metin, ...onceki) => {
+    tnVeriYaz: async (_, metin, ...oncekiOzeti) => {
       if (kabuk.yazma !== true) return false;
-      if (onceki.length && onceki[0] !== kabuk.metin) {
+      if (oncekiOzeti.length && oncekiOzeti[0] !== TN.metinOzeti(kabuk.metin)) {
         kabuk.reddedilen++;
         return false;
       }

@@ -137,6 +137,7 @@ export function ortakYukle(ekWindow = {}) {
     Blob,
     URL,
     TextDecoder,
+    TextEncoder,
   };
   olayHedefi(window);
   Object.assign(window, ekWindow);
@@ -152,7 +153,7 @@ export function ortakYukle(ekWindow = {}) {
 // a browser pays, so members timed there seem slower than they are. Only the
 // pure members are usable: this window has no document and no storage.
 export function ortakAnaAlanda() {
-  const window = { TextDecoder };
+  const window = { TextDecoder, TextEncoder };
   new Function("window", ortakMetni())(window);
   return window.TN;
 }
