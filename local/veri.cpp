@@ -5,7 +5,7 @@
 #include "platform/dosya.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
-#include "platform/utf8.h"
+#include "cekirdek/utf8.h"
 #include "window/kurallar.h"
 
 #include <chrono>

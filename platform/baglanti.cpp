@@ -1,6 +1,6 @@
 #include "platform/baglanti.h"
 
-#include "platform/utf8.h"
+#include "cekirdek/utf8.h"
 
 #include <cstdio>
 

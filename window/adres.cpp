@@ -5,6 +5,7 @@
 #include "window/adres.h"
 
 #include "cekirdek/harf.h"
+#include "cekirdek/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -71,29 +72,7 @@ std::string yuzdeCoz(std::string_view metin)
     return sonuc;
 }
 
-// --- UTF-8 and punycode ---------------------------------------------------------------
-
-// The code points of well-formed UTF-8; nothing for anything else.
-std::optional<std::u32string> kodNoktalari(std::string_view metin)
-{
-    std::u32string sonuc;
-    for (std::size_t i = 0; i < metin.size();) {
-        const auto b = static_cast<unsigned char>(metin[i]);
-        const std::size_t uzunluk = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (uzunluk == 0 || i + uzunluk > metin.size()) return std::nullopt;
-        char32_t c = uzunluk == 1 ? b : b & (0x7F >> uzunluk);
-        for (std::size_t k = 1; k < uzunluk; ++k) {
-            const auto d = static_cast<unsigned char>(metin[i + k]);
-            if ((d & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (d & 0x3F);
-        }
-        static constexpr std::array<char32_t, 5> kEnKucuk{0, 0, 0x80, 0x800, 0x10000};
-        if (c < kEnKucuk[uzunluk] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-        sonuc += c;
-        i += uzunluk;
-    }
-    return sonuc;
-}
+// --- punycode ---------------------------------------------------------------
 
 // The punycode of one label (RFC 3492), without its "xn--".
 std::string punycode(std::u32string_view etiket)

@@ -105,14 +105,14 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
     else if (S_ISDIR(bilgi.st_mode)) neden = std::make_error_code(std::errc::is_a_directory);
     else if (!S_ISREG(bilgi.st_mode)) neden = std::make_error_code(std::errc::invalid_argument);
     icerik.assign(neden ? 0 : static_cast<std::size_t>(bilgi.st_size), '\0');
-    for (std::size_t okunan = 0; !neden && okunan < icerik.size();) {
+    std::size_t okunan = 0;
+    while (!neden && okunan < icerik.size()) {
         const ssize_t n = ::read(tanitici, icerik.data() + okunan, icerik.size() - okunan);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) neden = sonHata();
-        else if (n == 0) icerik.resize(okunan);   // the file shrank meanwhile
-        else okunan += static_cast<std::size_t>(n);
-        if (n == 0) break;
+        if (n < 0 && errno != EINTR) neden = sonHata();
+        if (n == 0) break;   // the file shrank meanwhile
+        if (n > 0) okunan += static_cast<std::size_t>(n);
     }
+    icerik.resize(okunan);
     ::close(tanitici);
     return neden;
 }

@@ -42,7 +42,8 @@ void simgeleriKopyala(HWND kaynak, HWND hedef)
 
 std::unique_ptr<AyriPencere> AyriPencere::ac(HWND acan, ICoreWebView2Environment* ortam,
                                              ICoreWebView2NewWindowRequestedEventArgs* olay,
-                                             const PencereSecenekleri& secenekler, std::function<void()> kapandi)
+                                             const PencereSecenekleri& secenekler,
+                                             std::function<void(AyriPencere*)> kapandi)
 {
     auto yapim = std::make_shared<Yapim>();
     yapim->olay = Ref<ICoreWebView2NewWindowRequestedEventArgs>::odunc(olay);
@@ -55,11 +56,11 @@ std::unique_ptr<AyriPencere> AyriPencere::ac(HWND acan, ICoreWebView2Environment
     s.ilkGosterimdeBuyut = false;
     s.yerlesimGeriYukle = nullptr;
     s.yeniPencere = nullptr;
-    s.kapanirken = [kapandi = std::move(kapandi)] {
-        kapandi();
+    std::unique_ptr<AyriPencere> pencere(new AyriPencere);
+    s.kapanirken = [kapandi = std::move(kapandi), ham = pencere.get()] {
+        kapandi(ham);
         return true;
     };
-    std::unique_ptr<AyriPencere> pencere(new AyriPencere);
     pencere->cerceve_ = Cerceve::olustur(s);
     if (!pencere->cerceve_) {
         yapim->bitir(nullptr, false);

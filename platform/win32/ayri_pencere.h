@@ -15,11 +15,13 @@ class AyriPencere {
 public:
     // Starts making the window for the request `olay` from the window `acan`,
     // holding the request until its web view exists. It takes the application's
-    // title (`secenekler.baslik`) and the icons of `acan`. `kapandi` runs when the
-    // user closes the window; the owner then destroys the object.
+    // title (`secenekler.baslik`) and the icons of `acan`. `kapandi` gets the
+    // window when the user closes it; the owner then destroys it, later than
+    // inside that call, which comes from the window's own procedure.
     static std::unique_ptr<AyriPencere> ac(HWND acan, wv2::ICoreWebView2Environment* ortam,
                                            wv2::ICoreWebView2NewWindowRequestedEventArgs* olay,
-                                           const PencereSecenekleri& secenekler, std::function<void()> kapandi);
+                                           const PencereSecenekleri& secenekler,
+                                           std::function<void(AyriPencere*)> kapandi);
     ~AyriPencere();
     AyriPencere(const AyriPencere&) = delete;
     AyriPencere& operator=(const AyriPencere&) = delete;

@@ -250,14 +250,12 @@ private:
 
     void ayriPencereAc(ICoreWebView2NewWindowRequestedEventArgs* olay)
     {
-        auto kapandi = std::make_shared<AyriPencere*>(nullptr);
-        auto pencere = AyriPencere::ac(kayit_->hwnd(), ortam_.get(), olay, secenekler_, [this, kapandi] {
+        auto pencere = AyriPencere::ac(kayit_->hwnd(), ortam_.get(), olay, secenekler_, [this](AyriPencere* kapanan) {
             // Destroyed from the queue, not inside its own window procedure.
-            Dispatch([this, kapandi] {
-                std::erase_if(ayrilar_, [&](const auto& p) { return p.get() == *kapandi; });
+            Dispatch([this, kapanan] {
+                std::erase_if(ayrilar_, [kapanan](const auto& p) { return p.get() == kapanan; });
             });
         });
-        *kapandi = pencere.get();
         if (pencere) ayrilar_.push_back(std::move(pencere));
     }
 

@@ -1,5 +1,5 @@
 // Repairing answers that are not valid UTF-8.
-#include "platform/utf8.h"
+#include "cekirdek/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

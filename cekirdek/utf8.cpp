@@ -1,4 +1,4 @@
-#include "platform/utf8.h"
+#include "cekirdek/utf8.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@ namespace {
 
 // The code point of the UTF-8 sequence at i and its length, or a length of 0
 // when the bytes there are not a valid sequence.
-std::pair<char32_t, std::size_t> utf8Oku(const std::string& s, std::size_t i)
+std::pair<char32_t, std::size_t> utf8Oku(std::string_view s, std::size_t i)
 {
     const auto bayt = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = bayt(i);
@@ -26,7 +26,7 @@ std::pair<char32_t, std::size_t> utf8Oku(const std::string& s, std::size_t i)
 
 // The length of the bytes at i that one U+FFFD replaces: the longest start
 // of a sequence that could still have become valid, at least one byte.
-std::size_t bozukParcaBoyu(const std::string& s, std::size_t i)
+std::size_t bozukParcaBoyu(std::string_view s, std::size_t i)
 {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     const std::size_t beklenen = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 1;
@@ -45,6 +45,19 @@ std::size_t bozukParcaBoyu(const std::string& s, std::size_t i)
 }
 
 }  // namespace
+
+std::optional<std::u32string> kodNoktalari(std::string_view metin)
+{
+    std::u32string sonuc;
+    for (std::size_t i = 0; i < metin.size();) {
+        const auto [kod, uzunluk] =
+            static_cast<unsigned char>(metin[i]) < 0x80 ? std::pair<char32_t, std::size_t>(metin[i], 1) : utf8Oku(metin, i);
+        if (uzunluk == 0) return std::nullopt;
+        sonuc += kod;
+        i += uzunluk;
+    }
+    return sonuc;
+}
 
 void utf8Onar(std::string& metin)
 {
