@@ -117,7 +117,7 @@ Cevap cagir(F& islev, const nlohmann::json& gelen, std::index_sequence<I...>)
     const std::size_t verilen = gelen.size();
     if (degisken ? verilen < n - 1 : verilen != n) return {Cevap::Tur::Hata, "function arguments mismatch"};
 
-    auto cozulen = [&]<std::size_t K>() {
+    [[maybe_unused]] auto cozulen = [&]<std::size_t K>() {  // unused by functions without arguments
         using T = std::tuple_element_t<K, Argumanlar>;
         if constexpr (degiskenMi<T>::value) {
             T kalan;
