@@ -1,6 +1,5 @@
 // The web view host on GTK 3 + WebKitGTK: one top-level window whose whole
 // client area is a WebKitWebView, a GLib main loop, and the page bridge.
-#include "platform/gtk/kendi_belgesi.h"
 #include "platform/gtk/pencere_listesi.h"
 #include "platform/platform.h"
 
@@ -77,7 +76,7 @@ void yanitla(WebKitWebView* gorunum, const std::string& anahtar, Yanit&& yanit)
 bool panoOkuyabilir(WebKitWebView* gorunum)
 {
     const char* adres = webkit_web_view_get_uri(gorunum);
-    if (!adres || !*adres || g_str_has_prefix(adres, "about:") || kendiBelgesi(adres)) return true;
+    if (!adres || !*adres || g_str_has_prefix(adres, "about:")) return true;
     g_autoptr(GUri) uri = g_uri_parse(adres, G_URI_FLAGS_NONE, nullptr);
     if (!uri) return false;
     const char* sema = g_uri_get_scheme(uri);
@@ -167,12 +166,7 @@ public:
 
     void Navigate(const std::string& adres) override { webkit_web_view_load_uri(gorunum_, adres.c_str()); }
 
-    void SetHtml(const std::string& belge) override
-    {
-        if (!kendiBelgem_) kendiBelgem_ = kendiBelgesiniSun(webkit_web_view_get_context(gorunum_));
-        *kendiBelgem_ = belge;
-        webkit_web_view_load_uri(gorunum_, kKendiBelgeAdresi);
-    }
+    void SetHtml(const std::string& belge) override { webkit_web_view_load_html(gorunum_, belge.c_str(), nullptr); }
 
     void SetTitle(const std::string& baslik) override
     {
@@ -385,17 +379,11 @@ private:
     }
 
     // A preview window loads only about:, blob: and data: documents; any other
-    // address goes where the link rule sends it, never into the preview. The
-    // program's own document is not loaded again anywhere: a document the page
-    // wrote has the page's address, so reloading the preview asks for it.
+    // address goes where the link rule sends it, never into the preview.
     gboolean onizlemeGezintisi(WebKitWebView* onizleme, WebKitNavigationPolicyDecision* karar)
     {
         WebKitNavigationAction* eylem = webkit_navigation_policy_decision_get_navigation_action(karar);
         const char* adres = webkit_uri_request_get_uri(webkit_navigation_action_get_request(eylem));
-        if (kendiBelgesi(adres)) {
-            webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(karar));
-            return TRUE;
-        }
         const char* belge = webkit_web_view_get_uri(onizleme);
         const YeniPencere yer = yeniPencereKurali_(adres ? adres : "", belge ? belge : "");
         if (yer == YeniPencere::Ayri) return FALSE;
@@ -410,7 +398,6 @@ private:
     std::function<bool()> kapanirken_;
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
-    std::shared_ptr<std::string> kendiBelgem_;  // what SetHtml shows; the scheme is set up by its first call
     std::pair<int, int> enAz_{0, 0};
     std::pair<int, int> enCok_{0, 0};
     std::string uygulamaBasligi_;

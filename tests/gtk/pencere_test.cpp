@@ -75,31 +75,6 @@ protected:
     fs::path kok_;
 };
 
-// The program's own document: read as UTF-8 though it names no character set,
-// a secure context (the kiosk hashes its PIN with crypto.subtle), its address
-// the program's own, and nothing else served under that address.
-TEST_F(GercekPencere, KendiBelgesiUtf8VeGuvenli)
-{
-    std::string sonuc;
-    auto g = pencereAc(R"(<!DOCTYPE html><title>Şişli ığdır</title><script>
-      fetch(location.href + "baska").then(function() { return "sunuldu"; }, function() { return "yok"; })
-        .then(function(baska) {
-          bitti(JSON.stringify({baslik: document.title, guvenli: isSecureContext, subtle: !!(crypto.subtle),
-                                adres: location.href, baska: baska}));
-        });
-    </script>)",
-                       sonuc);
-    ASSERT_TRUE(g);
-    calistir(*g);
-    ASSERT_FALSE(sonuc.empty()) << "the page never reported";
-    const auto j = nlohmann::json::parse(sonuc);
-    EXPECT_EQ(j["baslik"], "Şişli ığdır");
-    EXPECT_EQ(j["guvenli"], true);
-    EXPECT_EQ(j["subtle"], true);
-    EXPECT_EQ(j["adres"], "tanzo-belge://sayfa/");
-    EXPECT_EQ(j["baska"], "yok");
-}
-
 TEST_F(GercekPencere, BaglantiProtokoluUctanUca)
 {
     std::string sonuc;
@@ -241,7 +216,6 @@ TEST_F(GercekPencere, YeniPencereIstegiTiklamaKuralinaUyar)
           w.document.write("<p id=o>Önizleme</p>");
           s.yazildi = w.document.getElementById("o") !== null;
           w.location.href = "https://kotu.example/onizlemeden";
-          setTimeout(function() { w.location.reload(); }, 100);
         }
         document.getElementById("disari").submit();
         setTimeout(function() {
@@ -272,13 +246,11 @@ TEST_F(GercekPencere, YeniPencereIstegiTiklamaKuralinaUyar)
     const auto j = nlohmann::json::parse(sonuc);
     EXPECT_EQ(j["onizleme"], true);
     EXPECT_EQ(j["yazildi"], true);
-    EXPECT_EQ(j["adres"], "tanzo-belge://sayfa/") << "the page itself stays";
-    EXPECT_EQ(j["onizlemeAdresi"], j["adres"]) << "the preview keeps what the page wrote, which takes the page's address";
-    // Asked: the preview's opening, the preview's own navigations, and the form's new window;
-    // its reload is refused before that, as it would load the program's document again.
+    EXPECT_EQ(j["adres"], "about:blank") << "the page itself stays";
+    EXPECT_EQ(j["onizlemeAdresi"], "about:blank") << "the preview shows only what the page made";
+    // Asked: the preview's opening, the preview's own navigations, and the form's new window.
     ASSERT_FALSE(istekler.empty());
     EXPECT_EQ(istekler.front(), "about:blank");
-    EXPECT_EQ(std::count(istekler.begin(), istekler.end(), j["adres"].get<std::string>()), 0);
     EXPECT_NE(std::find(istekler.begin(), istekler.end(), "https://kotu.example/onizlemeden"), istekler.end());
     EXPECT_EQ(istekler.back(), "https://kotu.example/form?");
 
