@@ -4,6 +4,7 @@
 #include "local/veri.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "tests/yardimci/kosullu_sayac.h"
 
 #include <gtest/gtest.h>
 
@@ -155,18 +156,7 @@ TEST_F(Kesinti, KosulluYazicilarBirbirininUstuneYazmaz)
 {
     ASSERT_TRUE(veriYaz("sayac", "0"));
     constexpr int kAdim = 200;
-    auto sayici = [] {
-        return cocukta([] {
-            for (int i = 0; i < kAdim; ++i) {
-                for (int deneme = 0;; ++deneme) {
-                    if (deneme == 10000) return 1;
-                    const std::string okunan = veriOku("sayac");
-                    if (veriYaz("sayac", std::to_string(std::stoi(okunan) + 1), metinOzeti(okunan))) break;
-                }
-            }
-            return 0;
-        });
-    };
+    auto sayici = [] { return cocukta([] { return test::kosulluSay(kAdim) ? 0 : 1; }); };
     const pid_t a = sayici();
     const pid_t b = sayici();
     EXPECT_EQ(cikisDurumu(a), 0);
