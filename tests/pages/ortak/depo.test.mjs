@@ -189,12 +189,14 @@ test("disaKaydet uses the host binding when the page has one at the call", async
   assert.equal(await TN.disaKaydet("a.csv", ""), "");
 });
 
-test("without the host, disaKaydet downloads a file that begins with the byte-order mark", async () => {
+test("without the host, disaKaydet downloads a file that begins with the byte-order mark", async (t) => {
+  t.mock.timers.enable({ apis: ["setTimeout"] });
   const bloblar = [];
+  const birakilan = [];
   const { TN, window } = ortakYukle({
     URL: {
       createObjectURL: (b) => (bloblar.push(b), "blob:x"),
-      revokeObjectURL: () => {},
+      revokeObjectURL: (adres) => birakilan.push(adres),
     },
   });
   assert.equal(await TN.disaKaydet("liste.csv", "Barkod;Ürün adı"), "liste.csv");
@@ -205,6 +207,11 @@ test("without the host, disaKaydet downloads a file that begins with the byte-or
   assert.equal(bloblar[0].type, "text/csv");
   const baytlar = Buffer.from(await bloblar[0].arrayBuffer());
   assert.deepEqual(baytlar, Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from("Barkod;Ürün adı")]));
+  // The address lives on for a minute, so a slow download is not cut off.
+  t.mock.timers.tick(59999);
+  assert.deepEqual(birakilan, []);
+  t.mock.timers.tick(1);
+  assert.deepEqual(birakilan, ["blob:x"]);
 });
 
 // The host computes the same fingerprints (tests/unit/veri_test.cpp holds the same table).

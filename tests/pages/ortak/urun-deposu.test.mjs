@@ -132,23 +132,35 @@ test("a stored list that reads as nothing: KUVIL writes nothing, BEMRA stores it
   assert.equal(await ilk.depo.degistir(() => void ilk.sayfa.liste.push(urun("y"))), true);
 });
 
-test("a delayed write that fails is tried once more, then reported; the change waits for the next store", async () => {
+// Moves the test's clock, then lets every answer that was waiting on it arrive.
+async function ilerlet(t, ms) {
+  t.mock.timers.tick(ms);
+  await new Promise((r) => setImmediate(r));
+}
+
+test("a delayed write that fails is tried once more, then reported; the change waits for the next store", async (t) => {
+  t.mock.timers.enable({ apis: ["setTimeout"] });
   const o = kur([urun("a")]);
   o.sayfa.liste = await o.depo.yukle();
   o.kabuk.yazma = false;
   o.sayfa.liste[0].raf = "R1";
   o.depo.kaydet();
-  await new Promise((r) => setTimeout(r, 500));
+  await ilerlet(t, 350);
   assert.deepEqual(o.bildirimler(), [], "the second try is still to come");
   o.kabuk.yazma = true;
-  await new Promise((r) => setTimeout(r, 400));
+  await ilerlet(t, 349);
+  assert.equal(o.kabuk.kayitli()[0].raf, "", "the second try waits as long as the first");
+  await ilerlet(t, 1);
   assert.equal(o.kabuk.kayitli()[0].raf, "R1", "stored by the second try");
   assert.deepEqual(o.bildirimler(), []);
 
   o.kabuk.yazma = false;
   o.sayfa.liste[0].raf = "R2";
   o.depo.kaydet();
-  await new Promise((r) => setTimeout(r, 1000));
+  await ilerlet(t, 350);
+  await ilerlet(t, 349);
+  assert.deepEqual(o.bildirimler(), []);
+  await ilerlet(t, 1);
   assert.deepEqual(o.bildirimler(), [["Ürün listesi kaydedilemedi; son değişiklikler saklanmadı.", "bld h"]]);
   assert.equal(o.sayfa.liste[0].raf, "R2", "kept in the page");
   o.kabuk.yazma = true;
