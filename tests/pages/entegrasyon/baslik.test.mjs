@@ -48,11 +48,14 @@ test('a title changed by a script is reported again', async () => {
 test('an embedded frame does not report its title', async () => {
   o.sayfaKoy('/cerceve', '<!doctype html><title>Reklam</title><p>çerçeve');
   o.sayfaKoy('/ana', '<!doctype html><title>Ana</title><iframe src="/cerceve"></iframe>');
-  await o.sayfaIle({}, async ({ sayfa, cagrilariBul }) => {
+  await o.sayfaIle({}, async ({ sayfa, cagriBekle }) => {
     await sayfa.goto(o.adres('uygulama.' + EV, '/ana'), { waitUntil: 'load' });
     // The frame ran the script too: it knows it is inside the program.
     assert.equal(await sayfa.frames()[1].evaluate(() => window.TANZO_MASAUSTU), true);
-    await sayfa.waitForTimeout(200);
-    assert.deepEqual(cagrilariBul('tnBaslik'), [['Ana']]);
+    // The frame's title changes first; once the top document's later change is reported, a
+    // report from the frame would have come before it.
+    await sayfa.frames()[1].evaluate(() => { document.title = 'Reklam 2'; });
+    await sayfa.evaluate(() => { document.title = 'Ana 2'; });
+    assert.deepEqual(await cagriBekle('tnBaslik', 2), [['Ana'], ['Ana 2']]);
   });
 });

@@ -105,7 +105,9 @@ test('with window.__msKabuk set, keys and Ctrl+wheel are the page\'s while links
     await sayfa.keyboard.down('Control');
     await sayfa.mouse.wheel(0, -100);
     await sayfa.keyboard.up('Control');
-    await sayfa.waitForTimeout(300);
+    // A title change after the keys: once it is reported, the keys' calls would have come too.
+    await sayfa.evaluate(() => { document.title = 'Bitti'; });
+    await cagriBekle('tnBaslik', 2);
     const kayit = await sayfa.evaluate(() => ({
       iptaller: window.__tuslar.filter(([, iptal]) => iptal),
       yazdirma: window.__yazdirma,
@@ -120,6 +122,6 @@ test('with window.__msKabuk set, keys and Ctrl+wheel are the page\'s while links
 
     await sayfa.click('#dis');
     assert.deepEqual(await cagriBekle('tnDisAc'), [['https://other.example/']]);
-    assert.deepEqual(cagrilariBul('tnBaslik'), [['Tuşlar']]);
+    assert.deepEqual(cagrilariBul('tnBaslik'), [['Tuşlar'], ['Bitti']]);
   });
 });
