@@ -83,7 +83,8 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
     assert.equal(await baskiSayisi(page), 2);
     const simdi = await page.evaluate(() => Date.now());
     await basildiCevapla(page, "Evet");
-    assert.deepEqual(await bildirimler(page), [["3 etiket yazdırmaya gönderildi.", "bld ok"]]);
+    // The answer arrives with the dialog's close event, a task after the click.
+    assert.deepEqual(await bekle(() => bildirimler(page), (b) => b.length > 0), [["3 etiket yazdırmaya gönderildi.", "bld ok"]]);
     await page.clock.runFor(400);
     const liste = await kayitli((l) => l.some((u) => u.basildi === simdi));
     assert.deepEqual(liste.map((u) => [u.ad, u.basildi]), [
@@ -102,7 +103,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
     await page.clock.runFor(60);
     assert.equal(await baskiSayisi(page), 3);
     await basildiCevapla(page, "Evet");
-    assert.equal(await kaynakSayisi(page, "Fiyatı değişenler"), "0 ürün");
+    assert.equal(await bekle(() => kaynakSayisi(page, "Fiyatı değişenler"), (n) => n === "0 ürün"), "0 ürün");
     assert.ok(await page.isHidden("#rozet-degisen"));
     assert.equal(await ozet(page), "0 ürün · 0 etiket · 0 sayfa", "the preview was rebuilt");
 

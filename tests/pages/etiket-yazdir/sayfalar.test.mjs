@@ -76,7 +76,7 @@ test("the four sources, their counts, and an empty source", async () => {
     urun({ ad: "Değişen indirimli", fiyat: 8, eski: 10, fiyatTarih: 9, basildi: 5 }),
     urun({ ad: "Sabit" }),
   ];
-  const { page, kapat } = await acikEkran(urunler);
+  const { page, kapat } = await acikEkran(urunler, { saat: true });
   try {
     const sayilar = () => page.$$eval(".y-kaynak small", (s) => s.map((x) => x.textContent));
     assert.deepEqual(await sayilar(), ["0 ürün", "2 ürün", "2 ürün", "4 ürün"]);
@@ -98,7 +98,7 @@ test("the four sources, their counts, and an empty source", async () => {
     await baskiyiYakala(page);
     await page.click("#y-yazdir");
     await page.waitForSelector("#bildirim .bld");
-    await page.waitForTimeout(300);
+    await page.clock.runFor(1000); // past the print dialog's delay
     assert.equal(await baskiSayisi(page), 0);
     assert.deepEqual(await bildirimler(page), [["Basılacak etiket yok.", "bld h"]]);
 
@@ -151,7 +151,8 @@ test("preview scale from the pane width, limited to 0.3–1.6, rebuilt after a r
     await kaynakSec(page, "Tümü");
     const beklenen = await page.evaluate((px) => (document.getElementById("y-onizleme").clientWidth - 44) / (210 * px), 3.78);
     assert.ok(beklenen > 0.3 && beklenen < 1.6);
-    assert.ok(Math.abs((await olcek(page)) - beklenen) < 0.005);
+    const genis = await bekle(() => olcek(page), (o) => Math.abs(o - beklenen) < 0.005);
+    assert.ok(Math.abs(genis - beklenen) < 0.005, `expected ${beklenen}, got ${genis}`);
 
     await page.setViewportSize({ width: 700, height: 900 });
     const dar = await bekle(() => olcek(page), (o) => Math.abs(o - 0.3) < 0.005);
@@ -159,7 +160,9 @@ test("preview scale from the pane width, limited to 0.3–1.6, rebuilt after a r
 
     await page.setViewportSize({ width: 1600, height: 900 });
     await sablonSec(page, "t-58x40");
-    assert.ok(Math.abs((await olcek(page)) - 1.6) < 0.005, "a thermal label is shown at most at 1.6");
+    // The resize's own rebuild follows a moment later; the scale must come out the same.
+    const termal = await bekle(() => olcek(page), (o) => Math.abs(o - 1.6) < 0.005);
+    assert.ok(Math.abs(termal - 1.6) < 0.005, "a thermal label is shown at most at 1.6, got " + termal);
 
     // Pages keep their size in mm whatever the scale, with 18 px between them.
     const kutular = await page.$$eval("#y-onizleme .sayfa", (s) => s.map((x) => [x.offsetWidth, x.offsetHeight]));

@@ -12,7 +12,7 @@ const YAPISTIRILAN = "<img src=x onerror=window.__xss=6> & <i>i</i>";
 test("hostile product text shows literally in table, dialogs, previews and notices", async () => {
   const o = await bemraAc({
     urunler: [urun({ id: ID, ad: AD, barkod: BARKOD, raf: KATEGORI, kategori: KATEGORI, fiyat: 80, eski: 100 })],
-  });
+  }, { saat: true });
   const { page } = o;
   try {
     const satir = page.locator("#urun-satirlari tr").first();
@@ -28,7 +28,7 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     );
     await page.selectOption("#filtre-kategori", KATEGORI);
     await page.fill("#ara", AD);
-    await page.waitForTimeout(250);
+    await page.clock.runFor(1000); // past the search delay
     assert.equal(await page.locator("#urun-satirlari tr[data-id]").count(), 1);
 
     await satir.locator(".duzenle").click();
@@ -62,7 +62,7 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     await kapaninca(page, "dlg-ice");
     await page.fill("#ara", "");
     await page.selectOption("#filtre-kategori", "");
-    await page.waitForTimeout(250);
+    await page.clock.runFor(1000); // past the search delay
     assert.equal(await page.locator('#urun-satirlari tr[data-id] td:nth-child(3) b').last().textContent(), YAPISTIRILAN);
 
     await page.locator("#urun-satirlari tr").first().locator(".duzenle").click();
