@@ -168,7 +168,8 @@
   // One label of template s for product u, filling a cell of the label size. Cut lines belong to
   // the preview only, so the caller says whether to draw them.
   function etiketCiz(u, s, ayar, kesimli) {
-    const indirimli = Boolean(ayar.gIndirim) && TN.indirimde(u);
+    // A discount that rounds below 1 % would read "İNDİRİM %0": the label shows it as a plain price.
+    const indirimli = Boolean(ayar.gIndirim) && TN.indirimde(u) && TN.indirimYuzdesi(u) >= 1;
     const eski = indirimli ? '<div class="etk-eski">' + TN.para(u.eski) + "</div>" : "";
     const serit = indirimli
       ? '<div class="etk-serit"><span class="etk-rozet">İNDİRİM %' + TN.indirimYuzdesi(u) + "</span></div>"

@@ -26,17 +26,26 @@
     }
   }
 
+  // A price change of a product on discount moves its old (list) price by the same rule, so the
+  // discount keeps its meaning; one that reaches the old price ends the discount.
+  function ikisine(u, p, e, kural) {
+    const fiyat = kural(p);
+    if (!TN.indirimde(u)) return { fiyat, eski: e };
+    const eski = kural(e);
+    return { fiyat, eski: eski > fiyat ? eski : 0 };
+  }
+
   // New price and old price of one product.
   function hesapla(u, tur, d, mod) {
     const p = TN.sayi(u.fiyat);
     const e = TN.sayi(u.eski);
     switch (tur) {
       case "yuzde":
-        return { fiyat: yuvarla(p * (1 + d / 100), mod), eski: e };
+        return ikisine(u, p, e, (x) => yuvarla(x * (1 + d / 100), mod));
       case "yuzdeAz":
-        return { fiyat: yuvarla(p * (1 - d / 100), mod), eski: e };
+        return ikisine(u, p, e, (x) => yuvarla(x * (1 - d / 100), mod));
       case "tutar":
-        return { fiyat: yuvarla(p + d, mod), eski: e };
+        return ikisine(u, p, e, (x) => yuvarla(x + d, mod));
       case "indirim": {
         const liste = e > p ? e : p;
         return { fiyat: yuvarla(liste * (1 - d / 100), mod), eski: liste };
@@ -57,11 +66,21 @@
     return (u) => hesapla(u, tur, d, mod);
   }
 
+  // What the change does to the discounts among the selected products, in words.
+  function indirimNotu(secili, yeniFiyat) {
+    if (islem.value === "indirim" || islem.value === "indirimBitir") return "";
+    const indirimli = secili.filter(TN.indirimde);
+    if (!indirimli.length) return "";
+    const bitecek = indirimli.filter((u) => yeniFiyat(u).eski === 0).length;
+    const bitis = bitecek ? `; ${bitecek} üründe yeni fiyat eski fiyata ulaştığı için indirim bitecek` : "";
+    return ` ${indirimli.length} indirimli ürünün eski fiyatı da aynı kuralla değişecek${bitis}.`;
+  }
+
   function onizle() {
     deger.disabled = islem.value === "indirimBitir";
     const secili = seciliUrunler();
     const yeniFiyat = hesaplayici();
-    el("t-sayi").innerHTML = `<b>${secili.length}</b> seçili ürünün fiyatı değişecek.`;
+    el("t-sayi").innerHTML = `<b>${secili.length}</b> seçili ürünün fiyatı değişecek.` + TN.esc(indirimNotu(secili, yeniFiyat));
     const satirlar = secili.slice(0, ONIZLEME_SATIRI).map((u) => {
       const yeni = yeniFiyat(u);
       const eski = yeni.eski > yeni.fiyat ? ` (eski ${TN.para(yeni.eski)})` : "";

@@ -3,18 +3,9 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { bemraAc, urun, sayac, sec, bildirimler } from "./yardimci.mjs";
 
-test("bulk price changes with every rounding mode and operation", async () => {
-  const yuvarlamalar = [["", 13.75], ["0.5", 14], ["1", 14], ["0.9", 13.9], ["0.99", 13.99]];
-  const o = await bemraAc({
-    urunler: [
-      ...yuvarlamalar.map((_, i) => urun({ ad: "y" + i, fiyat: 12.5 })),
-      urun({ ad: "liste", fiyat: 100 }),
-      urun({ ad: "ucuz eski", fiyat: 20, eski: 10 }),
-      urun({ ad: "bedava", fiyat: 5 }),
-      urun({ ad: "tutar", fiyat: 9.99 }),
-    ],
-  });
-  const { page } = o;
+// The dialog driven as a user would: the rounding setting, the selection, the operation and
+// its value; answers the preview, the count line and the notice once the store took the change.
+function topluAraclari(page) {
   const fiyatlar = async (id) => page.evaluate((id) => {
     const u = BEMRA.urunler.find((x) => x.id === id);
     return [u.fiyat, u.eski, u.fiyatTarih > 1000];
@@ -38,6 +29,23 @@ test("bulk price changes with every rounding mode and operation", async () => {
     assert.equal(await sayac(page, "say-secili"), idler.length, "the selection stays");
     return { onizleme, sayi, bildirim: (await bildirimler(page)).at(-1).metin };
   }
+
+  return { fiyatlar, uygula };
+}
+
+test("bulk price changes with every rounding mode and operation", async () => {
+  const yuvarlamalar = [["", 13.75], ["0.5", 14], ["1", 14], ["0.9", 13.9], ["0.99", 13.99]];
+  const o = await bemraAc({
+    urunler: [
+      ...yuvarlamalar.map((_, i) => urun({ ad: "y" + i, fiyat: 12.5 })),
+      urun({ ad: "liste", fiyat: 100 }),
+      urun({ ad: "ucuz eski", fiyat: 20, eski: 10 }),
+      urun({ ad: "bedava", fiyat: 5 }),
+      urun({ ad: "tutar", fiyat: 9.99 }),
+    ],
+  });
+  const { page } = o;
+  const { fiyatlar, uygula } = topluAraclari(page);
 
   try {
     assert.equal(await page.isDisabled("#btn-toplu"), true);
@@ -88,6 +96,43 @@ test("bulk price changes with every rounding mode and operation", async () => {
 
     const kayitli = await o.kayitli((l) => l.find((u) => u.id === "tutar").fiyat === 12.49);
     assert.deepEqual(kayitli.map((u) => u.fiyat), [13.75, 14, 14, 13.9, 13.99, 100, 20, 5, 12.49]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("a price change of discounted products moves their old price alike, and labels never show under 1 %", async () => {
+  const ADLAR = ["indirimli", "az indirimli", "düz"];
+  const o = await bemraAc({
+    urunler: [urun({ ad: ADLAR[0], fiyat: 80, eski: 100 }), urun({ ad: ADLAR[1], fiyat: 99.6, eski: 100 }), urun({ ad: ADLAR[2], fiyat: 50 })],
+  });
+  const { page } = o;
+  const { fiyatlar, uygula } = topluAraclari(page);
+  try {
+    // [operation, value, rounding, expected [price, old price] of the three, count line]
+    const satirlar = [
+      ["yuzde", "10", "", [[88, 110], [109.56, 110], [55, 0]],
+        "3 seçili ürünün fiyatı değişecek. 2 indirimli ürünün eski fiyatı da aynı kuralla değişecek."],
+      ["tutar", "-8", "", [[80, 102], [101.56, 102], [47, 0]],
+        "3 seçili ürünün fiyatı değişecek. 2 indirimli ürünün eski fiyatı da aynı kuralla değişecek."],
+      ["yuzdeAz", "0", "1", [[80, 102], [102, 0], [47, 0]],
+        "3 seçili ürünün fiyatı değişecek. 2 indirimli ürünün eski fiyatı da aynı kuralla değişecek; 1 üründe yeni fiyat eski fiyata ulaştığı için indirim bitecek."],
+    ];
+    for (const [islem, deger, yuv, beklenen, sayiSatiri] of satirlar) {
+      const { sayi } = await uygula(ADLAR, islem, deger, yuv);
+      assert.equal(sayi, sayiSatiri, islem);
+      const sonuc = [];
+      for (const ad of ADLAR) sonuc.push((await fiyatlar(ad)).slice(0, 2));
+      assert.deepEqual(sonuc, beklenen, `${islem} ${deger} "${yuv}"`);
+    }
+    // 99,60 under 100,00 rounds to a discount of 0 %: the label draws a plain price.
+    const etiket = (u) => page.evaluate((u) => {
+      const kutu = document.createElement("div");
+      kutu.innerHTML = BEMRA.etiketCiz(u, BEMRA.sablonBul("a4-3x8"), { ...BEMRA.ayar, gIndirim: true }, false);
+      return [kutu.querySelector(".etk-serit")?.textContent ?? null, kutu.querySelector(".etk-eski")?.textContent ?? null];
+    }, u);
+    assert.deepEqual(await etiket({ ad: "a", fiyat: 99.6, eski: 100 }), [null, null]);
+    assert.deepEqual(await etiket({ ad: "a", fiyat: 99, eski: 100 }), ["İNDİRİM %1", "₺100,00"]);
   } finally {
     await o.kapat();
   }
