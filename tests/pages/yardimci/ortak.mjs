@@ -122,6 +122,15 @@ function olayHedefi(hedef) {
   };
 }
 
+// Mutation testing (tools/mutasyon) names the planted fault to switch on in an environment
+// variable that the instrumented sources read from their realm's `process`. A vm context has no
+// `process`, so a context that runs page sources is given exactly those variables, and only
+// while a mutant is chosen: otherwise the pages meet no `process` at all, as in a browser.
+export function mutantSecimi() {
+  const env = Object.fromEntries(Object.entries(process.env).filter(([ad]) => ad.startsWith("__STRYKER_")));
+  return Object.keys(env).length ? { process: { env } } : {};
+}
+
 // ekWindow: members added to (or replacing) the minimal window before the
 // library runs, such as host bindings or a document of the test's own.
 export function ortakYukle(ekWindow = {}) {
@@ -138,6 +147,7 @@ export function ortakYukle(ekWindow = {}) {
     URL,
     TextDecoder,
     TextEncoder,
+    ...mutantSecimi(),
   };
   olayHedefi(window);
   Object.assign(window, ekWindow);
