@@ -95,6 +95,10 @@ describe("one label", () => {
       ["a4-3x8", "TNZ-2024-A7B", 3 * nokta.a4, 185, "alt"],
       ["t-40x30", "5901234123457", 2 * nokta.termal, 113, "alt"],
       ["t-40x30", "TNZ-2024-A7B", null, null, "yazi"],
+      // Room for more than the narrowest module: the widest of whole dots that fits is taken.
+      ["t-100x50", "96385074", 3 * nokta.termal, 85, "yan"],
+      ["t-100x50", "5901234123457", 2 * nokta.termal, 113, "yan"],
+      ["a4-2x5", "TNZ-7", 4 * nokta.a4, 108, "yan"],
     ];
     for (const [sablon, barkod, modul, moduller, yer] of tablo) {
       const ad = `${sablon} ${barkod}`;

@@ -1,0 +1,92 @@
+// The drawing of one label in Node: which module width a barcode gets and where it goes, which
+// parts a label has room for. The Chromium tests in etiket.test.mjs measure the drawn result.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { describe, test } from "node:test";
+import vm from "node:vm";
+import { ortakYukle } from "../yardimci/ortak.mjs";
+
+const { window } = ortakYukle({ BEMRA: { ayar: {} } });
+vm.runInContext(readFileSync(new URL("../../../pages/label/sablon.js", import.meta.url), "utf8"), window, { filename: "sablon.js" });
+const { BEMRA } = window;
+
+const AYAR = { gBarkod: true, gBirim: true, gIndirim: true, bosluk: 2 };
+const urun = (ek) => ({ barkod: "", ad: "Çay", fiyat: 5, eski: 0, birim: "adet", miktar: 0, ...ek });
+const ciz = (u, sablon, ayar = {}) => BEMRA.etiketCiz(u, BEMRA.sablonBul(sablon), { ...AYAR, ...ayar }, false);
+
+// Where the barcode went and how wide it is drawn, in mm.
+function barkod(html) {
+  const m = html.match(/<div class="etk-bk( etk-bk-yazi)?"(?: style="width:([\d.]+)mm)?/);
+  if (!m) return null;
+  if (m[1]) return "yazi";
+  const yanda = /<div class="etk-sag"[^>]*>(<div class="etk-eski">[^<]*<\/div>)?<div class="etk-bk/.test(html);
+  return { en: Number(m[2]), yer: html.includes('class="etk etk-raf') ? "raf" : yanda ? "yan" : "alt" };
+}
+
+describe("label drawing", () => {
+  test("a barcode gets the widest module of whole dots that its share allows, never less than a scanner reads", () => {
+    const nokta = { 300: 25.4 / 300, 203: 25.4 / 203 };
+    // template, code, dots per module, modules, where
+    const tablo = [
+      ["a4-3x8", "96385074", 5, 85, "yan"],
+      ["a4-2x5", "5901234123457", 5, 113, "yan"],
+      ["a4-3x8", "5901234123457", 5, 113, "alt"],
+      ["a4-3x8", "TNZ-2024-A7B", 3, 185, "alt"],
+      ["t-58x40", "5901234123457", 2, 113, "yan"],
+      ["t-40x30", "5901234123457", 2, 113, "alt"],
+      ["t-100x50", "96385074", 3, 85, "yan"],
+      ["t-100x50", "5901234123457", 2, 113, "yan"],
+      ["a4-2x5", "TNZ-7", 4, 108, "yan"],
+      ["a4-3x7", "TNZ-7", 3, 108, "yan"],
+      ["a4-raf", "96385074", 6, 85, "raf"],
+      ["a4-raf", "TNZ-7", 5, 108, "raf"],
+    ];
+    for (const [sablon, kod, k, moduller, yer] of tablo) {
+      const dpi = BEMRA.sablonBul(sablon).dpi;
+      const b = barkod(ciz(urun({ barkod: kod }), sablon));
+      assert.equal(b?.yer, yer, `${sablon} ${kod}`);
+      assert.ok(Math.abs(b.en - k * nokta[dpi] * moduller) < 1e-3, `${sablon} ${kod}: ${b.en} mm`);
+    }
+  });
+
+  test("a code too wide for the label is written out; no code or no barcode setting draws none", () => {
+    const tablo = [
+      ["t-40x30", urun({ barkod: "TNZ-2024-A7B" }), {}, "yazi", true],
+      ["a4-raf", urun({ barkod: "TNZ-2024-A7B-UZUN-KOD" }), {}, "yazi", true],
+      ["a4-3x8", urun({ barkod: "5901234123457" }), { gBarkod: false }, null, false],
+      ["a4-3x8", urun({ barkod: "" }), {}, null, false],
+      ["a4-3x8", urun({ barkod: "Çay" }), {}, null, false],
+    ];
+    for (const [sablon, u, ayar, beklenen, sigmaz] of tablo) {
+      assert.equal(barkod(ciz(u, sablon, ayar)), beklenen, `${sablon} ${u.barkod}`);
+      window.BEMRA.ayar = { ...AYAR, ...ayar, sablon };
+      assert.equal(BEMRA.barkodSigmiyor(u), sigmaz, `${sablon} ${u.barkod}`);
+    }
+  });
+
+  test("discounts, unit prices and footers appear where the label has room for them", () => {
+    const indirimli = urun({ fiyat: 80, eski: 100, birim: "g", miktar: 500, raf: "A3" });
+    const html = ciz(indirimli, "a4-2x5", { gRaf: true });
+    assert.match(html, /etk-indirimli/);
+    assert.match(html, /İNDİRİM %20/);
+    assert.match(html, /<div class="etk-eski">₺100,00<\/div>/);
+    assert.match(html, /<div class="etk-birim">₺160,00 \/ kg<\/div>/);
+    assert.match(html, /<span>Raf A3<\/span>/);
+    // A label lower than 28 mm has no room for a footer; a shelf strip never has one.
+    const alcak = { ...BEMRA.sablonBul("a4-4x10"), boy: 27.9 };
+    assert.doesNotMatch(BEMRA.etiketCiz(indirimli, alcak, { ...AYAR, gRaf: true }, false), /etk-alt/);
+    assert.match(BEMRA.etiketCiz(indirimli, { ...alcak, boy: 28 }, { ...AYAR, gRaf: true }, false), /etk-alt/);
+    assert.doesNotMatch(ciz(indirimli, "a4-raf", { gRaf: true }), /etk-alt/);
+    assert.doesNotMatch(ciz(indirimli, "a4-2x5", { gIndirim: false }), /etk-eski|İNDİRİM/);
+    assert.doesNotMatch(ciz(indirimli, "a4-2x5", { gBirim: false }), /etk-birim/);
+  });
+
+  test("a price too wide for its column is drawn smaller; the label is as large as its template", () => {
+    const boyut = (html) => Number(html.match(/class="etk-fiyat" style="font-size:([\d.]+)mm"/)?.[1] ?? 0);
+    assert.equal(boyut(ciz(urun({ fiyat: 5 }), "a4-3x8")), 0);
+    const buyuk = boyut(ciz(urun({ fiyat: 1234567.5 }), "a4-3x8"));
+    assert.ok(buyuk > 0 && buyuk < 0.3 * 37.125, String(buyuk));
+    assert.match(ciz(urun({}), "t-58x40"), /^<div class="etk etk-standart" style="width:58mm;height:40mm;--h:40mm;--m:2mm;/);
+    assert.match(ciz(urun({}), "yok", { bosluk: 9, renk: "red" }), /width:70mm;height:37.125mm;--h:37.125mm;--m:6mm;--renk:#e11d2e/);
+  });
+});
