@@ -113,15 +113,22 @@ std::optional<Hata> atomikYaz(const std::string& yol, std::string_view icerik)
     return std::nullopt;
 }
 
-bool yolSil(const std::string& yol)
+bool birSaniyeDene(const std::function<bool()>& dene)
 {
     for (int deneme = 0;; ++deneme) {
-        std::error_code neden;
-        fs::remove_all(fsYol(yol), neden);
-        if (!fs::exists(fsYol(yol), neden)) return true;
+        if (dene()) return true;
         if (deneme == 10) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+bool yolSil(const std::string& yol)
+{
+    return birSaniyeDene([&] {
+        std::error_code neden;
+        fs::remove_all(fsYol(yol), neden);
+        return !fs::exists(fsYol(yol), neden);
+    });
 }
 
 }  // namespace tanzo

@@ -4,6 +4,7 @@
 #include "cekirdek/hata.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +44,7 @@ std::optional<Hata> atomikYaz(const std::string& yol, std::string_view icerik);
 // A file just written may be held open for a moment by another program (a virus
 // scanner, the shell's indexer), so a refused removal is tried again for about a second.
 bool yolSil(const std::string& yol);
+// How yolSil tries again: `dene` up to eleven times, 100 ms apart, until it gives true.
+bool birSaniyeDene(const std::function<bool()>& dene);
 
 }  // namespace tanzo

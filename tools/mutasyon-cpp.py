@@ -10,6 +10,7 @@ the copy it keeps beside the build.
   tools/mutasyon-cpp.py [--tohum N] [--oran P] bolum...     bolum: yerel dosya adres
 """
 import argparse
+import json
 import os
 import random
 import re
@@ -26,9 +27,9 @@ HEDEF = "birim_testleri"
 
 # The sources of each folder and the unit tests that speak for them (a GoogleTest filter).
 BOLUMLER = {
-    "yerel": (["local/veri.cpp"], "Veri*"),
-    "dosya": (["platform/dosya.cpp"], "Dosya*"),
-    "adres": (["window/adres.cpp"], "PencereKurallari*:Utf8*"),
+    "yerel": (["local/veri.cpp"], "Depo*:MetinOzeti*:DisaAktarimAdi*"),
+    "dosya": (["platform/dosya.cpp"], "Dosya*:Depo*:Klasorler*"),
+    "adres": (["window/adres.cpp"], "DisAdres*:YeniPencere*:Utf8Onar*"),
 }
 
 # (pattern, replacement) over the code of one line, strings and comments masked out. Spaces
@@ -102,7 +103,21 @@ def derle():
 
 
 def testler(suzgec, sure):
-    return calis([os.path.join(DERLEME, "tests", HEDEF), "--gtest_filter=" + suzgec], sure)
+    """None when the tests pass; else the tests that failed ("time-out" or "crash" when unknown)."""
+    rapor = os.path.join(DERLEME, "mutasyon-test.json")
+    if os.path.exists(rapor):
+        os.remove(rapor)
+    kod = calis([os.path.join(DERLEME, "tests", HEDEF), "--gtest_filter=" + suzgec, "--gtest_output=json:" + rapor], sure)
+    if kod == 0:
+        return None
+    if kod is None:
+        return ["time-out"]
+    try:
+        with open(rapor, encoding="utf-8") as f:
+            kume = json.load(f)["testsuites"]
+        return [f"{k['name']}.{t['name']}" for k in kume for t in k["testsuite"] if t.get("failures")] or ["crash"]
+    except (OSError, ValueError, KeyError):
+        return ["crash"]
 
 
 def geri_koy_yarim_kalani():
@@ -131,7 +146,7 @@ def bolum_calistir(ad, r, oran):
     if not derle():
         return f"{ad}: the unit tests do not build without a planted fault", 0, 0
     basla = time.monotonic()
-    if testler(suzgec, 600) != 0:
+    if testler(suzgec, 600) is not None:
         return f"{ad}: the tests fail without a planted fault", 0, 0
     # A planted fault that loops is stopped at ten times the clean run, at least 20 s.
     sure = max(20, 10 * (time.monotonic() - basla))
@@ -153,13 +168,13 @@ def bolum_calistir(ad, r, oran):
                 if not derle():
                     derlenmeyen += 1
                     sonuc = "does not build"
-                elif testler(suzgec, sure) == 0:
+                elif (yakalayan := testler(suzgec, sure)) is None:
                     kacan += 1
                     sonuc = "SURVIVED"
                     kacanlar.append(f"  {kaynak}:{no + 1}:{bas + 1} {satir.strip()}  →  {degisik.strip()}")
                 else:
                     yakalanan += 1
-                    sonuc = "caught"
+                    sonuc = "caught by " + " ".join(yakalayan)
                 print(f"[{ad} {i}/{len(secilen)}] {kaynak}:{no + 1}:{bas + 1} {sonuc}", flush=True)
         finally:
             shutil.copyfile(yedek, yol)

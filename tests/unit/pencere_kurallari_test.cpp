@@ -129,6 +129,16 @@ TEST(DisAdres, NormalBicimdeYaDaHicAcilmaz)
     for (const Durum& d : durumlar) EXPECT_EQ(disAdres(d.girdi), d.acilan) << d.girdi;
 }
 
+TEST(DisAdres, GenisBoslukluSunucuAcilmaz)
+{
+    // Every white space or control beyond ASCII that browsers refuse in a host, not only U+00A0:
+    // U+0080, U+0085, U+00A0, U+1680, U+2000, U+2005, U+200A, U+2028, U+2029, U+202F, U+205F, U+3000, U+FFFD.
+    for (const char* bosluk : {"\xC2\x80", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x85",
+                               "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+                               "\xE3\x80\x80", "\xEF\xBF\xBD"})
+        EXPECT_EQ(disAdres("http://a" + std::string(bosluk) + "b/"), std::nullopt) << bosluk;
+}
+
 TEST(YeniPencere, TiklamaKuraliIleAyniYereGider)
 {
     using enum YeniPencere;
