@@ -187,3 +187,12 @@ test("a product deleted here that the other program changed stays, and the page 
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { fiyat: 20, fiyatTarih: 5000 })]);
   assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
 });
+
+test("a product changed here that the other program deleted stays, and the page says so", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.baskasiYazar([urun("b")]);
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R9")), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R9" }), urun("b")]);
+  assert.deepEqual(o.bildirimler(), [["“A” diğer programda silinmişti; değişikliğiniz korundu.", "bld"]]);
+});
