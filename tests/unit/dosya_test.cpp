@@ -18,9 +18,9 @@ protected:
         const auto ad = testing::UnitTest::GetInstance()->current_test_info()->name();
         kok_ = fs::temp_directory_path() / ("tanzo-dosya-" + std::string(ad));
         fs::remove_all(kok_);
-        fs::create_directories(kok_ / "klasör" / "iç");
+        fs::create_directories(kok_ / fsYol("klasör/iç"));
         std::ofstream(kok_ / "dosya.txt") << "x";
-        std::ofstream(kok_ / "klasör" / "iç" / "derin.txt") << "y";
+        std::ofstream(kok_ / fsYol("klasör/iç/derin.txt")) << "y";
     }
     void TearDown() override { fs::remove_all(kok_); }
 
