@@ -196,3 +196,23 @@ test("a product changed here that the other program deleted stays, and the page 
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R9" }), urun("b")]);
   assert.deepEqual(o.bildirimler(), [["“A” diğer programda silinmişti; değişikliğiniz korundu.", "bld"]]);
 });
+
+test("a refused change is taken back whole, whatever it did to the list, and the page is given the list again", async () => {
+  const degisiklikler = {
+    "removed in place": (liste) => void liste.splice(0, 1),
+    "list replaced": (liste, sayfa) => void (sayfa.liste = []),
+    "added": (liste) => void liste.push(urun("c")),
+    "field changed": (liste) => void (liste[1].ad = "YENİ"),
+  };
+  for (const [ad, degistir] of Object.entries(degisiklikler)) {
+    const o = kur([urun("a"), urun("b")]);
+    o.sayfa.liste = await o.depo.yukle();
+    const onceki = o.sayfa.liste.slice();
+    const koyulan = o.sayfa.koyulan;
+    o.kabuk.yazma = false;
+    assert.equal(await o.depo.degistir(() => degistir(o.sayfa.liste, o.sayfa)), false, ad);
+    assert.deepEqual(yerli(o.sayfa.liste), [urun("a"), urun("b")], ad);
+    assert.ok(o.sayfa.liste.every((u, i) => u === onceki[i]), `${ad}: the page keeps its objects`);
+    assert.ok(o.sayfa.koyulan > koyulan, `${ad}: the page redraws`);
+  }
+});
