@@ -91,6 +91,18 @@ const tablo = [
     beklenen: { a: null, b: null },
   },
   {
+    ad: "a price changed on one side only is taken whatever its date",
+    kuvil: { a: { fiyat: 12, fiyatTarih: 900 } },
+    bemra: { a: { adet: 2 } },
+    beklenen: { a: { fiyat: 12, fiyatTarih: 900, adet: 2 } },
+  },
+  {
+    ad: "BEMRA deletes a product and adds a new one with its barcode: the new one keeps its own id",
+    kuvil: {},
+    bemra: { a: null, "+": [urun("b3", { barkod: "869a", ad: "Yeni a" })] },
+    beklenen: { a: null, "+": [urun("b3", { barkod: "869a", ad: "Yeni a" })] },
+  },
+  {
     ad: "deletions and additions on both sides",
     kuvil: { a: null, "+": [urun("k2", { barkod: "" })] },
     bemra: { c: null, "+": [urun("b2", { barkod: "" })] },
@@ -128,6 +140,9 @@ test("merge: where both changed one field the merging page keeps its value; an u
   assert.deepEqual(yerli(sonuc.liste[0]), { ...TABAN[0], raf: "Ben", ad: "O adı" });
   // This page's objects are kept, updated in place: dialogs may hold them.
   assert.equal(sonuc.liste[0], benim[0]);
+  // Two price changes of one date: the merging page's price too.
+  const ayniTarih = TN.urunBirlestir(duzenle({ a: { fiyat: 11, fiyatTarih: 3000 } }), duzenle({ a: { fiyat: 12, fiyatTarih: 3000 } }), kopya(TABAN));
+  assert.equal(ayniTarih.liste[0].fiyat, 11);
   const bos = TN.urunBirlestir(duzenle({ a: { raf: "Ben" } }), kopya(TABAN), kopya(TABAN));
   assert.equal(bos.disaridan, false);
 });
@@ -139,6 +154,14 @@ test("merge: the other side's new products keep their place next to their stored
   assert.deepEqual(yerli(sonuc.liste.map((u) => u.id)), ["c", "b", "a", "y"]);
   const basta = TN.urunBirlestir(kopya(TABAN), [yeni, ...kopya(TABAN)], kopya(TABAN));
   assert.deepEqual(yerli(basta.liste.map((u) => u.id)), ["y", "a", "b", "c"]);
+});
+
+test("merge: of two new products here with the barcode of one new product there, only one takes its id", () => {
+  const onun = urun("k1", { barkod: "8691234567892" });
+  const benim = [...kopya(TABAN), urun("b1", { barkod: "8691234567892" }), urun("b2", { barkod: "8691234567892", ad: "İkinci" })];
+  const sonuc = TN.urunBirlestir(benim, [...kopya(TABAN), onun], kopya(TABAN));
+  assert.deepEqual(yerli(sonuc.liste.slice(3).map((u) => [u.id, u.ad])), [["k1", "Ürün b1"], ["b2", "İkinci"]]);
+  assert.deepEqual(yerli([...sonuc.kimlikler]), [["b1", "k1"]]);
 });
 
 test("stored records without an id, or with a repeated one, get the same ids in both programs", () => {
