@@ -81,6 +81,29 @@ describe("label drawing", () => {
     assert.doesNotMatch(ciz(indirimli, "a4-2x5", { gBirim: false }), /etk-birim/);
   });
 
+  test("the parts of a label in their order: markup that the label's style sheet lays out", () => {
+    // Tags with their classes, "#" for a text, the barcode drawing as one <svg/>.
+    const iskelet = (html) => html.replace(/<svg[^]*?<\/svg>/g, "<svg/>").split(/(<[^>]+>)/).filter(Boolean)
+      .map((p) => (p.startsWith("<") ? p.replace(/ style="[^"]*"/, "") : "#")).join("");
+    const u = urun({ barkod: "96385074", fiyat: 80, eski: 100, birim: "g", miktar: 500, raf: "A3" });
+    const ayar = { gRaf: true, gCer: true };
+    const tablo = [
+      [ciz(u, "a4-2x5", ayar), '<div class="etk etk-standart etk-indirimli"><div class="etk-serit"><span class="etk-rozet">#</span></div>' +
+        '<div class="etk-ad">#</div><div class="etk-satir"><div class="etk-sol"><div class="etk-fiyat">#<span class="etk-kurus">#</span></div>' +
+        '<div class="etk-birim">#</div></div><div class="etk-sag"><div class="etk-eski">#</div><div class="etk-bk"><svg/></div></div></div>' +
+        '<div class="etk-alt"><span>#</span></div></div>'],
+      [BEMRA.etiketCiz(u, BEMRA.sablonBul("a4-3x8"), { ...AYAR, gCer: true, gIndirim: false, gBirim: false }, true), '<div class="etk etk-standart"><div class="etk-ad">#</div><div class="etk-satir"><div class="etk-sol">' +
+        '<div class="etk-fiyat">#<span class="etk-kurus">#</span></div></div><div class="etk-sag"><div class="etk-bk"><svg/></div></div></div>' +
+        '<div class="etk-kesim"></div></div>'],
+      [ciz(urun({ barkod: "5901234123457" }), "a4-3x8", ayar), '<div class="etk etk-standart"><div class="etk-ad">#</div><div class="etk-satir">' +
+        '<div class="etk-sol"><div class="etk-fiyat">#<span class="etk-kurus">#</span></div></div></div><div class="etk-bk"><svg/></div></div>'],
+      [ciz({ ...u, eski: 0, barkod: "TNZ-2024-A7B-UZUN-KOD" }, "a4-raf", ayar), '<div class="etk etk-raf"><div class="etk-govde"><div class="etk-ad">#</div>' +
+        '<div class="etk-bk etk-bk-yazi">#</div></div><div class="etk-fiyatlar"><div class="etk-eski"></div><div class="etk-fiyat">#' +
+        '<span class="etk-kurus">#</span></div><div class="etk-birim">#</div></div></div>'],
+    ];
+    for (const [html, beklenen] of tablo) assert.equal(iskelet(html), beklenen);
+  });
+
   test("a price too wide for its column is drawn smaller; the label is as large as its template", () => {
     const boyut = (html) => Number(html.match(/class="etk-fiyat" style="font-size:([\d.]+)mm"/)?.[1] ?? 0);
     assert.equal(boyut(ciz(urun({ fiyat: 5 }), "a4-3x8")), 0);
