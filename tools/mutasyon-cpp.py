@@ -83,6 +83,9 @@ def mutantlar(kaynak):
         kod = kod_kismi(satir)
         for desen, yerine in DEGISIKLIKLER:
             for m in re.finditer(desen, kod):
+                # A text joined to a string literal would only stop the build.
+                if m.group() == "+" and '"' in (kod[:m.start()].rstrip()[-1:] + kod[m.end():].lstrip()[:1]):
+                    continue
                 bulunan.append((no, m.start(), m.end(), yerine))
         for m in SAYI.finditer(kod):
             deger = int(m.group(1), 16 if m.group(1).startswith("0x") else 10)

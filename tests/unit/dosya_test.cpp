@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
+#include <utility>
 
 namespace tanzo {
 namespace {
@@ -74,6 +77,29 @@ TEST_F(Dosya, ReddedilenAdimiBirSaniyeDener)
     int deneme = 0;
     EXPECT_FALSE(birSaniyeDene([&] { return ++deneme > 11; }));
     EXPECT_EQ(deneme, 11);
+}
+
+// What the user reads: the common causes as short Turkish naming the file, then the system's text.
+TEST(DosyaHatasi, NedenlerinKullaniciMetni)
+{
+    using std::errc;
+    const std::pair<errc, std::string> tablo[] = {
+        {errc::permission_denied, "Erişim engellendi (dosya açık olabilir): "},
+        {errc::operation_not_permitted, "Erişim engellendi (dosya açık olabilir): "},
+        {errc::read_only_file_system, "Erişim engellendi (dosya açık olabilir): "},
+        {errc::device_or_resource_busy, "Dosya kullanımda: "},
+        {errc::text_file_busy, "Dosya kullanımda: "},
+        {errc::no_space_on_device, "Diskte yer kalmadı: "},
+        {errc::no_such_file_or_directory, "Bulunamadı: "},
+    };
+    for (const auto& [neden, onEk] : tablo) {
+        const auto kod = std::make_error_code(neden);
+        EXPECT_EQ(dosyaHatasi("write", "C:/veri/urunler.json", kod).metin,
+                  onEk + "C:/veri/urunler.json (write C:/veri/urunler.json: " + kod.message() + ")")
+            << kod.message();
+    }
+    const auto baska = std::make_error_code(errc::invalid_argument);
+    EXPECT_EQ(dosyaHatasi("rename a", "b", baska).metin, "rename a b: " + baska.message());
 }
 
 }  // namespace
