@@ -79,6 +79,7 @@ int main()
     for (const auto [mib, tekrar] : {std::pair{1.0, 41}, std::pair{40.0, 9}}) {
         std::string metin(static_cast<std::size_t>(mib * 1024 * 1024), 'x');
         for (std::size_t i = 0; i < metin.size(); i += 97) metin[i] = static_cast<char>('a' + i % 26);
+        metin.front() = metin.back() = '"';  // a JSON text, as the pages store
         veriYaz("olcum", metin);
         tabanYaz(taban, metin);
         karsilastir("veriYaz", mib, tekrar, [&] { veriYaz("olcum", metin); }, [&] { tabanYaz(taban, metin); });

@@ -1,11 +1,12 @@
 #include "local/veri.h"
+#include "local/kusaklar.h"
+#include "local/veri_metni.h"
 
 #include "cekirdek/harf.h"
 #include "cekirdek/klasor.h"
 #include "platform/dosya.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
-#include "cekirdek/utf8.h"
 #include "window/kurallar.h"
 
 #include <chrono>
@@ -19,13 +20,6 @@ namespace tanzo {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The text as a page received it: answers reach pages with bad bytes repaired.
-std::string sayfaninGordugu(std::string metin)
-{
-    utf8Onar(metin);
-    return metin;
-}
 
 const std::regex kVeriAdiDeseni("^[a-z0-9-]{1,40}$");
 
@@ -70,23 +64,48 @@ void artiklariSil(const std::string& yol)
     }
 }
 
-// Keeps the current text as the backup without moving the data-set file away,
-// so the data-set file is in place at every moment of a write.
-void yedekle(const std::string& yol)
+enum class Hal { yok, iyi, bozuk };
+
+struct Dosyadaki {
+    Hal hal;
+    std::string metin;  // the text as pages take it, when good
+};
+
+// What the data-set file holds now. A file that cannot be read (a folder,
+// no permission) counts as damaged: it is never taken for a missing one.
+Dosyadaki dosyadaki(std::string_view ad, const std::string& yol)
 {
     std::error_code hata;
-    if (!fs::exists(fsYol(yol), hata)) return;
-    const std::string bag = geciciAd(yol);
-    fs::create_hard_link(fsYol(yol), fsYol(bag), hata);
-    if (hata) {
-        hata.clear();  // file systems without links get a copy
-        fs::copy_file(fsYol(yol), fsYol(bag), hata);
+    if (fs::symlink_status(fsYol(yol), hata).type() == fs::file_type::not_found) return {Hal::yok, ""};
+    auto bayt = dosyaOku(yol);
+    if (!bayt.basarili()) return {Hal::bozuk, ""};
+    auto metin = veriMetni(ad, std::move(bayt.deger()));
+    if (!metin) return {Hal::bozuk, ""};
+    return {Hal::iyi, std::move(*metin)};
+}
+
+// Puts the text in place of the data-set file in one step.
+bool yerineKoy(const std::string& yol, std::string_view metin)
+{
+    const std::string gecici = geciciAd(yol);
+    std::error_code hata;
+    if (veriDosyasiYaz(gecici, metin) && !platform::atomikDegistir(gecici, yol)) return true;
+    fs::remove(fsYol(gecici), hata);
+    return false;
+}
+
+// The newest generation that holds a good text, put back in place of the data-set file.
+VeriOkumasi kusakAc(std::string_view ad, const std::string& yol, VeriOkumasi okuma)
+{
+    for (const auto& kusak : kusaklar(yol)) {
+        auto bayt = dosyaOku(kusak.yol);
+        auto metin = bayt.basarili() ? veriMetni(ad, std::move(bayt.deger())) : std::nullopt;
+        if (!metin || !yerineKoy(yol, *metin)) continue;
+        okuma.metin = std::move(*metin);
+        okuma.yedekZamani = kusak.zaman;
+        break;
     }
-    // The backup is not flushed: a power cut that loses it loses no current text.
-    if (!hata) fs::rename(fsYol(bag), fsYol(yol + ".bak"), hata);
-    // A rename between two names of one file keeps both: another writer may
-    // have made the same backup a moment ago.
-    fs::remove(fsYol(bag), hata);
+    return okuma;
 }
 
 bool ayracMi(char c) { return c == '\\' || c == '/'; }
@@ -125,20 +144,32 @@ Sonuc<std::string> veriYolu(std::string_view ad)
     return yolBirlestir({veriKlasoru(), std::string(ad) + ".json"});
 }
 
-std::string veriOku(std::string_view ad)
+VeriOkumasi veriAc(std::string_view ad)
 {
+    using enum VeriOkumasi::Durum;
     const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return "";
-    if (auto metin = dosyaOku(yol.deger()); metin.basarili()) return std::move(metin.deger());
+    if (!yol.basarili()) return {.durum = okunamadi};
+    const std::string& hedef = yol.deger();
+    if (auto simdi = dosyadaki(ad, hedef); simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
+    else if (simdi.hal == Hal::yok && !fileVar(hedef + ".bak")) return {.durum = yok};
+
+    // Mending takes the writers' lock, so that no write falls between the check and the mend.
+    const auto kilit = platform::kilitle(hedef + ".kilit");
+    if (!kilit) return {.durum = okunamadi, .saklanan = hedef};
+    auto simdi = dosyadaki(ad, hedef);
+    if (simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
     // A write of an earlier version that stopped between its two renames left
-    // only the backup: it is the last whole text.
-    std::error_code hata;
-    if (fs::status(fsYol(yol.deger()), hata).type() == fs::file_type::not_found) {
-        auto yedek = dosyaOku(yol.deger() + ".bak");
-        return yedek.basarili() ? std::move(yedek.deger()) : std::string();
+    // only the previous save: it is the last whole text.
+    if (simdi.hal == Hal::yok) {
+        const auto okuma = kusakAc(ad, hedef, {.durum = okundu});
+        return okuma.yedekZamani ? okuma : VeriOkumasi{.durum = yok};
     }
-    return "";
+    const auto saklanan = bozukSakla(hedef, std::chrono::system_clock::now());
+    if (!saklanan) return {.durum = okunamadi, .saklanan = hedef};
+    return kusakAc(ad, hedef, {.durum = onarildi, .saklanan = *saklanan});
 }
+
+std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
 
 std::string metinOzeti(std::string_view metin)
 {
@@ -166,19 +197,21 @@ bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::str
         fs::remove(fsYol(gecici), hata);
         return false;
     }
-    // Writes that ask for the text they merged into take turns, so that none
-    // is overtaken between its check and its replace.
-    std::shared_ptr<void> kilit;
-    if (oncekiOzeti) kilit = platform::kilitle(hedef + ".kilit");
-    if (oncekiOzeti && (!kilit || metinOzeti(sayfaninGordugu(veriOku(ad))) != *oncekiOzeti)) {
+    // Writes take turns, so that none is overtaken between its check and its
+    // replace; a write that names no text stores even when no lock can be had.
+    const auto kilit = platform::kilitle(hedef + ".kilit");
+    const auto simdi = dosyadaki(ad, hedef);
+    const bool yerinde = !oncekiOzeti ||
+        (kilit && simdi.hal != Hal::bozuk && metinOzeti(simdi.metin) == *oncekiOzeti);
+    const auto zaman = std::chrono::system_clock::now();
+    // A good text becomes a generation; a damaged one is kept aside, never overwritten.
+    if (yerinde && simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
+    if (!yerinde || (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) ||
+        platform::atomikDegistir(gecici, hedef)) {
         fs::remove(fsYol(gecici), hata);
         return false;
     }
-    yedekle(hedef);
-    if (platform::atomikDegistir(gecici, hedef)) {
-        fs::remove(fsYol(gecici), hata);
-        return false;
-    }
+    kusaklariTemizle(hedef);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cekirdek/hata.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -18,7 +19,22 @@ inline constexpr std::size_t kVeriSiniri = 41'943'040;
 // "<data folder>/<name>.json", or the error "geçersiz ad".
 Sonuc<std::string> veriYolu(std::string_view ad);
 
-// The stored text; "" for an invalid name or a file that cannot be read.
+// A data set as read for a page. A damaged or unreadable file is kept aside
+// under a name of its own and the newest good generation is put back in its place.
+struct VeriOkumasi {
+    enum class Durum {
+        yok,        // never stored: a new start
+        okundu,     // `metin` is the stored text
+        onarildi,   // the file was damaged; `metin` is the generation of `yedekZamani` ("" when none was good)
+        okunamadi,  // neither read nor kept aside; a write must not store over it
+    } durum = Durum::yok;
+    std::string metin = {};
+    std::string saklanan = {};  // where the damaged file now is (okunamadi: the file itself)
+    std::optional<std::chrono::system_clock::time_point> yedekZamani = {};
+};
+VeriOkumasi veriAc(std::string_view ad);
+
+// The text that `veriAc` answers; "" when there is none.
 std::string veriOku(std::string_view ad);
 
 // A text's fingerprint, "<UTF-8 length>:<digest>:<digest>" (two 32-bit
@@ -27,10 +43,11 @@ std::string veriOku(std::string_view ad);
 std::string metinOzeti(std::string_view metin);
 
 // Stores the text so that the data-set file always holds one whole text, old
-// or new; true when the text is now the data set's content. With `oncekiOzeti`,
-// only while the data set still holds the text of that fingerprint ("" when
-// none is stored): a program that merged what it read does not store over what
-// another program stored meanwhile.
+// or new; true when the text is now the data set's content. The text it
+// replaces becomes a generation, or, when damaged, is kept aside. With
+// `oncekiOzeti`, only while the data set still holds the text of that
+// fingerprint as `veriAc` reads it ("" when none is stored): a program that
+// merged what it read does not store over what another program stored meanwhile.
 bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti = std::nullopt);
 
 // "<profile>/Documents/TANZO".

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 namespace tanzo {
 
 namespace {
@@ -22,6 +24,20 @@ constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
 constexpr const char* kKapanisBetigi =
     "Promise.resolve(typeof window.__tnKapanis === 'function' && window.__tnKapanis())"
     ".catch(() => {}).then(() => window.tnKapat())";
+
+// A read as the page's store takes it: how it went, the text, and for a
+// mended list the kept file and the time of the generation opened (ms since 1970).
+nlohmann::json veriOkumasiJson(const VeriOkumasi& okuma)
+{
+    using enum VeriOkumasi::Durum;
+    static constexpr const char* kDurumlar[] = {"yok", "okundu", "onarildi", "okunamadi"};
+    nlohmann::json cevap{{"durum", kDurumlar[static_cast<int>(okuma.durum)]}, {"metin", okuma.metin}};
+    if (okuma.durum == onarildi || okuma.durum == okunamadi) cevap["saklanan"] = okuma.saklanan;
+    if (okuma.yedekZamani)
+        cevap["yedekZamani"] =
+            std::chrono::duration_cast<std::chrono::milliseconds>(okuma.yedekZamani->time_since_epoch()).count();
+    return cevap;
+}
 
 void hepsiniDegistir(std::string& metin, std::string_view aranan, std::string_view yerine)
 {
@@ -49,6 +65,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
     auto ekAdim = [belge = yerelBelge(giris.Anahtar), kiosk](WebView& g, Tutamac) {
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
+        g.Bind("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
         g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriYaz(ad, metin);
             return veriYaz(ad, metin, oncekiOzeti.degerler.front());

@@ -19,6 +19,11 @@
       K.urunler = liste;
       K.indeksle();
     },
+    // Shoppers never see it: the administration shows it when it opens.
+    hasar(mesaj) {
+      K.hasarlar.push(mesaj);
+      if (K.yonetimAcik) K.hasarlariGoster();
+    },
   });
   K.yukleUrun = () => K.depo.tazele();
 

@@ -17,11 +17,26 @@
     K.kampanyaCiz();
     K.istatistikCiz();
     kilitKur();
+    K.hasarlariGoster();
+  };
+
+  // What the store found damaged, each in a box the administrator must close.
+  K.hasarlar = [];
+  K.hasarlariGoster = async function () {
+    while (K.yonetimAcik && K.hasarlar.length && !document.querySelector('dialog.tn-kutu')) {
+      await TN.kutu(K.hasarlar.shift());
+    }
   };
 
   K.yonKapat = function () {
     kilitKur.birak();
     K.yonetimAcik = false;
+    // A box left open (the administration closed by itself) comes again at the next opening.
+    const acikKutu = document.querySelector('dialog.tn-kutu');
+    if (acikKutu) {
+      K.hasarlar.unshift(acikKutu.querySelector('p').textContent);
+      acikKutu.close();
+    }
     $('yonetim').hidden = true;
     K.ayarUygula();
     K.bekle();

@@ -84,8 +84,9 @@ window.BEMRA = (function () {
       ozet = null;
       B.yenidenCiz();
     },
-    // This page holds the whole list from its start: a damaged stored list is replaced by it.
+    // This page holds the whole list from its start: a list gone from the store is stored again from it.
     okunamayaniOnar: true,
+    hasar: (mesaj) => TN.kutu(mesaj),
   });
 
   B.listeyiKaydet = function () {

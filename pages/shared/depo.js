@@ -45,6 +45,24 @@
 
   const oku = (ad) => okuMetin(ad).then(jsonCoz);
 
+  // The stored text and how it was read: { durum, metin, saklanan, yedekZamani },
+  // durum one of "yok", "okundu", "onarildi" (the file was damaged and kept as
+  // `saklanan`; `metin` is the generation stored at `yedekZamani`, ms since
+  // 1970, or "" when none was good) and "okunamadi" (not read; nothing may be
+  // stored over it). In a browser a text is simply "okundu".
+  function ac(ad) {
+    if (!yerelMi) {
+      const metin = yerelMetin(yerelDepo(), ad);
+      return Promise.resolve({ durum: metin ? "okundu" : "yok", metin });
+    }
+    return cagir("tnVeriAc", ad).then((okuma) => ({
+      durum: TN.metin(okuma && okuma.durum) || "okunamadi",
+      metin: TN.metin(okuma && okuma.metin),
+      saklanan: TN.metin(okuma && okuma.saklanan),
+      yedekZamani: okuma && Number.isFinite(okuma.yedekZamani) ? okuma.yedekZamani : null,
+    }));
+  }
+
   // A text's fingerprint as the host computes it: its UTF-8 length and two
   // 32-bit multiplicative digests of its bytes. A write names the text it
   // merged into by it, so the text does not travel to the host a second time.
@@ -194,6 +212,7 @@
   TN.yerelMi = yerelMi;
   TN.oku = oku;
   TN.okuMetin = okuMetin;
+  TN.ac = ac;
   TN.jsonCoz = jsonCoz;
   TN.metinOzeti = metinOzeti;
   TN.yaz = yaz;

@@ -13,7 +13,27 @@
     gecikmeli: "Ürün listesi kaydedilemedi; son değişiklikler saklanmadı.",
     silinmedi: (ad) => `“${ad}” diğer programda değiştirildiği için silinmedi.`,
     korundu: (ad) => `“${ad}” diğer programda silinmişti; değişikliğiniz korundu.`,
+    bozukYedekli: (tarih, yol) => `Ürün listesi bozuk bulundu; ${tarih} tarihli yedek açıldı. Bozuk dosya saklandı: ${yol}`,
+    bozukYedeksiz: (yol) =>
+      `Ürün listesi bozuk bulundu ve sağlam bir yedeği yok; liste boş açıldı. Bozuk dosya saklandı: ${yol}`,
+    okunamadiKutu: (yol) =>
+      `Ürün listesi okunamadı: ${yol}\nListe boş gösteriliyor; dosya okunabilir olana dek değişiklikler kaydedilmez.`,
   };
+
+  const iki = (n) => String(n).padStart(2, "0");
+  // "16.12.2026 03:45" in the machine's own time.
+  function tarihYazisi(ms) {
+    const t = new Date(ms);
+    return `${iki(t.getDate())}.${iki(t.getMonth() + 1)}.${t.getFullYear()} ${iki(t.getHours())}:${iki(t.getMinutes())}`;
+  }
+
+  // What the user must read about a list that was not read as it stood; "" when all is well.
+  function hasarMesaji(okuma) {
+    if (okuma.durum === "okunamadi") return BILDIRIM.okunamadiKutu(okuma.saklanan || AD);
+    if (okuma.durum !== "onarildi") return "";
+    if (okuma.yedekZamani === null) return BILDIRIM.bozukYedeksiz(okuma.saklanan);
+    return BILDIRIM.bozukYedekli(tarihYazisi(okuma.yedekZamani), okuma.saklanan);
+  }
 
   const anlik = (liste) => liste.map((u) => ({ ...u }));
   // Writes refused because the other program stored first are tried again this often.
@@ -28,10 +48,12 @@
    * al(): the page's list. koy(liste, kimlikler): the list after a merge that
    * brought the other side's changes (or after a change was taken back);
    * kimlikler maps ids this page gave up to the ones kept.
-   * okunamayaniOnar: when the stored text is no list at all (damaged or
-   * removed), store this page's list instead of refusing to write.
+   * okunamayaniOnar: when the stored list is gone (removed, or found damaged
+   * with no good generation), store this page's list instead of refusing to write.
+   * hasar(mesaj): the user must be told that the stored list was found damaged
+   * (a generation was opened) or could not be read.
    */
-  function urunDeposu({ al, koy, okunamayaniOnar = false }) {
+  function urunDeposu({ al, koy, okunamayaniOnar = false, hasar = () => {} }) {
     // The stored list as this page last read or wrote it.
     let taban = [];
     let sira = Promise.resolve();
@@ -45,12 +67,26 @@
 
     // The stored text as last read: a write stores only over it.
     let okunanMetin = "";
+    // Each damage is told once, however often the list is read meanwhile.
+    const bildirilen = new Set();
 
-    // The stored records; null when nothing usable is stored. Rejects when the store cannot be asked.
+    // The stored records: null when nothing is stored, "okunamadi" when the
+    // stored list could not be read. Rejects when the store cannot be asked.
     async function kayitliyiOku() {
-      const metin = await TN.okuMetin(AD);
-      okunanMetin = metin;
-      return TN.urunKayitlari(TN.jsonCoz(metin));
+      const okuma = await TN.ac(AD);
+      const mesaj = hasarMesaji(okuma);
+      if (mesaj && !bildirilen.has(mesaj)) {
+        bildirilen.add(mesaj);
+        hasar(mesaj);
+      }
+      okunanMetin = okuma.metin;
+      if (okuma.durum === "okunamadi") return "okunamadi";
+      const kayitlar = TN.urunKayitlari(TN.jsonCoz(okuma.metin));
+      // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
+      if (!kayitlar && okuma.metin !== "") return "okunamadi";
+      // This page's list is newer than the generation put back: it is merged in as this page's own.
+      if (okuma.durum === "onarildi") taban = anlik(kayitlar || []);
+      return kayitlar;
     }
 
     function esitle(kayitli) {
@@ -60,8 +96,8 @@
       if (sonuc.disaridan) koy(sonuc.liste, sonuc.kimlikler);
     }
 
-    // Brings the stored list in: true when merged, "bos" when nothing usable
-    // is stored, "okunamadi" when the store did not answer.
+    // Brings the stored list in: true when merged, "bos" when nothing is
+    // stored, "okunamadi" when the stored list or the store could not be read.
     async function oku() {
       let kayitli;
       try {
@@ -69,12 +105,13 @@
       } catch (_) {
         return "okunamadi";
       }
+      if (kayitli === "okunamadi") return kayitli;
       if (!kayitli) return "bos";
       esitle(kayitli);
       return true;
     }
 
-    // A list that was there and now reads as nothing is damaged or removed, not empty.
+    // A list that was there and now reads as nothing is removed, not empty.
     const kayipMi = (durum) => durum === "okunamadi" || (durum === "bos" && taban.length > 0);
 
     // Takes a change back: the list and the base as they were before it.
@@ -117,7 +154,8 @@
     }
 
     return {
-      // The list at start; an unreadable store starts it empty.
+      // The list at start; one that cannot be read starts it empty (and is
+      // not stored over: every write reads it again first).
       async yukle() {
         let kayitli = null;
         try {
@@ -125,7 +163,7 @@
         } catch (_) {
           kayitli = null;
         }
-        const liste = kayitli || [];
+        const liste = Array.isArray(kayitli) ? kayitli : [];
         taban = anlik(liste);
         return liste;
       },

@@ -162,8 +162,8 @@ TEST_F(YerelPencere, SayfaBaglantilariVeKutuphaneyiGorur)
 }
 
 // Reads data sets in the carried page: a 40 MB one, reported by its UTF-8
-// length and FNV-1a digest, one with hostile product names and a damaged one
-// holding a NUL byte, both sent back whole.
+// length and FNV-1a digest, one with hostile product names sent back whole,
+// and one followed by NUL bytes.
 const char* const kVeriGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function() {
   var buyuk = await tnVeri("buyuk");
   var baytlar = new TextEncoder().encode(buyuk), ozet = 0x811c9dc5;
@@ -186,11 +186,12 @@ std::uint32_t fnv1a(const std::string& s)
 // written to break out of a script arrive as the same text and run nothing.
 TEST_F(YerelPencere, VeriKumesiVeriOlarakGelir)
 {
-    std::string buyuk;
+    std::string buyuk = "[";
     buyuk.reserve(41'000'000);
     for (int i = 0; buyuk.size() < 40'900'000; ++i)
         buyuk += "{\"ad\":\"Ayçiçek yağı İĞÜŞÖÇ €\xF0\x9F\x98\x80 " + std::to_string(i) + "\",\"fiyat\":" +
                  std::to_string(i % 977) + "},\n";
+    buyuk += "{}]";
     const std::string dusman =
         "[{\"ad\":\"</script><img src=x onerror=\\\"window.calisti=1\\\">\"},"
         "{\"ad\":\"\\\"); window.calisti = 2; (\\\"\"},"
@@ -200,8 +201,9 @@ TEST_F(YerelPencere, VeriKumesiVeriOlarakGelir)
     fs::create_directories(veri);
     std::ofstream(veri / "buyuk.json", std::ios::binary) << buyuk;
     std::ofstream(veri / "dusman.json", std::ios::binary) << dusman;
-    const std::string nul = std::string("[{\"ad\":\"boş ") + '\0' + " bayt\"}]";
-    std::ofstream(veri / "nul.json", std::ios::binary) << nul;
+    // A power cut left NULs after the whole text: the page gets the text alone.
+    const std::string nul = "[{\"ad\":\"boş\"}]";
+    std::ofstream(veri / "nul.json", std::ios::binary) << nul << std::string(100, '\0');
 
     std::string kayit;
     auto g = pencereAc("bemra", &kayit, kVeriGozlemcisi);

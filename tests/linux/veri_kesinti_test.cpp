@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace tanzo {
@@ -25,19 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Text number `n` of writer `yazar`: sizes vary from a few bytes to 256 KiB,
-// and the text itself says which one it is, so any mix or cut shows.
+// Text number `n` of writer `yazar`, a list as the pages store: sizes vary from
+// a few bytes to 256 KiB, and the text itself says which one it is, so any mix or cut shows.
 std::string metin(char yazar, unsigned n)
 {
     const std::size_t boyut = (n * 7919u) % (256u * 1024u);
-    return "{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":" + std::to_string(n) + ",\"d\":\"" +
-           std::string(boyut, static_cast<char>('a' + n % 26)) + "\"}";
+    return "[{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":" + std::to_string(n) + ",\"d\":\"" +
+           std::string(boyut, static_cast<char>('a' + n % 26)) + "\"}]";
 }
 
 // Whether the text is exactly one that writer `yazar` wrote.
 bool yazilanMetinMi(const std::string& okunan, char yazar)
 {
-    const std::string bas = "{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":";
+    const std::string bas = "[{\"yazar\":\"" + std::string(1, yazar) + "\",\"n\":";
     if (!okunan.starts_with(bas)) return false;
     unsigned n = 0;
     const char* ilk = okunan.data() + bas.size();
@@ -146,8 +148,10 @@ TEST_F(Kesinti, IkiYazicininHerYazmasiBasarili)
     const pid_t b = yazici('b');
     EXPECT_EQ(cikisDurumu(a), 0) << "failed writes of the first writer";
     EXPECT_EQ(cikisDurumu(b), 0) << "failed writes of the second writer";
-    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 2)
-        << "only the data-set file and its backup remain";
+    std::set<std::string> kalanlar;
+    for (const auto& girdi : fs::directory_iterator(veri_)) kalanlar.insert(girdi.path().filename().string());
+    EXPECT_EQ(kalanlar, (std::set<std::string>{"ayar.json", "ayar.json.bak", "ayar.json.kilit", "yedek"}))
+        << "only the data-set file, its generations and its lock remain";
 }
 
 // Two processes count in one data set, each reading it and storing the next
@@ -166,27 +170,27 @@ TEST_F(Kesinti, KosulluYazicilarBirbirininUstuneYazmaz)
 
 TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
 {
-    ASSERT_TRUE(veriYaz("urunler", "eski"));
-    ASSERT_TRUE(veriYaz("urunler", "onceki"));
+    ASSERT_TRUE(veriYaz("urunler", "[\"eski\"]"));
+    ASSERT_TRUE(veriYaz("urunler", "[\"onceki\"]"));
     // The child may write files of at most 1000 bytes: the temporary file cannot take the text.
     const pid_t cocuk = cocukta([] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit sinir{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &sinir);
-        return veriYaz("urunler", std::string(5000, 'x')) ? 1 : 0;
+        return veriYaz("urunler", "[\"" + std::string(5000, 'x') + "\"]") ? 1 : 0;
     });
     EXPECT_EQ(cikisDurumu(cocuk), 0) << "the write reported success";
-    EXPECT_EQ(veriOku("urunler"), "onceki");
+    EXPECT_EQ(veriOku("urunler"), "[\"onceki\"]");
     std::ifstream yedek(veri_ + "/urunler.json.bak");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(yedek), {}), "eski");
-    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 2)
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(yedek), {}), "[\"eski\"]");
+    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 4)
         << "the failed write left its temporary file";
 }
 
 TEST_F(Kesinti, KlasorVeDosyaKipleri)
 {
     const mode_t eski = umask(077);  // the modes must not depend on the user's mask
-    const bool yazildi = veriYaz("urunler", "x") && veriYaz("urunler", "y");
+    const bool yazildi = veriYaz("urunler", "[1]") && veriYaz("urunler", "[2]");
     umask(eski);
     ASSERT_TRUE(yazildi);
     auto kip = [](const std::string& yol) {

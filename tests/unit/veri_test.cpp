@@ -1,5 +1,6 @@
 // The data store and exports, against the platform's own file system.
 #include "cekirdek/klasor.h"
+#include "local/kusaklar.h"
 #include "local/veri.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -103,27 +106,27 @@ TEST_F(Depo, AdKurali)
 TEST_F(Depo, OkumaYazmaVeYedekKusagi)
 {
     EXPECT_EQ(veriOku("urunler"), "") << "never written";
+    EXPECT_EQ(veriAc("urunler").durum, VeriOkumasi::Durum::yok);
     EXPECT_FALSE(fs::exists(yolu(veri_))) << "a read creates nothing";
 
-    const std::string ilk = "[{\"ad\":\"Çay\"}]\0\xff"s;  // bytes stay as handed in
+    const std::string ilk = "[{\"ad\":\"Çay\"}]";
     ASSERT_TRUE(veriYaz("urunler", ilk));
     EXPECT_EQ(veriOku("urunler"), ilk);
-    EXPECT_EQ(klasordekiler(veri_), std::set<std::string>{"urunler.json"});
+    EXPECT_EQ(veriAc("urunler").durum, VeriOkumasi::Durum::okundu);
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.kilit"}));
 
-    ASSERT_TRUE(veriYaz("urunler", "ikinci"));
-    EXPECT_EQ(veriOku("urunler"), "ikinci");
+    ASSERT_TRUE(veriYaz("urunler", "[2]"));
+    EXPECT_EQ(veriOku("urunler"), "[2]");
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), ilk);
 
-    ASSERT_TRUE(veriYaz("urunler", "üçüncü"));
-    EXPECT_EQ(veriOku("urunler"), "üçüncü");
-    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "ikinci") << "one backup generation";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak"}))
+    ASSERT_TRUE(veriYaz("urunler", "[3]"));
+    EXPECT_EQ(veriOku("urunler"), "[3]");
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[2]") << "the previous save";
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}))
         << "no temporary file outlives its write";
-
-    ASSERT_TRUE(veriYaz("urunler", ""));
-    EXPECT_EQ(veriOku("urunler"), "");
-    EXPECT_TRUE(fs::exists(yolu(dosya("urunler.json"))));
-    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "üçüncü");
+    // The day's first save kept the list as the day began.
+    EXPECT_EQ(klasordekiler(dosya("yedek")).size(), 1u);
+    EXPECT_EQ(dosyaIcerigi(dosya("yedek/" + *klasordekiler(dosya("yedek")).begin())), ilk);
 }
 
 // The pages compute the same fingerprints (tests/pages/ortak/depo.test.mjs holds the same table).
@@ -140,32 +143,39 @@ TEST(MetinOzeti, SayfalarinkiyleAyni)
 // A write that names the text it merged into stores only over that text.
 TEST_F(Depo, OncekiMetneKosulluYazma)
 {
-    EXPECT_FALSE(veriYaz("urunler", "ilk", metinOzeti("baska"))) << "nothing is stored, yet a text was named";
+    EXPECT_FALSE(veriYaz("urunler", "[1]", metinOzeti("[0]"))) << "nothing is stored, yet a text was named";
     EXPECT_FALSE(fs::exists(yolu(dosya("urunler.json"))));
-    ASSERT_TRUE(veriYaz("urunler", "ilk", metinOzeti(""))) << "\"\" stands for nothing stored";
+    ASSERT_TRUE(veriYaz("urunler", "[1]", metinOzeti(""))) << "\"\" stands for nothing stored";
 
-    ASSERT_TRUE(veriYaz("urunler", "ikinci", metinOzeti("ilk")));
-    EXPECT_EQ(veriOku("urunler"), "ikinci");
-    EXPECT_FALSE(veriYaz("urunler", "ucuncu", metinOzeti("ilk"))) << "another writer stored in between";
-    EXPECT_EQ(veriOku("urunler"), "ikinci");
-    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "ilk") << "a refused write keeps the backup";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit"}))
+    ASSERT_TRUE(veriYaz("urunler", "[2]", metinOzeti("[1]")));
+    EXPECT_EQ(veriOku("urunler"), "[2]");
+    EXPECT_FALSE(veriYaz("urunler", "[3]", metinOzeti("[1]"))) << "another writer stored in between";
+    EXPECT_EQ(veriOku("urunler"), "[2]");
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[1]") << "a refused write keeps the backup";
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}))
         << "a refused write leaves no temporary file";
-    EXPECT_FALSE(veriYaz("../x", "y", metinOzeti(""))) << "the name rule holds";
+    EXPECT_FALSE(veriYaz("../x", "[]", metinOzeti(""))) << "the name rule holds";
 
-    // The page received a damaged text repaired: its fingerprint names what is stored.
-    ASSERT_TRUE(veriYaz("urunler", "bozuk \xFF bayt"));
-    EXPECT_TRUE(veriYaz("urunler", "onarildi", metinOzeti("bozuk \xEF\xBF\xBD bayt")));
+    // The page received the text in the form it reads: its fingerprint names what is stored.
+    ASSERT_TRUE(veriYaz("urunler", "\xEF\xBB\xBF[\"bozuk \xFF bayt\"]"));
+    EXPECT_TRUE(veriYaz("urunler", "[4]", metinOzeti("[\"bozuk \xEF\xBF\xBD bayt\"]")));
+
+    // A damaged stored list is never stored over by a write that merged into another text.
+    dosyaKoy(dosya("urunler.json"), "[{\"ad\":");
+    EXPECT_FALSE(veriYaz("urunler", "[5]", metinOzeti("")));
+    EXPECT_FALSE(veriYaz("urunler", "[5]", metinOzeti("[4]")));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[{\"ad\":");
 }
 
 TEST_F(Depo, BoyutSiniriBaytSayar)
 {
     std::string sinirda(kVeriSiniri, 'x');
-    sinirda.replace(0, 2, "ş");  // two bytes, one character
+    sinirda.replace(0, 3, "\"ş");  // "ş" is two bytes, one character
+    sinirda.back() = '"';
     ASSERT_TRUE(veriYaz("buyuk", sinirda));
     EXPECT_EQ(veriOku("buyuk").size(), kVeriSiniri);
 
-    sinirda += 'x';
+    sinirda += ' ';
     EXPECT_FALSE(veriYaz("buyuk", sinirda));
     EXPECT_EQ(veriOku("buyuk").size(), kVeriSiniri) << "the stored data set is unchanged";
     EXPECT_FALSE(fs::exists(yolu(dosya("buyuk.json.bak")))) << "an oversized write touches nothing";
@@ -173,20 +183,22 @@ TEST_F(Depo, BoyutSiniriBaytSayar)
 
 TEST_F(Depo, BasarisizYazmaVeriyiKorur)
 {
-    // A folder stands where the data-set file should be: the final replace fails.
+    // A folder stands where the data-set file should be: it is kept aside with
+    // what it holds, never removed, and the text is stored.
     fs::create_directories(yolu(dosya("ayar.json")));
-    dosyaKoy(dosya("ayar.json.bak"), "yedek");
-    EXPECT_FALSE(veriYaz("ayar", "yeni"));
-    EXPECT_TRUE(fs::is_directory(yolu(dosya("ayar.json"))));
-    EXPECT_EQ(dosyaIcerigi(dosya("ayar.json.bak")), "yedek");
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"ayar.json", "ayar.json.bak"}))
-        << "the failed write left its temporary file";
-    EXPECT_EQ(veriOku("ayar"), "") << "a folder is not read, and the backup stands in only for a missing file";
+    dosyaKoy(dosya("ayar.json/icinde"), "kullanıcının dosyası");
+    ASSERT_TRUE(veriYaz("ayar", "{}"));
+    EXPECT_EQ(veriOku("ayar"), "{}");
+    std::vector<std::string> saklananlar;
+    for (const auto& ad : klasordekiler(veri_))
+        if (ad.starts_with("ayar.json.bozuk-")) saklananlar.push_back(ad);
+    ASSERT_EQ(saklananlar.size(), 1u);
+    EXPECT_EQ(dosyaIcerigi(dosya(saklananlar[0] + "/icinde")), "kullanıcının dosyası");
 
     // The data folder cannot be made: a file is in its way.
     fs::remove_all(yolu(veri_));
     dosyaKoy(veri_, "dosya");
-    EXPECT_FALSE(veriYaz("ayar", "yeni"));
+    EXPECT_FALSE(veriYaz("ayar", "{}"));
     EXPECT_EQ(dosyaIcerigi(veri_), "dosya");
 }
 
@@ -194,14 +206,16 @@ TEST_F(Depo, KesilmisEskiYazmadanKurtarir)
 {
     // An earlier version stopped between its two renames: only the companions are left.
     fs::create_directories(yolu(veri_));
-    dosyaKoy(dosya("urunler.json.bak"), "son tam metin");
-    dosyaKoy(dosya("urunler.json.tmp"), "yarım met");
-    EXPECT_EQ(veriOku("urunler"), "son tam metin");
+    dosyaKoy(dosya("urunler.json.bak"), "[\"son tam metin\"]");
+    dosyaKoy(dosya("urunler.json.tmp"), "[\"yarım met");
+    const auto okuma = veriAc("urunler");
+    EXPECT_EQ(okuma.durum, VeriOkumasi::Durum::okundu) << "nothing was damaged: the user is not told";
+    EXPECT_EQ(okuma.metin, "[\"son tam metin\"]");
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[\"son tam metin\"]") << "put back in place";
 
-    ASSERT_TRUE(veriYaz("urunler", "yeni"));
-    EXPECT_EQ(veriOku("urunler"), "yeni");
-    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "son tam metin")
-        << "without a data-set file there is nothing new to back up";
+    ASSERT_TRUE(veriYaz("urunler", "[\"yeni\"]", metinOzeti(okuma.metin)));
+    EXPECT_EQ(veriOku("urunler"), "[\"yeni\"]");
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[\"son tam metin\"]");
 }
 
 TEST_F(Depo, DurmusYazmaninGeciciDosyalariTemizlenir)
@@ -214,9 +228,145 @@ TEST_F(Depo, DurmusYazmaninGeciciDosyalariTemizlenir)
     }
     dosyaKoy(dosya("urunler.json.tmp-suruyor"), "başka bir sürecin yazması");
 
-    ASSERT_TRUE(veriYaz("urunler", "yeni"));
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.tmp-suruyor",
-                                                             "fiyat-ayar.json.tmp-eski"}));
+    ASSERT_TRUE(veriYaz("urunler", "[]"));
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.kilit",
+                                                             "urunler.json.tmp-suruyor", "fiyat-ayar.json.tmp-eski"}));
+}
+
+// The files of the data folder whose names begin so.
+std::vector<std::string> baslayanlar(const std::string& klasor, std::string_view onEk)
+{
+    std::vector<std::string> adlar;
+    for (const auto& ad : klasordekiler(klasor))
+        if (ad.starts_with(onEk)) adlar.push_back(ad);
+    return adlar;
+}
+
+// A damaged or unreadable list is kept as it was under a name of its own and
+// the newest good generation is opened in its place; nothing is overwritten.
+TEST_F(Depo, BozukListeSaklanirSonSaglamKusakAcilir)
+{
+    struct Bozuk {
+        const char* neden;
+        std::function<bool(const std::string&)> koy;  // false: this platform cannot make it
+    };
+    const Bozuk tablo[] = {
+        {"cut short", [](const std::string& yol) { return dosyaKoy(yol, "[{\"ad\":\"Ça"), true; }},
+        {"empty", [](const std::string& yol) { return dosyaKoy(yol, ""), true; }},
+        {"NULs where the text was", [](const std::string& yol) { return dosyaKoy(yol, std::string(64, '\0')), true; }},
+        {"wrapped in an object", [](const std::string& yol) { return dosyaKoy(yol, "{\"urunler\":[]}"), true; }},
+        {"a folder", [](const std::string& yol) { return fs::create_directories(yolu(yol + "/alt")); }},
+        // Unreadable even for root: opening a link to itself fails.
+        {"cannot be opened",
+         [](const std::string& yol) {
+             std::error_code hata;
+             fs::create_symlink(yolu(yol).filename(), yolu(yol), hata);
+             return !hata;
+         }},
+    };
+    for (const auto& b : tablo) {
+        SCOPED_TRACE(b.neden);
+        fs::remove_all(yolu(veri_));
+        ASSERT_TRUE(veriYaz("urunler", "[\"eski\"]"));
+        ASSERT_TRUE(veriYaz("urunler", "[\"son\"]"));
+        fs::remove(yolu(dosya("urunler.json")));
+        if (!b.koy(dosya("urunler.json"))) {
+            std::cout << "[ SKIPPED  ] " << b.neden << ": not possible on this platform\n";
+            continue;
+        }
+        const auto once = fs::symlink_status(yolu(dosya("urunler.json"))).type();
+
+        const auto okuma = veriAc("urunler");
+        EXPECT_EQ(okuma.durum, VeriOkumasi::Durum::onarildi);
+        EXPECT_EQ(okuma.metin, "[\"eski\"]") << "the previous save";
+        EXPECT_TRUE(okuma.yedekZamani.has_value());
+        const auto saklananlar = baslayanlar(veri_, "urunler.json.bozuk-");
+        ASSERT_EQ(saklananlar.size(), 1u);
+        EXPECT_EQ(okuma.saklanan, dosya(saklananlar[0]));
+        EXPECT_EQ(fs::symlink_status(yolu(okuma.saklanan)).type(), once) << "kept as it was";
+        EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[\"eski\"]") << "the generation is back in place";
+
+        EXPECT_EQ(veriAc("urunler").durum, VeriOkumasi::Durum::okundu) << "told once";
+        ASSERT_TRUE(veriYaz("urunler", "[\"yeni\"]", metinOzeti(okuma.metin)));
+        ASSERT_TRUE(veriYaz("urunler", "[\"daha yeni\"]", metinOzeti("[\"yeni\"]")));
+        EXPECT_EQ(baslayanlar(veri_, "urunler.json.bozuk-"), saklananlar) << "the kept file stays";
+    }
+}
+
+TEST_F(Depo, SaglamKusakYoksaBosAcilirBozukSaklanir)
+{
+    fs::create_directories(yolu(veri_));
+    dosyaKoy(dosya("urunler.json"), "[{\"ad\":");
+    dosyaKoy(dosya("urunler.json.bak"), "[{\"a");  // the previous save is damaged as well
+
+    const auto okuma = veriAc("urunler");
+    EXPECT_EQ(okuma.durum, VeriOkumasi::Durum::onarildi);
+    EXPECT_EQ(okuma.metin, "");
+    EXPECT_FALSE(okuma.yedekZamani.has_value());
+    EXPECT_EQ(dosyaIcerigi(okuma.saklanan), "[{\"ad\":");
+    EXPECT_FALSE(fs::exists(yolu(dosya("urunler.json"))));
+
+    // The first edit stores; a damaged previous save is no generation to keep.
+    ASSERT_TRUE(veriYaz("urunler", "[1]", metinOzeti("")));
+    ASSERT_TRUE(veriYaz("urunler", "[2]", metinOzeti("[1]")));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[1]");
+    EXPECT_EQ(dosyaIcerigi(okuma.saklanan), "[{\"ad\":");
+}
+
+TEST_F(Depo, OkunurBicimlerYerindeKalir)
+{
+    fs::create_directories(yolu(veri_));
+    dosyaKoy(dosya("urunler.json"), "\xEF\xBB\xBF[1]\0\0"s);
+    const auto okuma = veriAc("urunler");
+    EXPECT_EQ(okuma.durum, VeriOkumasi::Durum::okundu);
+    EXPECT_EQ(okuma.metin, "[1]");
+    EXPECT_EQ(klasordekiler(veri_), std::set<std::string>{"urunler.json"}) << "nothing moved, nothing locked";
+}
+
+// A write over a damaged file keeps it aside, and keeps the last good generation.
+TEST_F(Depo, YazmaBozukDosyayiSaklarSaglamKusagiKorur)
+{
+    ASSERT_TRUE(veriYaz("etiket-ayar", "{\"a\":1}"));
+    ASSERT_TRUE(veriYaz("etiket-ayar", "{\"a\":2}"));
+    dosyaKoy(dosya("etiket-ayar.json"), "{\"a\":");
+    ASSERT_TRUE(veriYaz("etiket-ayar", "{\"a\":3}"));
+    EXPECT_EQ(veriOku("etiket-ayar"), "{\"a\":3}");
+    EXPECT_EQ(dosyaIcerigi(dosya("etiket-ayar.json.bak")), "{\"a\":1}") << "not replaced by the damaged text";
+    const auto saklananlar = baslayanlar(veri_, "etiket-ayar.json.bozuk-");
+    ASSERT_EQ(saklananlar.size(), 1u);
+    EXPECT_EQ(dosyaIcerigi(dosya(saklananlar[0])), "{\"a\":");
+}
+
+// One generation a day for the last seven days of use, the previous save
+// beside them, newest first; older days are removed once the new text is stored.
+TEST_F(Depo, GunlukKusaklarYediGunTutulur)
+{
+    using namespace std::chrono;
+    ASSERT_TRUE(veriYaz("urunler", "[0]"));
+    const std::string yol = dosya("urunler.json");
+    // Noon, so that an hour later is the same day.
+    const auto baslangic = floor<days>(system_clock::now()) - days(30) + hours(12);
+    for (int gun = 1; gun <= 10; ++gun) {
+        const auto zaman = baslangic + days(gun);
+        kusakSakla(yol, zaman);
+        kusakSakla(yol, zaman + hours(1));  // a second save that day keeps the first
+        const std::string metin = "[" + std::to_string(gun) + "]";
+        dosyaKoy(yol + ".yeni", metin);
+        ASSERT_FALSE(platform::atomikDegistir(yol + ".yeni", yol));
+        fs::last_write_time(yolu(yol), fs::file_time_type::clock::now() - days(30 - gun) + minutes(1));
+        kusaklariTemizle(yol);
+    }
+    const auto gunlukler = klasordekiler(dosya("yedek"));
+    ASSERT_EQ(gunlukler.size(), kGunlukKusakSayisi);
+    const auto liste = kusaklar(yol);
+    ASSERT_EQ(liste.size(), kGunlukKusakSayisi + 1);
+    EXPECT_EQ(liste[0].yol, yol + ".bak");
+    EXPECT_EQ(dosyaIcerigi(liste[0].yol), "[9]");
+    // The daily generations hold the texts that each day began with: days 4 to 10.
+    std::vector<std::string> icerikler;
+    for (std::size_t i = 1; i < liste.size(); ++i) icerikler.push_back(dosyaIcerigi(liste[i].yol));
+    EXPECT_EQ(icerikler, (std::vector<std::string>{"[9]", "[8]", "[7]", "[6]", "[5]", "[4]", "[3]"}));
+    for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_GE(liste[i - 1].zaman, liste[i].zaman);
 }
 
 struct AdDurumu {

@@ -377,8 +377,11 @@ TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
     ASSERT_TRUE(bemra.sayfa()) << "no web view was made";
     ASSERT_TRUE(ortam.olay("belge"));
 
-    std::string veri;
-    while (veri.size() < (13u << 20)) veri += "Ürün ğüşİ \"tırnak\" \\ </script> 12345\n";
+    // A list as the pages store it, of names that would break out of a script.
+    nlohmann::json liste = nlohmann::json::array();
+    std::size_t boyut = 0;
+    for (int i = 0; boyut < (13u << 20); ++i) boyut += liste.emplace_back("Ürün ğüşİ \"tırnak\" \\ </script> " + std::to_string(i)).dump().size() + 1;
+    const std::string veri = liste.dump();
     ASSERT_TRUE(bemra.komut(cagri(1, "tnVeriYaz", {"urunler", veri})));
     EXPECT_EQ(yanit(ortam, 1, 60000), degerCevap(true));
     ASSERT_TRUE(bemra.komut(cagri(2, "tnVeri", {"urunler"})));

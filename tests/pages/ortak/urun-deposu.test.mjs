@@ -10,6 +10,7 @@ const urun = (id, alanlar = {}) => ({ id, barkod: "", ad: id.toUpperCase(), fiya
 // how the next calls answer, and `okuyunca` runs once right after a read
 // answered. Like the real host, a write naming (by its fingerprint) the text it
 // merged into stores only over that text.
+// `onarim`, when set, is how the host answers the next read (a mended file).
 function kur(ilk, secenekler = {}) {
   const kabuk = {
     metin: JSON.stringify(ilk),
@@ -18,16 +19,20 @@ function kur(ilk, secenekler = {}) {
     yazma: true,
     reddedilen: 0,
     okuyunca: null,
+    onarim: null,
+  };
+  const okuma = () => {
+    if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
+    const cevap = kabuk.onarim || { durum: kabuk.metin ? "okundu" : "yok", metin: kabuk.metin };
+    kabuk.onarim = null;
+    const okuyunca = kabuk.okuyunca;
+    kabuk.okuyunca = null;
+    if (okuyunca) okuyunca();
+    return cevap;
   };
   const { TN, window } = ortakYukle({
-    tnVeri: async () => {
-      if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
-      const metin = kabuk.metin;
-      const okuyunca = kabuk.okuyunca;
-      kabuk.okuyunca = null;
-      if (okuyunca) okuyunca();
-      return metin;
-    },
+    tnVeri: async () => okuma().metin,
+    tnVeriAc: async () => okuma(),
     tnVeriYaz: async (_, metin, ...oncekiOzeti) => {
       if (kabuk.yazma !== true) return false;
       if (oncekiOzeti.length && oncekiOzeti[0] !== TN.metinOzeti(kabuk.metin)) {
@@ -39,8 +44,9 @@ function kur(ilk, secenekler = {}) {
       return true;
     },
   });
-  const sayfa = { liste: [], koyulan: 0 };
+  const sayfa = { liste: [], koyulan: 0, hasarlar: [] };
   const depo = TN.urunDeposu({
+    hasar: (mesaj) => sayfa.hasarlar.push(mesaj),
     al: () => sayfa.liste,
     koy: (liste) => {
       sayfa.liste = liste;
@@ -116,20 +122,61 @@ test("a store that does not answer a read gets no write; a fresh read comes befo
   assert.deepEqual(gorulen, [["a", 12], ["k", 10]]);
 });
 
-test("a stored list that reads as nothing: KUVIL writes nothing, BEMRA stores its whole list", async () => {
-  for (const [onar, yazilir] of [[false, false], [true, true]]) {
+test("a stored text that is no list is never stored over; a list gone from the store: KUVIL writes nothing, BEMRA stores its whole list", async () => {
+  for (const onar of [false, true]) {
     const o = kur([urun("a")], { okunamayaniOnar: onar });
     o.sayfa.liste = await o.depo.yukle();
     o.kabuk.metin = "[{bozuk";
+    assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R")), false);
+    assert.equal(o.kabuk.metin, "[{bozuk");
+    assert.deepEqual(o.bildirimler(), [HATA_OKUMA]);
+  }
+  for (const [onar, yazilir] of [[false, false], [true, true]]) {
+    const o = kur([urun("a")], { okunamayaniOnar: onar });
+    o.sayfa.liste = await o.depo.yukle();
+    o.kabuk.metin = "";
     assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R")), yazilir);
-    assert.equal(o.kabuk.metin === "[{bozuk", !yazilir);
     if (yazilir) assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R" })]);
+    else assert.equal(o.kabuk.metin, "");
   }
   // Nothing stored yet is no loss: the first list is stored.
   const ilk = kur([]);
   ilk.kabuk.metin = "";
   ilk.sayfa.liste = await ilk.depo.yukle();
   assert.equal(await ilk.depo.degistir(() => void ilk.sayfa.liste.push(urun("y"))), true);
+});
+
+test("a list the host found damaged: the user is told once where it was kept; a page that holds a newer list keeps it", async () => {
+  const ms = new Date(2026, 11, 15, 9, 5).getTime();
+  const o = kur([urun("a")]);
+  o.kabuk.onarim = { durum: "onarildi", metin: JSON.stringify([urun("a")]), saklanan: "/v/urunler.json.bozuk-1", yedekZamani: ms };
+  o.sayfa.liste = await o.depo.yukle();
+  assert.deepEqual(yerli(o.sayfa.liste), [urun("a")]);
+  assert.deepEqual(o.sayfa.hasarlar, [
+    "Ürün listesi bozuk bulundu; 15.12.2026 09:05 tarihli yedek açıldı. Bozuk dosya saklandı: /v/urunler.json.bozuk-1",
+  ]);
+
+  // Damaged again while the page runs, with no good generation: the page's list is newer and stays.
+  o.sayfa.liste.push(urun("b"));
+  o.kabuk.metin = "";
+  o.kabuk.onarim = { durum: "onarildi", metin: "", saklanan: "/v/urunler.json.bozuk-2" };
+  assert.equal(await o.depo.tazele(), true);
+  assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b"]);
+  assert.equal(o.sayfa.hasarlar[1],
+    "Ürün listesi bozuk bulundu ve sağlam bir yedeği yok; liste boş açıldı. Bozuk dosya saklandı: /v/urunler.json.bozuk-2");
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R")), true);
+  assert.deepEqual(o.kabuk.kayitli().map((u) => u.id), ["a", "b"]);
+
+  // Unreadable: told once however often it is read, and never stored over.
+  const k = kur([urun("a")]);
+  const okunamadi = { durum: "okunamadi", metin: "", saklanan: "/v/urunler.json" };
+  k.kabuk.onarim = okunamadi;
+  assert.deepEqual(yerli(await k.depo.yukle()), []);
+  k.kabuk.onarim = okunamadi;
+  assert.equal(await k.depo.degistir(() => void k.sayfa.liste.push(urun("y"))), false);
+  assert.deepEqual(k.kabuk.kayitli(), [urun("a")]);
+  assert.equal(k.sayfa.hasarlar.length, 1);
+  assert.match(k.sayfa.hasarlar[0], /^Ürün listesi okunamadı: \/v\/urunler\.json\n/);
 });
 
 // Moves the test's clock, then lets every answer that was waiting on it arrive.

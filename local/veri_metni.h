@@ -1,0 +1,18 @@
+// What a stored data-set file holds, as the pages may take it: a whole JSON
+// text, in the forms other editors and a power cut leave behind.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tanzo {
+
+// The JSON text of a data-set file's bytes, or nothing when the file is
+// damaged. Tolerated: a UTF-8 byte-order mark (dropped), UTF-16 with its
+// byte-order mark (decoded), NUL bytes after the end of the text (dropped) and
+// ill-formed UTF-8 (repaired). Empty, cut or otherwise broken JSON is damaged,
+// and so is a product list ("urunler") whose value is not a list.
+std::optional<std::string> veriMetni(std::string_view ad, std::string bayt);
+
+}  // namespace tanzo

@@ -1,0 +1,48 @@
+// What a stored file must hold to be read, in the forms editors and power cuts leave.
+#include "local/veri_metni.h"
+
+#include <gtest/gtest.h>
+
+namespace tanzo {
+namespace {
+
+using namespace std::string_literals;
+
+struct Durum {
+    const char* neden;
+    std::string ad;
+    std::string bayt;
+    std::optional<std::string> metin;  // nothing: damaged
+};
+
+TEST(VeriMetni, OkunanVeBozukBicimler)
+{
+    const std::optional<std::string> bozuk;
+    const Durum tablo[] = {
+        {"plain list", "urunler", "[{\"ad\":\"Çay\"}]", "[{\"ad\":\"Çay\"}]"},
+        {"UTF-8 byte-order mark", "urunler", "\xEF\xBB\xBF[1]", "[1]"},
+        {"UTF-16 LE", "urunler", "\xFF\xFE[\0\"\0\xC7\0\"\0]\0"s, "[\"Ç\"]"},
+        {"UTF-16 BE with a pair", "urunler", "\xFE\xFF\0[\0\"\xD8\x3D\xDE\x00\0\"\0]"s, "[\"😀\"]"},
+        {"UTF-16 lone surrogate", "urunler", "\xFF\xFE[\0\"\0\x00\xD8\"\0]\0"s, "[\"\xEF\xBF\xBD\"]"},
+        {"NULs after a whole text", "urunler", "[1]\n\0\0\0\0"s, "[1]\n"},
+        {"escaped lone surrogates, as the pages write them", "urunler", "[\"a\\ud800 \\\\udc00 \\uDFFFb\"]",
+         "[\"a\\ud800 \\\\udc00 \\uDFFFb\"]"},
+        {"ill-formed UTF-8 repaired", "urunler", "[\"\xFF\"]", "[\"\xEF\xBF\xBD\"]"},
+        {"blanks before the list", "urunler", " \r\n[]", " \r\n[]"},
+        {"settings are an object", "etiket-ayar", "{\"a\":1}", "{\"a\":1}"},
+        {"cut short", "urunler", "[{\"ad\":\"Ça", bozuk},
+        {"cut short, NULs after", "urunler", "[{\"ad\":\"Ça\0\0\0"s, bozuk},
+        {"NULs inside", "urunler", "[1,\0\0 2]"s, bozuk},
+        {"empty", "urunler", "", bozuk},
+        {"NULs only", "urunler", "\0\0\0\0"s, bozuk},
+        {"only a byte-order mark", "urunler", "\xEF\xBB\xBF", bozuk},
+        {"list wrapped in an object", "urunler", "{\"urunler\":[]}", bozuk},
+        {"a bare value is no list", "urunler", "\"[]\"", bozuk},
+        {"text after the list", "urunler", "[1] [2]", bozuk},
+        {"empty settings", "etiket-ayar", "", bozuk},
+    };
+    for (const auto& d : tablo) EXPECT_EQ(veriMetni(d.ad, d.bayt), d.metin) << d.neden;
+}
+
+}  // namespace
+}  // namespace tanzo
