@@ -85,7 +85,8 @@
       // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
       if (!kayitlar && okuma.metin !== "") return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
-      if (okuma.durum === "onarildi") taban = anlik(kayitlar || []);
+      // With none put back the list is gone, as if removed.
+      if (okuma.durum === "onarildi" && kayitlar) taban = anlik(kayitlar);
       return kayitlar;
     }
 

@@ -2,6 +2,8 @@
 // survive BEMRA's next store.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { bemraAc, urun, sayac } from "./yardimci.mjs";
 
 async function duzenle(page, id, alanlar) {
@@ -39,11 +41,18 @@ test("kiosk edits and additions survive the page's next store; deletions here st
     liste = await o.kayitli((l) => !bul(l, "c"));
     assert.deepEqual(liste.map((u) => u.id), ["a", "b", "k"]);
 
-    // An unreadable stored list is not taken as "everything deleted".
+    // A damaged stored list is not taken as "everything deleted": it is kept
+    // aside, the user must close a box saying so, and the page's list is stored.
     o.yaz("urunler", "{bozuk");
-    await duzenle(page, "a", { raf: "R1" });
+    await page.click('tr[data-id="a"] .duzenle');
+    await page.click("dialog.tn-kutu button");
+    await page.waitForSelector("#dlg-urun", { state: "visible" });
+    await page.fill("#d-raf", "R1");
+    await page.click("#d-kaydet");
     liste = await o.kayitli((l) => bul(l, "a")?.raf === "R1");
     assert.deepEqual(liste.map((u) => u.id), ["a", "b", "k"]);
+    const saklanan = readdirSync(o.veriKlasoru).find((ad) => ad.startsWith("urunler.json.bozuk-"));
+    assert.equal(readFileSync(join(o.veriKlasoru, saklanan), "utf8"), "{bozuk");
   } finally {
     await o.kapat();
   }

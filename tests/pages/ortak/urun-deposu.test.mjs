@@ -156,16 +156,29 @@ test("a list the host found damaged: the user is told once where it was kept; a 
     "Ürün listesi bozuk bulundu; 15.12.2026 09:05 tarihli yedek açıldı. Bozuk dosya saklandı: /v/urunler.json.bozuk-1",
   ]);
 
-  // Damaged again while the page runs, with no good generation: the page's list is newer and stays.
+  // Damaged again while the page runs, a generation put back: the page's list is newer and stays.
   o.sayfa.liste.push(urun("b"));
-  o.kabuk.metin = "";
-  o.kabuk.onarim = { durum: "onarildi", metin: "", saklanan: "/v/urunler.json.bozuk-2" };
+  o.kabuk.onarim = { durum: "onarildi", metin: JSON.stringify([urun("a")]), saklanan: "/v/urunler.json.bozuk-2", yedekZamani: ms };
   assert.equal(await o.depo.tazele(), true);
   assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b"]);
-  assert.equal(o.sayfa.hasarlar[1],
-    "Ürün listesi bozuk bulundu ve sağlam bir yedeği yok; liste boş açıldı. Bozuk dosya saklandı: /v/urunler.json.bozuk-2");
   assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "R")), true);
   assert.deepEqual(o.kabuk.kayitli().map((u) => u.id), ["a", "b"]);
+
+  // With no good generation the list is gone: KUVIL keeps its list in hand and
+  // stores nothing, BEMRA stores its whole list.
+  for (const [onar, yazilir] of [[false, false], [true, true]]) {
+    const g = kur([urun("a")], { okunamayaniOnar: onar });
+    g.sayfa.liste = await g.depo.yukle();
+    g.kabuk.metin = "";
+    g.kabuk.onarim = { durum: "onarildi", metin: "", saklanan: "/v/urunler.json.bozuk-3" };
+    assert.equal(await g.depo.tazele(), false);
+    assert.deepEqual(yerli(g.sayfa.liste.map((u) => u.id)), ["a"]);
+    assert.deepEqual(g.sayfa.hasarlar, [
+      "Ürün listesi bozuk bulundu ve sağlam bir yedeği yok; liste boş açıldı. Bozuk dosya saklandı: /v/urunler.json.bozuk-3",
+    ]);
+    assert.equal(await g.depo.degistir(() => void (g.sayfa.liste[0].raf = "R")), yazilir);
+    assert.equal(g.kabuk.metin === "", !yazilir);
+  }
 
   // Unreadable: told once however often it is read, and never stored over.
   const k = kur([urun("a")]);
