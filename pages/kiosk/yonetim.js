@@ -23,7 +23,7 @@
   // What the store found damaged, each in a box the administrator must close.
   K.hasarlar = [];
   K.hasarlariGoster = async function () {
-    while (K.yonetimAcik && K.hasarlar.length && !document.querySelector('dialog.tn-kutu')) {
+    while (K.yonetimAcik && K.hasarlar.length && !document.querySelector('dialog.tn-kutu[open]')) {
       await TN.kutu(K.hasarlar.shift());
     }
   };
@@ -32,7 +32,7 @@
     kilitKur.birak();
     K.yonetimAcik = false;
     // A box left open (the administration closed by itself) comes again at the next opening.
-    const acikKutu = document.querySelector('dialog.tn-kutu');
+    const acikKutu = document.querySelector('dialog.tn-kutu[open]');
     if (acikKutu) {
       K.hasarlar.unshift(acikKutu.querySelector('p').textContent);
       acikKutu.close();
