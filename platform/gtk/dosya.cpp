@@ -130,8 +130,9 @@ void dosyaGoster(const std::string& yol)
 
 std::shared_ptr<void> kilitle(const std::string& yol)
 {
-    int tanitici = ::open(yol.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (tanitici < 0) tanitici = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never through a link: one planted there would have the lock make or empty a file elsewhere.
+    int tanitici = ::open(yol.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (tanitici < 0) tanitici = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (tanitici < 0) return nullptr;
     struct Kilit {
         int tanitici;

@@ -79,10 +79,11 @@ std::shared_ptr<void> kilitle(const std::string& yol)
     const auto genis = u16(yol);
     if (!genis) return nullptr;
     const DWORD paylasim = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE h = CreateFileW(genis->c_str(), GENERIC_READ | GENERIC_WRITE, paylasim, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The link itself, never its target: a planted link must not lead the lock to a file elsewhere.
+    const DWORD bayraklar = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    HANDLE h = CreateFileW(genis->c_str(), GENERIC_READ | GENERIC_WRITE, paylasim, nullptr, OPEN_ALWAYS, bayraklar, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        h = CreateFileW(genis->c_str(), GENERIC_READ, paylasim, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileW(genis->c_str(), GENERIC_READ, paylasim, nullptr, OPEN_EXISTING, bayraklar, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
     struct Kilit {
         UniqueHandle dosya;

@@ -369,6 +369,24 @@ TEST_F(Depo, GunlukKusaklarYediGunTutulur)
     for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_GE(liste[i - 1].zaman, liste[i].zaman);
 }
 
+// A link planted as the lock file leads nowhere: the file it names is neither made nor emptied.
+TEST_F(Depo, KilitDosyasiBagaUymaz)
+{
+    fs::create_directories(yolu(veri_));
+    const std::string hedef = yolBirlestir({veri_, "..", "baska-dosya"});
+    dosyaKoy(hedef, "dokunulmaz");
+    std::error_code hata;
+    fs::create_symlink(yolu(hedef), yolu(dosya("urunler.json.kilit")), hata);
+    if (hata) GTEST_SKIP() << "links cannot be made here";
+    const std::string yok = yolBirlestir({veri_, "..", "yok-dosya"});
+    fs::create_symlink(yolu(yok), yolu(dosya("ayar.json.kilit")), hata);
+
+    EXPECT_FALSE(veriYaz("urunler", "[1]", metinOzeti(""))) << "a write that needs the lock does not store";
+    EXPECT_TRUE(veriYaz("ayar", "{}")) << "a write that names no text stores without it";
+    EXPECT_EQ(dosyaIcerigi(hedef), "dokunulmaz");
+    EXPECT_FALSE(fs::exists(yolu(yok)));
+}
+
 struct AdDurumu {
     const char* istenen;
     const char* kalan;  // nullptr: refused
