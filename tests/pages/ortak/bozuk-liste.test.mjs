@@ -132,8 +132,11 @@ test('kuvil: a damaged list with no good generation opens empty and says where t
     await page.evaluate(() => KUVIL.yonAc());
     await page.waitForSelector('dialog.tn-kutu[open]', { timeout: 5000 });
     await page.click('dialog.tn-kutu button');
-    await page.evaluate(() => KUVIL.yonKapat());
-    await page.evaluate(() => KUVIL.yonAc());
+    await page.waitForSelector('dialog.tn-kutu', { state: 'detached' });
+    await page.evaluate(() => {
+      KUVIL.yonKapat();
+      KUVIL.yonAc();
+    });
     await new Promise((coz) => setTimeout(coz, 300));
     assert.equal(await page.$('dialog.tn-kutu'), null, 'a closed box does not come again');
     assert.deepEqual(await page.evaluate(() => KUVIL.urunler), []);
