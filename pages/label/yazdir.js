@@ -74,13 +74,13 @@
     return html + "</div>";
   }
 
-  // Each product's label is drawn once, however many copies it has.
+  // Each product's label is drawn and fitted once, however many copies it has.
   function etiketCizici(p, kesimli) {
     const cizimler = new Map();
     return (u) => {
       let html = cizimler.get(u);
       if (html === undefined) {
-        html = BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli);
+        html = BEMRA.etiketSigdir(BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli), p.s);
         cizimler.set(u, html);
       }
       return html;

@@ -77,7 +77,8 @@ export function etiketCiz(page, u, sablon, ayarFarki = {}) {
         kutu.style.cssText = "position:fixed;left:0;top:0;z-index:100";
         document.body.appendChild(kutu);
       }
-      kutu.innerHTML = BEMRA.etiketCiz(u, BEMRA.sablonBul(sablon), { ...BEMRA.ayar, ...fark }, true);
+      const s = BEMRA.sablonBul(sablon);
+      kutu.innerHTML = BEMRA.etiketSigdir(BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, true), s);
       const etk = kutu.firstElementChild;
       const e = etk.getBoundingClientRect();
       const kutusu = (el) => {

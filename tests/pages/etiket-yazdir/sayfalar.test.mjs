@@ -165,7 +165,11 @@ test("preview scale from the pane width, limited to 0.3–1.6, rebuilt after a r
     assert.ok(Math.abs(termal - 1.6) < 0.005, "a thermal label is shown at most at 1.6, got " + termal);
 
     // Pages keep their size in mm whatever the scale, with 18 px between them.
-    const kutular = await page.$$eval("#y-onizleme .sayfa", (s) => s.map((x) => [x.offsetWidth, x.offsetHeight]));
+    // A page that comes into view is laid out at the next frame.
+    const kutular = await bekle(
+      () => page.$$eval("#y-onizleme .sayfa", (s) => s.map((x) => [x.offsetWidth, x.offsetHeight])),
+      (k) => k.length > 0 && k[0][0] > 0,
+    );
     assert.deepEqual(kutular, [[Math.round(58 * PX_MM), Math.round(40 * PX_MM)]]);
   } finally {
     await kapat();
