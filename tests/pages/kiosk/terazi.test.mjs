@@ -31,7 +31,7 @@ function etiket(urunler, ayar, kod) {
 
 describe('scale labels', () => {
   test('the prefixes named in the setting, in any writing', () => {
-    const tablo = [['27 28 29', ['27', '28', '29']], ['27,28', ['27', '28']], ['20; 31 2a 29 29', ['20', '29']], ['', []], [null, []], ['270', []]];
+    const tablo = [['27 28 29', ['27', '28', '29']], ['27,28', ['27', '28']], ['20; 31 2a 29 29', ['20', '29']], ['', []], [null, []], ['270', []], ['127 28', ['28']]];
     for (const [yazi, beklenen] of tablo) assert.deepEqual(yerli(K.teraziOnekleri(yazi)), beklenen, String(yazi));
   });
 
