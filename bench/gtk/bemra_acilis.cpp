@@ -36,7 +36,7 @@ constexpr int kUrun = 50000;
 const char* const kGozcu = R"JS(
 new MutationObserver(function(_, gozcu) {
   var govde = document.getElementById("urun-satirlari");
-  if (!govde || govde.children.length === 0) return;
+  if (!govde || !govde.firstElementChild || govde.firstElementChild.classList.contains("yukleniyor")) return;
   gozcu.disconnect();
   requestAnimationFrame(function() { setTimeout(function() { window.olcumBitti(govde.children.length); }, 0); });
 }).observe(document, { childList: true, subtree: true });

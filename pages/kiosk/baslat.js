@@ -17,7 +17,8 @@
       K.ayar = K.ayarKur(ayarVerisi);
       K.istatistik = K.istatistikKur(istatistikVerisi);
       K.ayarUygula();
-      K.taramaAlaniOdakla();
+      K.pencereyiOdakla();
+      K.listeHazir();
       K.surumCiz();
       if (typeof window.tnSurum === 'function') {
         window.tnSurum().then((yazi) => { K.surum = TN.metin(yazi); K.surumCiz(); }, () => {});

@@ -12,7 +12,8 @@ window.KUVIL = (function () {
     renk: '#e11d2e',
     pin: '',
     ses: '1',
-    slaytlar: [{ e: 'Kampanya', b: 'Hafta sonu fırsatları', a: "Seçili ürünlerde %20'ye varan indirim" }],
+    // No campaign of our own making: customers see only offers the owner wrote.
+    slaytlar: [],
     oto: true,
     kayan: '',
     pinHata: 0,
@@ -32,6 +33,8 @@ window.KUVIL = (function () {
     kodlar: new Map(),
     sonAktivite: Date.now(),
     yonetimAcik: false,
+    // False until the product list has been read at start.
+    hazir: false,
     surum: '',
     $: (id) => document.getElementById(id),
   };

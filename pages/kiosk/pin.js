@@ -173,11 +173,18 @@
       return;
     }
     K.bip(false);
-    hataKaydet(hataSayisi() + 1);
+    const hata = hataSayisi() + 1;
+    hataKaydet(hata);
     await new Promise((bitti) => setTimeout(bitti, 300));
     girilen = '';
     noktalariCiz();
     kilitCiz();
+    if (hata < SERBEST_DENEME && K.pinAcikMi()) $('pinIpucu').textContent = yanlisPinMetni(SERBEST_DENEME - hata);
+  }
+
+  // Staff learn the PIN was wrong and how close the pad is to its pause.
+  function yanlisPinMetni(kalanDeneme) {
+    return `Yanlış PIN. Bekleme süresinden önce ${kalanDeneme} deneme hakkınız kaldı.`;
   }
 
   async function yeniPinDene(pin) {

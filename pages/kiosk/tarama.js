@@ -32,8 +32,23 @@
     $('urunSayisi').textContent = K.urunler.length;
   };
 
+  // The page's own field takes the keys; after start and after the administration the
+  // window asks for the keyboard too, since a scanner types into whatever has it.
   K.taramaAlaniOdakla = function () {
     $('tarama').focus({ preventScroll: true });
+  };
+
+  K.pencereyiOdakla = function () {
+    if (typeof window.tnOdak === 'function') window.tnOdak().catch(() => {});
+    K.taramaAlaniOdakla();
+  };
+
+  // Scans that come before the product list is read wait for it: answered then, never
+  // as "not found".
+  const bekleyenler = [];
+  K.listeHazir = function () {
+    K.hazir = true;
+    for (const kod of bekleyenler.splice(0)) goster(kod);
   };
 
   function tamponAl() {
@@ -113,6 +128,10 @@
   function goster(kod) {
     kod = TN.bosluksuz(kod);
     if (!kod) return;
+    if (!K.hazir) {
+      bekleyenler.push(kod);
+      return;
+    }
     K.slaytKapat();
     K.sonAktivite = Date.now();
     clearTimeout(donusSayaci);

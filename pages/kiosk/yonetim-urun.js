@@ -65,9 +65,9 @@
 
   $('hizliAra').addEventListener('input', () => {
     const yazi = $('hizliAra').value;
-    const q = TN.kucuk(yazi.trim());
+    const q = TN.aramaAnahtari(yazi.trim());
     secilenUrun = TN.kodBul(K.kodlar, yazi.trim())
-      ?? (q.length > 2 ? K.urunler.find((u) => TN.kucuk(u?.ad).includes(q)) : undefined)
+      ?? (q.length > 2 ? K.urunler.find((u) => u && TN.urunAramaMetni(u).includes(q)) : undefined)
       ?? null;
     $('hizliDurum').textContent = secilenUrun
       ? metin(secilenUrun.ad) + ' · şu an ' + TN.para(secilenUrun.fiyat)

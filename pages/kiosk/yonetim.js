@@ -41,7 +41,7 @@
     K.ayarUygula();
     K.bekle();
     K.sonAktivite = Date.now();
-    K.taramaAlaniOdakla();
+    K.pencereyiOdakla();
   };
 
   K.surumCiz = function () {

@@ -28,6 +28,8 @@ window.BEMRA = (function () {
   const B = {
     AYAR_VARSAYILAN,
     urunler: [],
+    // False until the stored list has been read at start.
+    yuklendi: false,
     ayar: Object.assign({}, AYAR_VARSAYILAN),
     secim: new Set(),
     ekran: "urunler",
@@ -210,6 +212,8 @@ window.BEMRA = (function () {
     B.ayarEkrani.goster();
     if (B.yazdir && B.yazdir.ayarlariGoster) B.yazdir.ayarlariGoster();
     surumuYaz();
+    B.yuklendi = true;
+    el("urunler-govde").removeAttribute("aria-busy");
     B.yenidenCiz();
   };
 

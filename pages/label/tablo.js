@@ -10,19 +10,6 @@
   const govde = el("urun-satirlari");
   const hepsiniSec = el("hepsini-sec");
 
-  // The lower-cased search text of a product, kept until one of its four fields
-  // changes: a keystroke then costs four comparisons per product, not a new text.
-  const aramaOnbellegi = new WeakMap();
-  function aramaMetni(u) {
-    let k = aramaOnbellegi.get(u);
-    if (!k || k.ad !== u.ad || k.barkod !== u.barkod || k.raf !== u.raf || k.kategori !== u.kategori) {
-      k = { ad: u.ad, barkod: u.barkod, raf: u.raf, kategori: u.kategori };
-      k.metin = TN.kucuk(`${u.ad ?? ""} ${u.barkod ?? ""} ${u.raf ?? ""} ${u.kategori ?? ""}`);
-      aramaOnbellegi.set(u, k);
-    }
-    return k.metin;
-  }
-
   const DURUMLAR = {
     degisen: B.degisti,
     indirim: TN.indirimde,
@@ -33,12 +20,12 @@
   function suzulmus() {
     const kategori = el("filtre-kategori").value;
     const durum = DURUMLAR[el("filtre-durum").value];
-    const aranan = TN.kucuk(el("ara").value.trim());
+    const aranan = TN.aramaAnahtari(el("ara").value.trim());
     return B.urunler.filter(
       (u) =>
         (kategori === "" || String(u.kategori) === kategori) &&
         (!durum || durum(u)) &&
-        (aranan === "" || aramaMetni(u).includes(aranan)),
+        (aranan === "" || TN.urunAramaMetni(u).includes(aranan)),
     );
   }
 
@@ -140,7 +127,9 @@
     if (ayni < satirlar.length) govde.append(...satirlar.slice(ayni));
   }
 
+  // Until the stored list is in, the table keeps its loading row: "no products" would be untrue.
   function ciz() {
+    if (!B.yuklendi) return;
     B.kategorileriYenile();
     const liste = suzulmus();
     if (B.urunler.length === 0) {

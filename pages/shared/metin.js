@@ -119,6 +119,15 @@
     return t.replace(/I/g, "ı").replace(/İ/g, "i").toLowerCase();
   }
 
+  // People type "cay" for "çay" and "ispanak" for "Ispanak": search compares texts with
+  // Turkish letters folded to their plain forms, and marks written apart dropped.
+  const KATLANAN = /[çşğıöüâîû\u0300-\u036f]/g;
+  const KATLAMA = { ç: "c", ş: "s", ğ: "g", ı: "i", ö: "o", ü: "u", â: "a", î: "i", û: "u" };
+
+  function aramaAnahtari(s) {
+    return kucuk(s).replace(KATLANAN, (c) => KATLAMA[c] ?? "");
+  }
+
   const B36 = "0123456789abcdefghijklmnopqrstuvwxyz";
   let sonMs = -1;
   let buMsEkler = new Set();
@@ -147,5 +156,6 @@
   TN.tamYuvarla = tamYuvarla;
   TN.esc = esc;
   TN.kucuk = kucuk;
+  TN.aramaAnahtari = aramaAnahtari;
   TN.kimlik = kimlik;
 })(window.TN);

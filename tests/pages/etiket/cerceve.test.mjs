@@ -1,6 +1,7 @@
 // The frame: start-up, screens, counters, keyboard and the settings screen.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { sayfaAc } from "../yardimci/tarayici.mjs";
 import { bemraAc, urun, satirlar, sayac, sec, acilinca, soruBekle } from "./yardimci.mjs";
 
 test("start-up lays stored settings over the defaults and keeps unknown fields", async () => {
@@ -18,6 +19,41 @@ test("start-up lays stored settings over the defaults and keeps unknown fields",
     await o.page.selectOption("#a-yuv", "0.99");
     const kayitli = await o.kayitli((a) => a.yuv === "0.99" && a.mensei === "Türkiye", "etiket-ayar");
     assert.deepEqual(kayitli, { ...varsayilan, magaza: "Yıldız Market", mensei: "Türkiye", yuv: "0.99", gelecek: { a: 1 } });
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("until the stored list is in, the product screen says it is loading, never 'Ürün 0', even when searched", async () => {
+  const o = await sayfaAc("bemra", { veri: { urunler: [urun({ ad: "Çay" }), urun({ ad: "Un" })] } });
+  const { page } = o;
+  try {
+    let birak;
+    const liste = new Promise((r) => (birak = r));
+    await page.route("**/rpc", async (yol) => {
+      const govde = yol.request().postData() ?? "";
+      if (govde.includes('"tnVeri"') && govde.includes('"urunler"')) await liste;
+      await yol.continue();
+    });
+    await page.reload({ waitUntil: "commit" });
+    const gorunen = () => page.evaluate(() => ({
+      govde: document.getElementById("urun-satirlari").innerText.trim(),
+      sayilar: ["say-urun", "rozet-urun", "say-degisen"].map((id) => document.getElementById(id).textContent),
+      mesgul: document.getElementById("urunler-govde").getAttribute("aria-busy"),
+    }));
+    const yukleniyor = { govde: "Ürünler yükleniyor…", sayilar: ["…", "…", "…"], mesgul: "true" };
+    await page.waitForSelector("#ara");
+    assert.deepEqual(await gorunen(), yukleniyor);
+    await page.fill("#ara", "x");
+    await page.waitForTimeout(400);
+    assert.deepEqual(await gorunen(), yukleniyor, "a search before the list is in draws nothing");
+    birak();
+    await page.waitForFunction(() => document.getElementById("say-urun").textContent !== "…");
+    await page.fill("#ara", "");
+    await page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr[data-id]").length === 2);
+    const son = await gorunen();
+    assert.deepEqual([son.sayilar, son.mesgul], [["2", "2", "0"], null]);
+    assert.equal(await page.locator("#urun-satirlari .yukleniyor").count(), 0);
   } finally {
     await o.kapat();
   }

@@ -2,6 +2,7 @@
 // cap, row actions and the product dialog.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { tasanlar } from "../yardimci/okunurluk.mjs";
 import { bemraAc, urun, satirlar, sayac, sec, bildirimler, acilinca, kapaninca } from "./yardimci.mjs";
 
 const gorunenAdlar = async (page) => (await satirlar(page)).map((s) => s[2].split("\n")[0].replace(/ (yeni fiyat|%\d+ indirim).*$/, ""));
@@ -11,7 +12,7 @@ async function ara(page, metin) {
   await page.waitForTimeout(250);
 }
 
-test("search and filters: Turkish lower case, states and categories", async () => {
+test("search and filters: Turkish letters and case alike, states and categories", async () => {
   const o = await bemraAc({
     urunler: [
       urun({ ad: "İstanbul simidi", raf: "A-1", kategori: "Unlu" }),
@@ -23,12 +24,18 @@ test("search and filters: Turkish lower case, states and categories", async () =
   const { page } = o;
   try {
     const durumlar = [
-      ["ISTANBUL", []],
+      ["ISTANBUL", ["İstanbul simidi"]],
       ["istanbul", ["İstanbul simidi"]],
       ["İSTANBUL", ["İstanbul simidi"]],
+      ["ıstanbul", ["İstanbul simidi"]],
       ["ISPANAK", ["Ispanak"]],
+      ["ispanak", ["Ispanak"]],
       ["a-1", ["İstanbul simidi"]],
       ["süt", ["Ayran"]],
+      ["SUT", ["Ayran"]],
+      ["sise", ["Ayran"]],
+      ["yanlis", ["Kod yanlış"]],
+      ["yanlış", ["Kod yanlış"]],
       ["86900", ["Ispanak"]],
       ["  ", ["İstanbul simidi", "Ispanak", "Ayran", "Kod yanlış"]],
     ];
@@ -77,6 +84,26 @@ test("rows show markers, badges and prices", async () => {
     assert.equal(await page.locator('tr[data-id="Su"] .isaret').count(), 0);
     assert.deepEqual(kod.slice(1, 6), ["5901234123458", "Kod yanlış", "₺10,00", "", "Temel"]);
     assert.equal(await page.locator('tr[data-id="Kod yanlış"] .isaret').count(), 0);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("no cell's text runs out of its cell at 1024, 1920 and 2560 pixels, old prices included", async () => {
+  const o = await bemraAc({
+    urunler: [
+      urun({ ad: "Zeytinyağı sızma 5 lt teneke", barkod: "8690000000005", fiyat: 1093.5, eski: 1250, birim: "ml", miktar: 5000, raf: "Raf A-12", kategori: "Yağ" }),
+      urun({ ad: "Kahve makinesi", barkod: "8690000000012", fiyat: 12999.9, eski: 15999.9, basildi: undefined, kategori: "Elektronik ev aletleri" }),
+      urun({ ad: "Lokum", fiyat: 89.9, birim: "g", miktar: 250 }),
+    ],
+  });
+  const { page } = o;
+  try {
+    for (const width of [1024, 1920, 2560]) {
+      await page.setViewportSize({ width, height: 900 });
+      assert.deepEqual(await tasanlar(page, ".urun-tablosu :is(th, td)"), [], `${width} px`);
+      assert.deepEqual((await satirlar(page))[0].slice(3, 5), ["₺1.250,00 ₺1.093,50", "₺218,70 / lt"], `${width} px`);
+    }
   } finally {
     await o.kapat();
   }

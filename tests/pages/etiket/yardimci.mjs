@@ -37,7 +37,10 @@ export async function bemraAc(veri = {}, secenekler = {}) {
   });
   oturum.hatalar = [];
   page.on("pageerror", (h) => oturum.hatalar.push(h.message));
-  await page.waitForFunction(() => document.querySelector("#urun-satirlari")?.children.length > 0);
+  await page.waitForFunction(() => {
+    const ilk = document.querySelector("#urun-satirlari")?.firstElementChild;
+    return ilk && !ilk.classList.contains("yukleniyor");
+  });
   oturum.kayitli = (kosul, ad = "urunler") => kayitliBekle(oturum, kosul, ad);
   return oturum;
 }

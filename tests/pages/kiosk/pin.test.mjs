@@ -60,7 +60,7 @@ describe('the corner and F10', () => {
   });
 
   test('the corner works over a slide and the pad closes it; Escape closes the pad', async () => {
-    await kioskIle({}, async (oturum, page) => {
+    await kioskIle({ veri: { 'fiyat-ayar': { slaytlar: [{ b: 'Bir' }] } } }, async (oturum, page) => {
       await page.clock.runFor(46_000);
       assert.equal(await page.isVisible('#slayt'), true);
       await page.keyboard.press('F10');
@@ -265,8 +265,11 @@ describe('wrong PINs in a row', () => {
   test('five lock the pad for 30 s, each further one twice as long; typed PINs are ignored meanwhile; a right PIN ends it', async () => {
     await kioskIle({ veri: { 'fiyat-ayar': { pin: '2468' } } }, async (oturum, page) => {
       await page.keyboard.press('F10');
-      for (let i = 0; i < 4; i++) await yanlisPin(page, '1111');
-      assert.equal(await pinIpucu(page), 'PIN kodunu girin');
+      for (const kalan of [4, 3, 2, 1]) {
+        await yanlisPin(page, '1111');
+        const beklenen = `Yanlış PIN. Bekleme süresinden önce ${kalan} deneme hakkınız kaldı.`;
+        await kosul(page, (ipucu) => document.getElementById('pinIpucu').textContent === ipucu, beklenen);
+      }
       await yanlisPin(page, '1111');
       assert.equal(await kilitSaniyesi(page), 30);
       const kayit = await bekleyin(async () => (await okuJson(oturum, 'fiyat-ayar'))?.pinHata === 5 && okuJson(oturum, 'fiyat-ayar'));

@@ -11,8 +11,13 @@ const slayt = (page) => page.evaluate(() => ({
 }));
 
 describe('idle slides', () => {
-  test('after 45 s of quiet the default campaign shows, and again every 7 s', async () => {
+  test('a fresh kiosk shows no campaign of its own; a stored one shows after 45 s of quiet, and again every 7 s', async () => {
     await kioskIle({}, async (oturum, page) => {
+      await page.clock.runFor(120_000);
+      assert.equal((await slayt(page)).acik, false, 'no invented offer');
+    });
+    const kampanya = { e: 'Kampanya', b: 'Hafta sonu fırsatları', a: "Seçili ürünlerde %20'ye varan indirim" };
+    await kioskIle({ veri: { 'fiyat-ayar': { slaytlar: [kampanya] } } }, async (oturum, page) => {
       await page.evaluate(() => {
         window.__slaytlar = 0;
         document.getElementById('slayt').addEventListener('animationstart', () => window.__slaytlar++);
@@ -21,12 +26,12 @@ describe('idle slides', () => {
       await page.clock.runFor(44_000);
       assert.equal((await slayt(page)).acik, false);
       await page.clock.runFor(2_000);
-      assert.deepEqual(await slayt(page), { acik: true, etiket: 'Kampanya', baslik: 'Hafta sonu fırsatları', satir: "Seçili ürünlerde %20'ye varan indirim" });
+      assert.deepEqual(await slayt(page), { acik: true, etiket: 'Kampanya', baslik: kampanya.b, satir: kampanya.a });
       for (const kacinci of [1, 2, 3]) {
         await kosul(page, (n) => window.__slaytlar === n, kacinci);
         await page.clock.runFor(7_000);
       }
-      assert.equal((await slayt(page)).baslik, 'Hafta sonu fırsatları');
+      assert.equal((await slayt(page)).baslik, kampanya.b);
     });
   });
 
@@ -74,7 +79,7 @@ describe('idle slides', () => {
   });
 
   test('no show over a result, and the quiet time counts from the scan', async () => {
-    const veri = { urunler: [urun('8690000000012', 'Çay', 80)], 'fiyat-ayar': { sure: 60 } };
+    const veri = { urunler: [urun('8690000000012', 'Çay', 80)], 'fiyat-ayar': { sure: 60, slaytlar: [{ b: 'Bir' }] } };
     await kioskIle({ veri }, async (oturum, page) => {
       await page.clock.runFor(30_000);
       await okut(page, '8690000000012');

@@ -24,6 +24,34 @@ describe('finding the product of a scan', () => {
     });
   });
 
+  test('a scan typed before the list is read is answered once it is in, never as not found', async () => {
+    const oturum = await sayfaAc('kuvil', { veri: { urunler: [urun('8690000000012', 'Çay 1 kg', 89.9)] } });
+    const { page } = oturum;
+    try {
+      let birak;
+      const liste = new Promise((r) => (birak = r));
+      await page.route('**/rpc', async (yol) => {
+        const govde = yol.request().postData() ?? '';
+        if (govde.includes('"tnVeri"') && govde.includes('"urunler"')) await liste;
+        await yol.continue();
+      });
+      await page.reload({ waitUntil: 'commit' });
+      await page.waitForFunction(() => window.KUVIL?.sahne && document.getElementById('tarama'));
+      // As a scanner types: all keys in one burst.
+      await page.evaluate((kod) => {
+        for (const key of [...kod, 'Enter']) document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+      }, '8690000000012');
+      await page.waitForTimeout(500);
+      assert.equal(await page.evaluate(() => KUVIL.sahne), 'bekle', 'nothing shown before the list is in');
+      birak();
+      await kosul(page, () => KUVIL.sahne === 'sonuc');
+      assert.equal(await yazi(page, '#kartAd'), 'Çay 1 kg');
+      assert.deepEqual(await page.evaluate(() => JSON.parse(JSON.stringify(KUVIL.istatistik))), { o: { '8690000000012': 1 }, y: {} });
+    } finally {
+      await oturum.kapat();
+    }
+  });
+
   test('of two products with the same code the later one is shown', async () => {
     const veri = { urunler: [urun('8690000000029', 'Önceki', 5), urun('8690000000029', 'Sonraki', 6)] };
     await kioskIle({ veri }, async (oturum, page) => {
@@ -99,7 +127,7 @@ describe('scanner input', () => {
   });
 
   test('Enter with an empty buffer does nothing, not even closing a slide', async () => {
-    await kioskIle({}, async (oturum, page) => {
+    await kioskIle({ veri: { 'fiyat-ayar': { slaytlar: [{ b: 'Bir' }] } } }, async (oturum, page) => {
       await page.clock.runFor(46_000);
       assert.ok(await gorunur(page, '#slayt'));
       await page.keyboard.press('Enter');

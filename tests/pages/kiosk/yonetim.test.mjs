@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { karsitliklar } from '../yardimci/okunurluk.mjs';
 import { bekleyin, bildirimler, istatistikYazildi, kioskIle, kosul, okNotu, okuJson, okut, sekmeSec, urun, yazi, yazilanaKadar, yonetimeGir } from './yardimci.mjs';
 
 const DOSYALAR = join(dirname(fileURLToPath(import.meta.url)), '..', 'dosyalar');
@@ -104,17 +105,22 @@ describe('quick price fix', () => {
   const veri = {
     urunler: [
       urun('8690000000012', 'Filiz çay 1 kg', 90, { eski: 120 }),
-      urun('8690000000029', 'Çaykur çay', 70),
-      urun('ça', 'Kısa kodlu', 5),
+      urun('8690000000029', 'Çaykur çay', 70, { kategori: 'İçecek' }),
+      urun('ça', 'Kısa kodlu', 5, { raf: 'Şeker rafı' }),
     ],
   };
 
-  test('choosing by code or by a name of more than two letters, Turkish casing', async () => {
+  test('choosing by code, or by more than two letters of name, code, shelf or category, Turkish letters and case alike', async () => {
     await kioskIle({ veri }, async (oturum, page) => {
       await yonetimeGir(page);
       const durumlar = [
         ['çay', 'Filiz çay 1 kg · şu an ₺90,00'],
         ['ÇAY', 'Filiz çay 1 kg · şu an ₺90,00'],
+        ['cay', 'Filiz çay 1 kg · şu an ₺90,00'],
+        ['KISA', 'Kısa kodlu · şu an ₺5,00'],
+        ['seker', 'Kısa kodlu · şu an ₺5,00'],
+        ['icecek', 'Çaykur çay · şu an ₺70,00'],
+        ['0000029', 'Çaykur çay · şu an ₺70,00'],
         [' 8690000000029 ', 'Çaykur çay · şu an ₺70,00'],
         ['ça', 'Kısa kodlu · şu an ₺5,00'],
         ['ka', 'Bulunamadı'],
@@ -230,8 +236,19 @@ describe('settings', () => {
     });
   });
 
-  test('campaign rows and the ticker are edited and saved; a titleless slide stays out of the show', async () => {
+  test('every control of the settings, and each choice of its lists, reads at a contrast of 4.5:1 or more', async () => {
     await kioskIle({}, async (oturum, page) => {
+      await yonetimeGir(page);
+      await sekmeSec(page, 'Ayarlar');
+      const olcumler = await karsitliklar(page, '#sekme-ayar :is(label, .alan, input, select, option, button, textarea)');
+      assert.ok(olcumler.filter((o) => o.ad.startsWith('option')).length >= 5, 'the lists\' choices are measured');
+      assert.deepEqual(olcumler.filter((o) => o.oran < 4.5), []);
+    });
+  });
+
+  test('campaign rows and the ticker are edited and saved; a titleless slide stays out of the show', async () => {
+    const veri = { 'fiyat-ayar': { slaytlar: [{ e: 'Kampanya', b: 'Bayram', a: '' }] } };
+    await kioskIle({ veri }, async (oturum, page) => {
       await yonetimeGir(page);
       await sekmeSec(page, 'Kampanyalar');
       assert.equal(await page.isVisible('#sekme-urun'), false);

@@ -124,6 +124,24 @@ test("kucuk lower-cases by Turkish rules", () => {
   for (const [girdi, beklenen] of tablo) assert.equal(TN.kucuk(girdi), beklenen);
 });
 
+test("aramaAnahtari folds Turkish letters and case, so typed plain letters find them", () => {
+  const tablo = [
+    ["Çay", "cay"],
+    ["ŞEKER", "seker"],
+    ["Dağ", "dag"],
+    ["Işık", "isik"],
+    ["İSPANAK", "ispanak"],
+    ["Ispanak", "ispanak"],
+    ["Köy Sütü", "koy sutu"],
+    ["Kâğıt", "kagit"],
+    ["Kas\u0327ar", "kasar"],
+    ["Raf A-1 / 8690000000005", "raf a-1 / 8690000000005"],
+    ["", ""],
+    [null, ""],
+  ];
+  for (const [girdi, beklenen] of tablo) assert.equal(TN.aramaAnahtari(girdi), beklenen, girdi);
+});
+
 test("metin gives stored fields as text and bosluksuz takes the spaces out of a code", () => {
   const metinler = [
     [null, ""],
