@@ -74,22 +74,25 @@
     return html + "</div>";
   }
 
-  // Each product's label is drawn and fitted once, however many copies it has.
+  // Each product's label is drawn and fitted once, however many copies it has. `hazirla` draws
+  // the labels of the pages about to be built together, since fitting lays them out.
   function etiketCizici(p, kesimli) {
     const cizimler = new Map();
-    return (u) => {
-      let html = cizimler.get(u);
-      if (html === undefined) {
-        html = BEMRA.etiketSigdir(BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli), p.s);
-        cizimler.set(u, html);
-      }
-      return html;
+    const cizim = (u) => cizimler.get(u);
+    cizim.hazirla = (urunler) => {
+      const yeni = Array.from(new Set(urunler)).filter((u) => u && !cizimler.has(u));
+      const htmller = BEMRA.etiketleriSigdir(yeni.map((u) => BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli)), p.s);
+      yeni.forEach((u, i) => cizimler.set(u, htmller[i]));
     };
+    return cizim;
   }
+
+  const sayfaninYerleri = (p, no) => p.yerler.slice(no * p.yerSayisi, (no + 1) * p.yerSayisi);
 
   // Pages at their size, for printing.
   function sayfalariKur(hedef, p) {
     const cizim = etiketCizici(p, false);
+    cizim.hazirla(p.yerler);
     let html = "";
     for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim);
     hedef.innerHTML = html;
@@ -112,17 +115,20 @@
     hedef.innerHTML = kap.repeat(p.sayfa);
     const sayfaNo = new Map(Array.from(hedef.children, (k, no) => [k, no]));
     const doldur = (k) => {
+      cizim.hazirla(sayfaninYerleri(p, sayfaNo.get(k)));
       k.innerHTML = '<div class="sayfa-olcek" style="transform:scale(' + olcek + ')">' +
         sayfaHtml(p, sayfaNo.get(k), cizim) + "</div>";
     };
     const gorunen = hedef.getBoundingClientRect();
     const gorunenBoy = hedef.clientHeight;
+    const gorunenler = [];
     const bekleyenler = [];
     for (const k of sayfaNo.keys()) {
       const r = k.getBoundingClientRect();
-      if (r.bottom >= gorunen.top && r.top <= gorunen.top + 2 * gorunenBoy) doldur(k);
-      else bekleyenler.push(k);
+      (r.bottom >= gorunen.top && r.top <= gorunen.top + 2 * gorunenBoy ? gorunenler : bekleyenler).push(k);
     }
+    cizim.hazirla(gorunenler.flatMap((k) => sayfaninYerleri(p, sayfaNo.get(k))));
+    for (const k of gorunenler) doldur(k);
     if (!bekleyenler.length) return;
     sayfaGozcusu = new IntersectionObserver(
       (girisler, gozcu) => {

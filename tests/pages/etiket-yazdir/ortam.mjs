@@ -78,7 +78,7 @@ export function etiketCiz(page, u, sablon, ayarFarki = {}) {
         document.body.appendChild(kutu);
       }
       const s = BEMRA.sablonBul(sablon);
-      kutu.innerHTML = BEMRA.etiketSigdir(BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, true), s);
+      kutu.innerHTML = BEMRA.etiketleriSigdir([BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, true)], s)[0];
       const etk = kutu.firstElementChild;
       const e = etk.getBoundingClientRect();
       const kutusu = (el) => {

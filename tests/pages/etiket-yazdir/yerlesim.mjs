@@ -16,7 +16,7 @@ export function parcalariOlc(page, u, sablon, ayarFarki = {}) {
         document.body.appendChild(kutu);
       }
       const s = BEMRA.sablonBul(sablon);
-      kutu.innerHTML = BEMRA.etiketSigdir(BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, false), s);
+      kutu.innerHTML = BEMRA.etiketleriSigdir([BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, false)], s)[0];
       const etk = kutu.firstElementChild;
       const e = etk.getBoundingClientRect();
       const goreli = (r) => ({ sol: r.left - e.left, ust: r.top - e.top, sag: r.right - e.left, alt: r.bottom - e.top });
