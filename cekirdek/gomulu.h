@@ -1,4 +1,5 @@
-// Files carried inside the executable: pages, scripts and icons.
+// Files carried inside the executable: pages, scripts, icons and, on Windows,
+// Microsoft's WebView2 loader.
 #pragma once
 
 #include <optional>

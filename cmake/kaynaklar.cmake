@@ -39,6 +39,12 @@ foreach(simge IN LISTS simgeler)
   list(APPEND gomulu_bagimliliklari ${simge})
 endforeach()
 
+# Microsoft's WebView2 loader, for a Windows PC that has none beside the program.
+if(WIN32)
+  list(APPEND gomulu_girdileri "webview2/WebView2Loader.dll=${TANZO_WEBVIEW2_YUKLEYICI}")
+  list(APPEND gomulu_bagimliliklari ${TANZO_WEBVIEW2_YUKLEYICI})
+endif()
+
 set(TANZO_GOMULU_CPP ${tanzo_uretilen}/gomulu.cpp)
 string(REPLACE ";" "\\;" gomulu_arg "${gomulu_girdileri}")
 add_custom_command(OUTPUT ${TANZO_GOMULU_CPP}

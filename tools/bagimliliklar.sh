@@ -28,3 +28,5 @@ fi
 if [ ! -d "$kok/node_modules/playwright-core" ] || [ ! -d "$kok/node_modules/papaparse" ]; then
   (cd "$kok" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+
+"$kok/tools/webview2_sdk.sh"

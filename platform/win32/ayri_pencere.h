@@ -18,8 +18,8 @@ public:
     // title (`secenekler.baslik`) and the icons of `acan`. `kapandi` gets the
     // window when the user closes it; the owner then destroys it, later than
     // inside that call, which comes from the window's own procedure.
-    static std::unique_ptr<AyriPencere> ac(HWND acan, wv2::ICoreWebView2Environment* ortam,
-                                           wv2::ICoreWebView2NewWindowRequestedEventArgs* olay,
+    static std::unique_ptr<AyriPencere> ac(HWND acan, ICoreWebView2Environment* ortam,
+                                           ICoreWebView2NewWindowRequestedEventArgs* olay,
                                            const PencereSecenekleri& secenekler,
                                            std::function<void(AyriPencere*)> kapandi);
     ~AyriPencere();

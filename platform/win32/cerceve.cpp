@@ -99,11 +99,11 @@ Cerceve::~Cerceve()
     if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
-void Cerceve::denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici)
+void Cerceve::denetleyiciVer(wv2::Ref<ICoreWebView2Controller> denetleyici)
 {
     denetleyici_ = std::move(denetleyici);
     boyutla();
-    if (odakBekliyor_ && denetleyici_) denetleyici_->MoveFocus(wv2::COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+    if (odakBekliyor_ && denetleyici_) denetleyici_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
     odakBekliyor_ = false;
 }
 
@@ -138,7 +138,7 @@ LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
     case WM_ACTIVATE:
         if (LOWORD(w) != WA_INACTIVE && otomatikOdak_) {
             if (denetleyici_)
-                denetleyici_->MoveFocus(wv2::COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+                denetleyici_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
             else
                 odakBekliyor_ = true;
         }

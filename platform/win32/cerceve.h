@@ -27,7 +27,7 @@ public:
     HWND hwnd() const { return hwnd_; }
 
     // The web view exists: it fills the client area and takes focus if that was asked meanwhile.
-    void denetleyiciVer(wv2::Ref<wv2::ICoreWebView2Controller> denetleyici);
+    void denetleyiciVer(wv2::Ref<ICoreWebView2Controller> denetleyici);
 
     // Any thread: queues `islev` for the UI thread and wakes its loop.
     void dispatch(std::function<void()> islev);
@@ -52,7 +52,7 @@ private:
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;   // of the monitor the window is on
     POINT maxsz_{0, 0};                   // logical pixels
     POINT minsz_{0, 0};
-    wv2::Ref<wv2::ICoreWebView2Controller> denetleyici_;
+    wv2::Ref<ICoreWebView2Controller> denetleyici_;
     std::function<bool()> kapanirken_;
     std::mutex kilit_;
     std::vector<std::function<void()>> dispatchq_;

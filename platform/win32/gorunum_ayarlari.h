@@ -12,6 +12,6 @@ struct AyarHatasi {
     const char* adim = nullptr;
     HRESULT sonuc = S_OK;
 };
-AyarHatasi gorunumuAyarla(wv2::ICoreWebView2* gorunum, const PencereSecenekleri& secenekler);
+AyarHatasi gorunumuAyarla(ICoreWebView2* gorunum, const PencereSecenekleri& secenekler);
 
 }  // namespace tanzo::platform

@@ -23,7 +23,7 @@ struct invokeImzasi<HRESULT (STDMETHODCALLTYPE C::*)(A...)> {
         HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** sonuc) override
         {
             if (!sonuc) return E_POINTER;
-            if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, Arayuz::iid)) {
+            if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, __uuidof(Arayuz))) {
                 *sonuc = static_cast<Arayuz*>(this);
                 AddRef();
                 return S_OK;
@@ -84,7 +84,7 @@ public:
     Ref<U> sorgula() const
     {
         U* u = nullptr;
-        if (p_) p_->QueryInterface(U::iid, reinterpret_cast<void**>(&u));
+        if (p_) p_->QueryInterface(__uuidof(U), reinterpret_cast<void**>(&u));
         return Ref<U>(u);
     }
     T* operator->() const { return p_; }

@@ -36,11 +36,11 @@ bool panoOkuyabilir(std::string_view adres)
 
 }  // namespace
 
-wv2::COREWEBVIEW2_PERMISSION_STATE izinDurumu(INT32 tur, std::string_view adres)
+COREWEBVIEW2_PERMISSION_STATE izinDurumu(INT32 tur, std::string_view adres)
 {
-    if (tur == wv2::COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ && panoOkuyabilir(adres))
-        return wv2::COREWEBVIEW2_PERMISSION_STATE_ALLOW;
-    return wv2::COREWEBVIEW2_PERMISSION_STATE_DEFAULT;
+    if (tur == COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ && panoOkuyabilir(adres))
+        return COREWEBVIEW2_PERMISSION_STATE_ALLOW;
+    return COREWEBVIEW2_PERMISSION_STATE_DEFAULT;
 }
 
 }  // namespace tanzo::platform

@@ -2,6 +2,7 @@
 // runtime found where it is installed, the web view made and set up, the page
 // bridge carrying binding calls both ways, and the window's own behaviour.
 #include "cekirdek/ayarlar.h"
+#include "platform/dosya.h"
 #include "tests/win/gecici_kayit.h"
 #include "tests/win/sahte_program.h"
 
@@ -71,7 +72,6 @@ TEST_P(CalismaZamaniYeri, BulunurPencereAcilirVeTemizKapanir)
 
     const auto olusturma = ortam.olay("ortam");
     ASSERT_TRUE(olusturma);
-    EXPECT_EQ((*olusturma)["giris"], "tarayici");
     EXPECT_EQ((*olusturma)["kullaniciVerisi"], ortam.yerel() + "\\TANZO\\Veri\\wv2");
     const auto git = ortam.olay("git");
     ASSERT_TRUE(git);
@@ -83,11 +83,12 @@ TEST_P(CalismaZamaniYeri, BulunurPencereAcilirVeTemizKapanir)
 }
 
 INSTANTIATE_TEST_SUITE_P(Yerler, CalismaZamaniYeri,
-                         ::testing::Values(SahteYer::MakineKaydi, SahteYer::KullaniciKaydi, SahteYer::MakineKlasoru,
-                                           SahteYer::KullaniciKlasoru));
+                         ::testing::Values(SahteYer::MakineKaydi, SahteYer::KullaniciKaydi));
 
-// A loader DLL beside the executable counts only in the program's own
-// installation folder; one left in a downloads folder is never loaded.
+// Microsoft's loader beside the executable counts only in the program's own
+// installation folder. Elsewhere a DLL of that name is never loaded: the
+// executable's carried copy is, from the user's own program folder, written
+// anew when the file there differs from it.
 class YukleyiciDll : public ::testing::TestWithParam<bool> {};
 
 TEST_P(YukleyiciDll, YalnizcaKurulumKlasorundeKullanilir)
@@ -97,15 +98,26 @@ TEST_P(YukleyiciDll, YalnizcaKurulumKlasorundeKullanilir)
     ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
     const std::filesystem::path klasor =
         platform::genis(ortam.yerel() + (kurulumda ? "\\Programs\\TANZO" : "\\Indirilenler"));
+    const std::filesystem::path tasinan = platform::genis(ortam.yerel() + "\\TANZO\\WebView2");
     std::filesystem::create_directories(klasor);
+    std::filesystem::create_directories(tasinan);
     CopyFileW(platform::genis(program()).c_str(), (klasor / L"TANZO.exe").c_str(), FALSE);
-    CopyFileW(platform::genis(winYolu(TANZO_SAHTE_YUKLEYICI)).c_str(), (klasor / L"WebView2Loader.dll").c_str(), FALSE);
+    // In the downloads folder and in the user's program folder: a planted DLL without the loader's exports.
+    const std::wstring yukleyici = platform::genis(winYolu(TANZO_WEBVIEW2_YUKLEYICI));
+    const std::wstring sahtesi = platform::genis(winYolu(TANZO_KAYDEDICI));
+    CopyFileW((kurulumda ? yukleyici : sahtesi).c_str(), (klasor / L"WebView2Loader.dll").c_str(), FALSE);
+    if (!kurulumda) CopyFileW(sahtesi.c_str(), (tasinan / L"WebView2Loader.dll").c_str(), FALSE);
 
     Calisan tanzo(platform::dar((klasor / L"TANZO.exe").wstring()), kRovek);
     ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
-    const auto olusturma = ortam.olay("ortam");
-    ASSERT_TRUE(olusturma);
-    EXPECT_EQ((*olusturma)["giris"], kurulumda ? "yukleyici" : "tarayici");
+    ASSERT_TRUE(ortam.olay("ortam"));
+    const auto yazilan = dosyaOku(platform::dar((tasinan / L"WebView2Loader.dll").wstring()));
+    if (kurulumda) {
+        EXPECT_FALSE(yazilan.basarili()) << "the carried copy was written beside an installed loader";
+    } else {
+        ASSERT_TRUE(yazilan.basarili());
+        EXPECT_EQ(yazilan.deger(), dosyaOku(platform::dar(yukleyici)).deger());
+    }
     PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
     EXPECT_EQ(tanzo.bitis(), 0u);
     temizBitti(ortam);

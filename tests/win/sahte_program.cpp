@@ -93,7 +93,6 @@ OrtamDegeri::~OrtamDegeri()
 
 SahteOrtam::SahteOrtam()
     : yerelDegeri_("LOCALAPPDATA", yerel_.yol()),
-      programlarDegeri_("ProgramFiles(x86)", calismaZamani_.yol() + "\\programlar"),
       kayitDegeri_("TANZO_SAHTE_KAYIT", calismaZamani_.yol() + "\\kayit.jsonl")
 {
     kayitlariSil();
@@ -103,20 +102,14 @@ SahteOrtam::~SahteOrtam() { kayitlariSil(); }
 
 void SahteOrtam::calismaZamaniKur(SahteYer yer, const wchar_t* surum)
 {
-    const bool makine = yer == SahteYer::MakineKaydi || yer == SahteYer::MakineKlasoru;
+    // The installer's version (`pv`) and the folder the loader loads the runtime from (`EBWebView`).
+    const bool makine = yer == SahteYer::MakineKaydi;
     const HKEY kok = makine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     const std::wstring anahtar = makine ? kMakineAnahtari : kKullaniciAnahtari;
     degerYaz(kok, anahtar + L"Clients\\" + kKimlik, L"pv", surum);
-
-    std::wstring klasor;
-    if (yer == SahteYer::MakineKlasoru)
-        klasor = platform::genis(calismaZamani_.yol()) + L"\\programlar\\Microsoft\\EdgeWebView\\Application\\" + surum;
-    else if (yer == SahteYer::KullaniciKlasoru)
-        klasor = platform::genis(yerel_.yol()) + L"\\Microsoft\\EdgeWebView\\Application\\" + surum;
-    else {
-        klasor = platform::genis(calismaZamani_.yol()) + (makine ? L"\\makine\\" : L"\\kullanici\\") + surum;
-        degerYaz(kok, anahtar + L"ClientState\\" + kKimlik, L"EBWebView", klasor);
-    }
+    const std::wstring klasor =
+        platform::genis(calismaZamani_.yol()) + (makine ? L"\\makine\\" : L"\\kullanici\\") + surum;
+    degerYaz(kok, anahtar + L"ClientState\\" + kKimlik, L"EBWebView", klasor);
     dllKoy(klasor);
 }
 

@@ -14,12 +14,10 @@ namespace tanzo::test {
 
 constexpr const wchar_t* kSahteSurum = L"120.0.2210.91";
 
-// Where the runtime is registered and found.
+// Where the runtime is registered, as Microsoft's loader looks for it.
 enum class SahteYer {
-    MakineKaydi,        // per machine, folder named by the registration
-    KullaniciKaydi,     // per user, folder named by the registration
-    MakineKlasoru,      // per machine, only the version registered: the usual folder
-    KullaniciKlasoru,   // per user, only the version registered: the user's folder
+    MakineKaydi,        // per machine
+    KullaniciKaydi,     // per user
 };
 
 // Sets an environment variable for the life of the object (and of the programs started meanwhile).
@@ -42,7 +40,7 @@ public:
     SahteOrtam();
     ~SahteOrtam();
     const std::string& yerel() const { return yerel_.yol(); }
-    // Registers the runtime as `yer` says, the stand-in DLL in the folder it names.
+    // Registers the runtime as `yer` says, the stand-in DLL in the version folder it names.
     void calismaZamaniKur(SahteYer yer, const wchar_t* surum = kSahteSurum);
 
     // The records so far, one JSON object each.
@@ -55,7 +53,6 @@ private:
     GeciciKlasor yerel_;
     GeciciKlasor calismaZamani_;
     OrtamDegeri yerelDegeri_;
-    OrtamDegeri programlarDegeri_;
     OrtamDegeri kayitDegeri_;
 };
 

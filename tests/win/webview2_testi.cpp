@@ -50,9 +50,8 @@ TEST(WebView2Olusturma, CalismaZamaniYoksaWebViewYokVeNedeniYazilir)
     const std::string metin = tanilama([&] { gorunum = NewWithOptions(s); });
     EXPECT_FALSE(gorunum);
     EXPECT_TRUE(geriYukleme);   // the window existed up to the embedding step
-    EXPECT_TRUE(metin.starts_with("Error calling Webview2Loader: Unable to load WebView2Loader.dll from disk: "))
-        << metin;
-    EXPECT_TRUE(metin.ends_with(" -- or from memory: no WebView2 runtime is registered\n")) << metin;
+    // Microsoft's loader (the carried copy here) finds no runtime and says so at once.
+    EXPECT_EQ(metin, "Result: 80070002\n");
 
     EXPECT_EQ(FindWindowW(L"webview", nullptr), nullptr);
     MSG m;

@@ -1,5 +1,4 @@
-// The runtime version query, our runtime locator's reading of the registration,
-// and the permission table.
+// The loader's version answer in the program's terms, and the permission table.
 #include "cekirdek/ayarlar.h"
 #include "platform/platform.h"
 #include "platform/win32/izin.h"
@@ -27,42 +26,6 @@ TEST(CalismaZamaniSurumu, YukleyiciCevabininMetinleri)
     EXPECT_EQ(surum.hata().metin, "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x8007000E");
 }
 
-// Writes a per-user registration of the runtime for the test and removes it after.
-class KayitliCalismaZamani : public ::testing::Test {
-protected:
-    static constexpr const wchar_t* kAnahtar =
-        L"Software\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}";
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, kAnahtar); }
-    void pvYaz(const wchar_t* deger)
-    {
-        RegSetKeyValueW(HKEY_CURRENT_USER, kAnahtar, L"pv", REG_SZ, deger,
-                        static_cast<DWORD>((wcslen(deger) + 1) * sizeof(wchar_t)));
-    }
-};
-
-TEST_F(KayitliCalismaZamani, KayitYoksaBosVeHatasiz)
-{
-    // No WebView2Loader.dll and no registration here: our locator answers "".
-    const auto surum = calismaZamaniSurumu();
-    ASSERT_TRUE(surum.basarili()) << surum.hata().metin;
-    EXPECT_EQ(surum.deger(), "");
-    EXPECT_FALSE(calismaZamaniYeniMi());
-}
-
-TEST_F(KayitliCalismaZamani, KullaniciKaydindanSurumVeYenilik)
-{
-    pvYaz(L"99.0.1150.36");
-    EXPECT_EQ(kayitliSurum(), "99.0.1150.36");
-    EXPECT_EQ(calismaZamaniSurumu().deger(), "99.0.1150.36");
-    EXPECT_FALSE(calismaZamaniYeniMi());
-    pvYaz(L"100.0.1185.29");
-    EXPECT_TRUE(calismaZamaniYeniMi());
-    pvYaz(L"0.0.0.0");
-    EXPECT_EQ(kayitliSurum(), "");
-    pvYaz(L"");
-    EXPECT_EQ(kayitliSurum(), "");
-}
-
 TEST(IzinTablosu, PanoOkumaYalnizcaEvAlaniVeKendiBelgelerimize)
 {
     const std::string ev = ayar::evAlani;
@@ -84,12 +47,12 @@ TEST(IzinTablosu, PanoOkumaYalnizcaEvAlaniVeKendiBelgelerimize)
     };
     for (const auto& [adres, izin] : tablo) {
         SCOPED_TRACE(adres);
-        EXPECT_EQ(izinDurumu(wv2::COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ, adres),
-                  izin ? wv2::COREWEBVIEW2_PERMISSION_STATE_ALLOW : wv2::COREWEBVIEW2_PERMISSION_STATE_DEFAULT);
+        EXPECT_EQ(izinDurumu(COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ, adres),
+                  izin ? COREWEBVIEW2_PERMISSION_STATE_ALLOW : COREWEBVIEW2_PERMISSION_STATE_DEFAULT);
     }
     // Other kinds are left to the web view, on our own pages too.
     for (INT32 tur : {0, 1, 2, 3, 4, 5, 7, 12})
-        EXPECT_EQ(izinDurumu(tur, "https://" + ev + "/"), wv2::COREWEBVIEW2_PERMISSION_STATE_DEFAULT);
+        EXPECT_EQ(izinDurumu(tur, "https://" + ev + "/"), COREWEBVIEW2_PERMISSION_STATE_DEFAULT);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The stand-in runtime's one way in, shared by its two entry points (the
-// runtime's own DLL and the loader DLL).
+// The stand-in runtime's way in, behind the entry point that Microsoft's loader calls.
 #pragma once
 
 #include "platform/win32/webview2.h"
@@ -7,10 +6,6 @@
 namespace sahte {
 
 // Creates the environment; it arrives later through `isleyici` on this thread.
-HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, const char* giris,
-                     tanzo::wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici);
-
-// The version the stand-in answers as its own.
-const wchar_t* surum();
+HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici);
 
 }  // namespace sahte

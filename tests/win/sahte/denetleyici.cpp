@@ -71,7 +71,7 @@ public:
         kaydet({{"olay", "yakinlik"}, {"deger", oran}});
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE add_ZoomFactorChanged(IUnknown*, EventRegistrationToken*) override
+    HRESULT STDMETHODCALLTYPE add_ZoomFactorChanged(ICoreWebView2ZoomFactorChangedEventHandler*, EventRegistrationToken*) override
     {
         return yok("add_ZoomFactorChanged");
     }
@@ -91,16 +91,16 @@ public:
         kaydet({{"olay", "odak"}, {"neden", static_cast<int>(neden)}});
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE add_MoveFocusRequested(IUnknown* i, EventRegistrationToken* b) override
+    HRESULT STDMETHODCALLTYPE add_MoveFocusRequested(ICoreWebView2MoveFocusRequestedEventHandler* i, EventRegistrationToken* b) override
     {
         return odakOlayi_.ekle(i, b);
     }
     HRESULT STDMETHODCALLTYPE remove_MoveFocusRequested(EventRegistrationToken b) override { return odakOlayi_.cikar(b); }
-    HRESULT STDMETHODCALLTYPE add_GotFocus(IUnknown* i, EventRegistrationToken* b) override { return odakOlayi_.ekle(i, b); }
+    HRESULT STDMETHODCALLTYPE add_GotFocus(ICoreWebView2FocusChangedEventHandler* i, EventRegistrationToken* b) override { return odakOlayi_.ekle(i, b); }
     HRESULT STDMETHODCALLTYPE remove_GotFocus(EventRegistrationToken b) override { return odakOlayi_.cikar(b); }
-    HRESULT STDMETHODCALLTYPE add_LostFocus(IUnknown* i, EventRegistrationToken* b) override { return odakOlayi_.ekle(i, b); }
+    HRESULT STDMETHODCALLTYPE add_LostFocus(ICoreWebView2FocusChangedEventHandler* i, EventRegistrationToken* b) override { return odakOlayi_.ekle(i, b); }
     HRESULT STDMETHODCALLTYPE remove_LostFocus(EventRegistrationToken b) override { return odakOlayi_.cikar(b); }
-    HRESULT STDMETHODCALLTYPE add_AcceleratorKeyPressed(IUnknown* i, EventRegistrationToken* b) override
+    HRESULT STDMETHODCALLTYPE add_AcceleratorKeyPressed(ICoreWebView2AcceleratorKeyPressedEventHandler* i, EventRegistrationToken* b) override
     {
         return tusOlayi_.ekle(i, b);
     }
@@ -148,12 +148,6 @@ private:
         if (!giris(islem)) return false;
         if (kapali_) kaydet({{"olay", "kapandiktanSonra"}, {"islem", islem}});
         return !kapali_;
-    }
-    HRESULT yok(const char* islem)
-    {
-        if (!giris(islem)) return E_UNEXPECTED;
-        kaydet({{"olay", "uygulanmadi"}, {"islem", islem}});
-        return E_NOTIMPL;
     }
     void kapat()
     {
@@ -228,14 +222,26 @@ public:
             ayarSayisi("TANZO_SAHTE_DENETLEYICI_GECIKMESI"));
         return S_OK;
     }
+    HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream*, int, LPCWSTR, LPCWSTR,
+                                                        ICoreWebView2WebResourceResponse**) override
+    {
+        return yok("CreateWebResourceResponse");
+    }
+    HRESULT STDMETHODCALLTYPE get_BrowserVersionString(LPWSTR*) override { return yok("get_BrowserVersionString"); }
+    HRESULT STDMETHODCALLTYPE add_NewBrowserVersionAvailable(ICoreWebView2NewBrowserVersionAvailableEventHandler*,
+                                                             EventRegistrationToken*) override
+    {
+        return yok("add_NewBrowserVersionAvailable");
+    }
+    HRESULT STDMETHODCALLTYPE remove_NewBrowserVersionAvailable(EventRegistrationToken) override
+    {
+        return yok("remove_NewBrowserVersionAvailable");
+    }
 };
 
 }  // namespace
 
-const wchar_t* surum() { return L"120.0.2210.91"; }
-
-HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, const char* giris,
-                     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici)
+HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici)
 {
     APTTYPE tur{};
     APTTYPEQUALIFIER nitelik{};
@@ -251,7 +257,7 @@ HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, const char* giris,
         sinif.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         return RegisterClassW(&sinif) != 0;
     }();
-    kaydet({{"olay", "ortam"}, {"giris", giris}, {"kullaniciVerisi", utf8(kullaniciVerisi)}, {"sinif", sinifVar}});
+    kaydet({{"olay", "ortam"}, {"kullaniciVerisi", utf8(kullaniciVerisi)}, {"sinif", sinifVar}});
     isleyici->AddRef();
     sonra([isleyici] {
         const HRESULT hata = ayarHatasi("TANZO_SAHTE_ORTAM_HATASI");

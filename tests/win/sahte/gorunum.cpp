@@ -13,13 +13,6 @@ bool Gorunum::cagri(const char* islem)
     return !kapali_;
 }
 
-HRESULT Gorunum::yok(const char* islem)
-{
-    if (!giris(islem)) return E_UNEXPECTED;
-    kaydet({{"olay", "uygulanmadi"}, {"islem", islem}});
-    return E_NOTIMPL;
-}
-
 void Gorunum::kapat()
 {
     if (kapali_) return;

@@ -34,28 +34,37 @@ public:
         return abone(#Ad, isleyici, belirtec);                                                           \
     }                                                                                                    \
     HRESULT STDMETHODCALLTYPE remove_##Ad(EventRegistrationToken belirtec) override { return ayril(#Ad, belirtec); }
-    SAHTE_ABONELIK(NavigationStarting, IUnknown)
-    SAHTE_ABONELIK(ContentLoading, IUnknown)
-    SAHTE_ABONELIK(SourceChanged, IUnknown)
-    SAHTE_ABONELIK(HistoryChanged, IUnknown)
-    SAHTE_ABONELIK(NavigationCompleted, IUnknown)
-    SAHTE_ABONELIK(FrameNavigationStarting, IUnknown)
-    SAHTE_ABONELIK(FrameNavigationCompleted, IUnknown)
-    SAHTE_ABONELIK(ScriptDialogOpening, IUnknown)
+    SAHTE_ABONELIK(NavigationStarting, ICoreWebView2NavigationStartingEventHandler)
+    SAHTE_ABONELIK(ContentLoading, ICoreWebView2ContentLoadingEventHandler)
+    SAHTE_ABONELIK(SourceChanged, ICoreWebView2SourceChangedEventHandler)
+    SAHTE_ABONELIK(HistoryChanged, ICoreWebView2HistoryChangedEventHandler)
+    SAHTE_ABONELIK(NavigationCompleted, ICoreWebView2NavigationCompletedEventHandler)
+    SAHTE_ABONELIK(FrameNavigationStarting, ICoreWebView2NavigationStartingEventHandler)
+    SAHTE_ABONELIK(FrameNavigationCompleted, ICoreWebView2NavigationCompletedEventHandler)
+    SAHTE_ABONELIK(ScriptDialogOpening, ICoreWebView2ScriptDialogOpeningEventHandler)
     SAHTE_ABONELIK(PermissionRequested, ICoreWebView2PermissionRequestedEventHandler)
-    SAHTE_ABONELIK(ProcessFailed, IUnknown)
+    SAHTE_ABONELIK(ProcessFailed, ICoreWebView2ProcessFailedEventHandler)
     SAHTE_ABONELIK(WebMessageReceived, ICoreWebView2WebMessageReceivedEventHandler)
     SAHTE_ABONELIK(NewWindowRequested, ICoreWebView2NewWindowRequestedEventHandler)
+    SAHTE_ABONELIK(DocumentTitleChanged, ICoreWebView2DocumentTitleChangedEventHandler)
+    SAHTE_ABONELIK(ContainsFullScreenElementChanged, ICoreWebView2ContainsFullScreenElementChangedEventHandler)
+    SAHTE_ABONELIK(WebResourceRequested, ICoreWebView2WebResourceRequestedEventHandler)
+    SAHTE_ABONELIK(WindowCloseRequested, ICoreWebView2WindowCloseRequestedEventHandler)
 #undef SAHTE_ABONELIK
     HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(
         LPCWSTR betik, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* isleyici) override;
     HRESULT STDMETHODCALLTYPE RemoveScriptToExecuteOnDocumentCreated(LPCWSTR kimlik) override;
     HRESULT STDMETHODCALLTYPE ExecuteScript(LPCWSTR betik, ICoreWebView2ExecuteScriptCompletedHandler* isleyici) override;
-    HRESULT STDMETHODCALLTYPE CapturePreview(INT32, IStream*, IUnknown*) override { return yok("CapturePreview"); }
+    HRESULT STDMETHODCALLTYPE CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT, IStream*,
+                                             ICoreWebView2CapturePreviewCompletedHandler*) override
+    {
+        return yok("CapturePreview");
+    }
     HRESULT STDMETHODCALLTYPE Reload() override;
     HRESULT STDMETHODCALLTYPE PostWebMessageAsJson(LPCWSTR json) override { return posta("postaJson", json); }
     HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR metin) override { return posta("postaMetin", metin); }
-    HRESULT STDMETHODCALLTYPE CallDevToolsProtocolMethod(LPCWSTR, LPCWSTR, IUnknown*) override
+    HRESULT STDMETHODCALLTYPE CallDevToolsProtocolMethod(LPCWSTR, LPCWSTR,
+                                                         ICoreWebView2CallDevToolsProtocolMethodCompletedHandler*) override
     {
         return yok("CallDevToolsProtocolMethod");
     }
@@ -64,15 +73,31 @@ public:
     HRESULT STDMETHODCALLTYPE get_CanGoForward(BOOL*) override { return yok("get_CanGoForward"); }
     HRESULT STDMETHODCALLTYPE GoBack() override { return yok("GoBack"); }
     HRESULT STDMETHODCALLTYPE GoForward() override { return yok("GoForward"); }
-    HRESULT STDMETHODCALLTYPE GetDevToolsProtocolEventReceiver(LPCWSTR, IUnknown**) override
+    HRESULT STDMETHODCALLTYPE GetDevToolsProtocolEventReceiver(LPCWSTR,
+                                                               ICoreWebView2DevToolsProtocolEventReceiver**) override
     {
         return yok("GetDevToolsProtocolEventReceiver");
     }
     HRESULT STDMETHODCALLTYPE Stop() override { return yok("Stop"); }
+    HRESULT STDMETHODCALLTYPE get_DocumentTitle(LPWSTR*) override { return yok("get_DocumentTitle"); }
+    HRESULT STDMETHODCALLTYPE AddHostObjectToScript(LPCWSTR, VARIANT*) override { return yok("AddHostObjectToScript"); }
+    HRESULT STDMETHODCALLTYPE RemoveHostObjectFromScript(LPCWSTR) override { return yok("RemoveHostObjectFromScript"); }
+    HRESULT STDMETHODCALLTYPE OpenDevToolsWindow() override { return yok("OpenDevToolsWindow"); }
+    HRESULT STDMETHODCALLTYPE get_ContainsFullScreenElement(BOOL*) override
+    {
+        return yok("get_ContainsFullScreenElement");
+    }
+    HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR, COREWEBVIEW2_WEB_RESOURCE_CONTEXT) override
+    {
+        return yok("AddWebResourceRequestedFilter");
+    }
+    HRESULT STDMETHODCALLTYPE RemoveWebResourceRequestedFilter(LPCWSTR, COREWEBVIEW2_WEB_RESOURCE_CONTEXT) override
+    {
+        return yok("RemoveWebResourceRequestedFilter");
+    }
 
 private:
     bool cagri(const char* islem);
-    HRESULT yok(const char* islem);
     HRESULT abone(const char* ad, IUnknown* isleyici, EventRegistrationToken* belirtec);
     HRESULT ayril(const char* ad, EventRegistrationToken belirtec);
     HRESULT posta(const char* olay, LPCWSTR metin);

@@ -49,6 +49,13 @@ bool Canli::giris(const char* islem) const
     return !olu_;
 }
 
+HRESULT Canli::yok(const char* islem) const
+{
+    if (!giris(islem)) return E_UNEXPECTED;
+    kaydet({{"olay", "uygulanmadi"}, {"islem", islem}});
+    return E_NOTIMPL;
+}
+
 void sonKayit()
 {
     nlohmann::json canli = nlohmann::json::array();

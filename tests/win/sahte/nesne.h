@@ -13,7 +13,6 @@
 
 namespace sahte {
 
-using namespace tanzo::wv2;
 
 class Canli {
 public:
@@ -29,6 +28,8 @@ protected:
     ULONG birak();
     // False (and recorded) when the object was already released.
     bool giris(const char* islem) const;
+    // A method the stand-in does not model: recorded, so a test sees the program needed it.
+    HRESULT yok(const char* islem) const;
 
 private:
     std::string ad_;
@@ -47,7 +48,7 @@ public:
     {
         if (!giris("QueryInterface")) return E_UNEXPECTED;
         if (!sonuc) return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, Arayuz::iid) || (IsEqualIID(iid, Ekler::iid) || ...)) {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, __uuidof(Arayuz)) || (IsEqualIID(iid, __uuidof(Ekler)) || ...)) {
             *sonuc = static_cast<Arayuz*>(this);
             ekle();
             return S_OK;
@@ -67,14 +68,14 @@ public:
     {
         if (!isleyici || !belirtec) return E_INVALIDARG;
         isleyici->AddRef();
-        *belirtec = ++sonBelirtec_;
-        liste_.emplace_back(*belirtec, isleyici);
+        belirtec->value = ++sonBelirtec_;
+        liste_.emplace_back(belirtec->value, isleyici);
         return S_OK;
     }
     HRESULT cikar(EventRegistrationToken belirtec)
     {
         for (auto i = liste_.begin(); i != liste_.end(); ++i)
-            if (i->first == belirtec) {
+            if (i->first == belirtec.value) {
                 i->second->Release();
                 liste_.erase(i);
                 return S_OK;
@@ -104,8 +105,8 @@ public:
     bool bos() const { return liste_.empty(); }
 
 private:
-    std::vector<std::pair<EventRegistrationToken, Isleyici*>> liste_;
-    EventRegistrationToken sonBelirtec_ = 0;
+    std::vector<std::pair<INT64, Isleyici*>> liste_;
+    INT64 sonBelirtec_ = 0;
 };
 
 }  // namespace sahte

@@ -179,7 +179,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** erteleme) override { return ertelemeVer(erteleme); }
-    HRESULT STDMETHODCALLTYPE get_WindowFeatures(IUnknown** ozellikler) override
+    HRESULT STDMETHODCALLTYPE get_WindowFeatures(ICoreWebView2WindowFeatures** ozellikler) override
     {
         if (!giris("get_WindowFeatures")) return E_UNEXPECTED;
         if (ozellikler) *ozellikler = nullptr;

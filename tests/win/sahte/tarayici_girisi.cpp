@@ -1,13 +1,17 @@
-// The stand-in's EmbeddedBrowserWebView.dll: the runtime's own entry point.
+// The stand-in's EmbeddedBrowserWebView.dll: the entry point that Microsoft's
+// WebView2Loader.dll calls (see docs/webview2-yukleyici.md).
 #include "tests/win/sahte/calisma_zamani.h"
 #include "tests/win/sahte/nesne.h"
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateWebViewEnvironmentWithOptionsInternal(
-    BOOL, INT32 calismaZamaniTuru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
-    tanzo::wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici)
+    bool ozelYukleyici, INT32 calismaZamaniTuru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
+    ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici)
 {
-    sahte::kaydet({{"olay", "ic"}, {"tur", calismaZamaniTuru}, {"secenekler", secenekler != nullptr}});
-    return sahte::ortamOlustur(kullaniciVerisi, "tarayici", isleyici);
+    sahte::kaydet({{"olay", "ic"},
+                   {"ozelYukleyici", ozelYukleyici},
+                   {"tur", calismaZamaniTuru},
+                   {"secenekler", secenekler != nullptr}});
+    return sahte::ortamOlustur(kullaniciVerisi, isleyici);
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD neden, LPVOID)
