@@ -16,6 +16,7 @@
 #include <propsys.h>
 #include <shlobj.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -361,9 +362,13 @@ HWND surecinKutusu(DWORD surec)
 // its folder holds the running program until the closing message is gone.
 TEST_F(WinKurulum, KuruluProgramKendiniKaldirir)
 {
-    // Without a loader, a registered runtime version is what the start-up check reads.
-    GeciciKayit calismaZamani(L"Software\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}",
-                              L"pv", REG_SZ, L"120.0.2210.91");
+    // The start-up check asks Microsoft's loader, which finds the runtime's version folder in the registration.
+    const std::wstring surumKlasoru = platform::genis(profil + "\\calisma\\120.0.2210.91");
+    std::filesystem::create_directories(std::filesystem::path(surumKlasoru) / L"EBWebView" / L"x64");
+    CopyFileW(platform::genis(winYolu(TANZO_SAHTE_TARAYICI)).c_str(),
+              (surumKlasoru + L"\\EBWebView\\x64\\EmbeddedBrowserWebView.dll").c_str(), FALSE);
+    GeciciKayit calismaZamani(L"Software\\Microsoft\\EdgeUpdate\\ClientState\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}",
+                              L"EBWebView", REG_SZ, surumKlasoru);
     const std::string kurulu = profil + "\\AppData\\Local\\Programs\\TANZO";
     const std::string program = kurulu + "\\TANZO.exe";
     CreateDirectoryW(platform::genis(profil + "\\AppData").c_str(), nullptr);
