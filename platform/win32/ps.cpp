@@ -10,8 +10,10 @@ std::optional<Hata> ps(const std::string& betik)
 {
     const auto genisBetik = u16(betik);
     if (!genisBetik) return Hata{"betikte NUL karakteri var"};
+    const std::string powershell = sistemProgrami(L"WindowsPowerShell\\v1.0\\powershell.exe");
+    if (powershell.empty()) return Hata{"sistem klasörü bulunamadı"};
     auto surec = surecBaslat(
-        "powershell",
+        powershell,
         argumanSatiri({L"-NoProfile", L"-NonInteractive", L"-ExecutionPolicy", L"Bypass", L"-Command", *genisBetik}),
         Gosterim::Gizli);
     if (!surec.basarili()) return surec.hata();

@@ -1,6 +1,7 @@
 #include "platform/win32/surec.h"
 
 #include "cekirdek/harf.h"
+#include "cekirdek/klasor.h"
 #include "platform/kurulum_betik.h"
 #include "platform/platform.h"
 #include "platform/win32/arguman.h"
@@ -41,12 +42,12 @@ std::wstring ortamGenis(const wchar_t* ad)
     return deger;
 }
 
-// Empty when the system cannot say.
-std::wstring sistemKlasoru()
+std::string klasordeki(UINT (WINAPI* klasorAl)(LPWSTR, UINT), std::wstring_view gorece)
 {
     wchar_t klasor[MAX_PATH];
-    const UINT n = GetSystemDirectoryW(klasor, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::wstring(klasor, n) : std::wstring();
+    const UINT n = klasorAl(klasor, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return "";
+    return dar(std::wstring(klasor, n) + L"\\" + std::wstring(gorece));
 }
 
 bool uzantisiVar(std::wstring_view ad)
@@ -56,6 +57,10 @@ bool uzantisiVar(std::wstring_view ad)
 }
 
 }  // namespace
+
+std::string sistemProgrami(std::wstring_view gorece) { return klasordeki(GetSystemDirectoryW, gorece); }
+
+std::string windowsProgrami(std::wstring_view gorece) { return klasordeki(GetSystemWindowsDirectoryW, gorece); }
 
 std::optional<std::wstring> programBul(std::wstring_view ad)
 {
@@ -89,7 +94,10 @@ Sonuc<UniqueHandle> surecBaslat(const std::string& program, const std::wstring& 
     const auto ad = u16(program);
     if (!ad) return Hata{"program adında NUL karakteri var"};
     const auto yol = programBul(*ad);
-    if (!yol) return Hata{"\"" + program + "\" arama yolunda (PATH) bulunamadı"};
+    if (!yol) {
+        const bool tamYol = ad->find_first_of(L"\\/:") != std::wstring::npos;
+        return Hata{"\"" + program + (tamYol ? "\" bulunamadı" : "\" arama yolunda (PATH) bulunamadı")};
+    }
 
     // argv[0] never takes backslash escapes, so plain quotes are exact for a path.
     std::wstring satir = L"\"" + *yol + L"\"";
@@ -140,13 +148,16 @@ void adresAc(const std::string& adres)
         std::fprintf(stderr, "adres açılmadı, komut satırına uygun değil: %s\n", adres.c_str());
         return;
     }
-    // From the system folder only: a rundll32.exe planted in a PATH folder is never started.
-    const std::wstring sistem = sistemKlasoru();
-    if (sistem.empty()) return;
-    surecBaslat(dar(sistem + L"\\rundll32.exe"), L"url.dll,FileProtocolHandler " + genis(adres), Gosterim::Olagan);
+    const std::string rundll32 = sistemProgrami(L"rundll32.exe");
+    if (rundll32.empty()) return;
+    surecBaslat(rundll32, L"url.dll,FileProtocolHandler " + genis(adres), Gosterim::Olagan);
 }
 
-void dosyaGoster(const std::string& yol) { baslat("explorer", {"/select,", yol}); }
+void dosyaGoster(const std::string& yol)
+{
+    if (const std::string explorer = windowsProgrami(L"explorer.exe"); !explorer.empty())
+        baslat(explorer, {"/select,", yol});
+}
 
 void gecikmeliKlasorSil(const std::string& klasor)
 {
@@ -157,9 +168,10 @@ void gecikmeliKlasorSil(const std::string& klasor)
         return;
     }
     // The interpreter must not start inside the folder: its current folder would keep it from being removed.
-    const std::wstring sistem = sistemKlasoru();
-    surecBaslat("cmd", genis("/C " + gecikmeliSilmeKomutu(klasor)), Gosterim::Gizli,
-                sistem.empty() ? nullptr : sistem.c_str());
+    const std::string cmd = sistemProgrami(L"cmd.exe");
+    if (cmd.empty()) return;
+    const std::wstring sistem = genis(ustKlasor(cmd));
+    surecBaslat(cmd, genis("/C " + gecikmeliSilmeKomutu(klasor)), Gosterim::Gizli, sistem.c_str());
 }
 
 }  // namespace tanzo::platform

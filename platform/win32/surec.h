@@ -23,6 +23,13 @@ using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser
 // own folder are not searched, so a file planted there is never started instead.
 std::optional<std::wstring> programBul(std::wstring_view ad);
 
+// A program of Windows itself by its full path, never looked up in PATH where
+// anyone may have put a program of that name: `gorece` under the system folder
+// ("cmd.exe", "WindowsPowerShell\\v1.0\\powershell.exe"), or under the Windows
+// folder for `windowsProgrami` ("explorer.exe"). Empty when the system cannot say.
+std::string sistemProgrami(std::wstring_view gorece);
+std::string windowsProgrami(std::wstring_view gorece);
+
 enum class Gosterim { Olagan, Gizli };
 
 // Starts `program` with `argumanlar` as the rest of its command line (already

@@ -10,6 +10,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -56,15 +58,26 @@ inline std::wstring sistemKlasoru()
     return std::wstring(klasor, n < MAX_PATH ? n : 0);
 }
 
+inline std::wstring windowsKlasoru()
+{
+    wchar_t klasor[MAX_PATH];
+    const UINT n = GetSystemWindowsDirectoryW(klasor, MAX_PATH);
+    return std::wstring(klasor, n < MAX_PATH ? n : 0);
+}
+
 // Copies of the recording stand-in under the given program names, in a folder
 // put at the front of PATH for the life of the object.
 class Kaydediciler {
 public:
     explicit Kaydediciler(const std::vector<std::string>& adlar, int cikisDurumu = 0)
     {
-        for (const std::string& ad : adlar)
+        for (const std::string& ad : adlar) {
             CopyFileW(platform::genis(winYolu(TANZO_KAYDEDICI)).c_str(),
                       platform::genis(klasor_.yol() + "\\" + ad + ".exe").c_str(), FALSE);
+            // Windows' own programs are started from their system place only: there the
+            // stand-in is what runs, and the copy in PATH is a planted one that never should.
+            if (windowsunMu(ad)) sistemde(ad);
+        }
         eskiYol_ = platform::ortam("PATH").value_or("");
         platform::ortamAyarla("PATH", klasor_.yol() + ";" + eskiYol_);
         platform::ortamAyarla("TANZO_KAYIT", kayitDosyasi());
@@ -91,22 +104,29 @@ public:
     }
     std::string kayitDosyasi() const { return klasor_.yol() + "\\kayit.jsonl"; }
 
-    // Also puts the stand-in in the system folder (of the Wine prefix) as `ad`.exe,
-    // for programs that the product starts from there only. The original waits
-    // beside it and is put back at the end; one that an interrupted run left
+    // Also puts the stand-in where Windows keeps the program `ad` (in the Wine
+    // prefix), for programs that the product starts from there only. The original
+    // waits beside it and is put back at the end; one that an interrupted run left
     // waiting there is kept as the original.
     void sistemde(const std::string& ad)
     {
-        const std::wstring yol = sistemKlasoru() + L"\\" + platform::genis(ad) + L".exe";
+        const std::wstring yol = platform::genis(sistemdekiYol(ad));
+        if (std::find(sistemdekiler_.begin(), sistemdekiler_.end(), yol) != sistemdekiler_.end()) return;
         if (GetFileAttributesW((yol + kAsilEki).c_str()) == INVALID_FILE_ATTRIBUTES)
             MoveFileW(yol.c_str(), (yol + kAsilEki).c_str());
         CopyFileW(platform::genis(winYolu(TANZO_KAYDEDICI)).c_str(), yol.c_str(), FALSE);
         sistemdekiler_.push_back(yol);
         // Wine prefers its built-in programs of the system folder to a file put there.
+        // Its own stub files elsewhere (a second explorer.exe) still load as built-in.
         RegSetKeyValueW(HKEY_CURRENT_USER, kWineYuklemeSirasi, (platform::genis(ad) + L".exe").c_str(), REG_SZ,
-                        L"native", sizeof L"native");
+                        L"native,builtin", sizeof L"native,builtin");
     }
-    static std::string sistemdekiYol(const std::string& ad) { return platform::dar(sistemKlasoru()) + "\\" + ad + ".exe"; }
+    static std::string sistemdekiYol(const std::string& ad)
+    {
+        if (ad == "explorer") return platform::dar(windowsKlasoru()) + "\\explorer.exe";
+        if (ad == "powershell") return platform::dar(sistemKlasoru()) + "\\WindowsPowerShell\\v1.0\\powershell.exe";
+        return platform::dar(sistemKlasoru()) + "\\" + ad + ".exe";
+    }
 
     // One record per start, in order. Waits up to `bekleme` ms for `adet` of them
     // (the programs that are not waited for write theirs a little later).
@@ -126,6 +146,10 @@ public:
     }
 
 private:
+    static bool windowsunMu(const std::string& ad)
+    {
+        return ad == "powershell" || ad == "cmd" || ad == "explorer" || ad == "rundll32";
+    }
     static constexpr const wchar_t* kAsilEki = L".tanzo-asil";
     static constexpr const wchar_t* kWineYuklemeSirasi = L"Software\\Wine\\DllOverrides";
     GeciciKlasor klasor_;

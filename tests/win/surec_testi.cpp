@@ -1,10 +1,12 @@
 // The PowerShell runner and the other process starts, end to end with
-// stand-in programs of our own on the search path.
+// stand-in programs of our own in the system folder and on the search path.
 #include "platform/win32/ps.h"
 #include "platform/win32/surec.h"
 #include "tests/win/ortak.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tanzo::platform {
 namespace {
@@ -39,16 +41,18 @@ TEST(Ps, SifirOlmayanCikisDurumunuBildirir)
     }
 }
 
+// Without the system's own PowerShell, one in PATH is not taken instead.
 TEST(Ps, ProgramYoksaNedeniniSoyler)
 {
-    const std::string eskiYol = ortam("PATH").value_or("");
-    test::GeciciKlasor bos;
-    ortamAyarla("PATH", bos.yol());
+    test::Kaydediciler kaydedici({"powershell"});
+    const std::wstring sistemdeki = genis(test::Kaydediciler::sistemdekiYol("powershell"));
+    const std::wstring kenarda = sistemdeki + L".tanzo-test";
+    ASSERT_TRUE(MoveFileW(sistemdeki.c_str(), kenarda.c_str()));
     const auto hata = ps("Write-Output 1;");
-    ortamAyarla("PATH", eskiYol);
+    MoveFileW(kenarda.c_str(), sistemdeki.c_str());
     ASSERT_TRUE(hata.has_value());
-    EXPECT_NE(hata->metin.find("\"powershell\""), std::string::npos) << hata->metin;
-    EXPECT_NE(hata->metin.find("PATH"), std::string::npos) << hata->metin;
+    EXPECT_EQ(hata->metin, "\"" + dar(sistemdeki) + "\" bulunamadı");
+    EXPECT_TRUE(kaydedici.kayitlar(0, 0).empty());
 }
 
 TEST(ProgramBul, GecerliKlasordekiDosyayiAlmaz)
@@ -130,23 +134,32 @@ TEST(SistemYardimcilari, AdresVeDosyaIcinIkiArguman)
     EXPECT_EQ(kayitlar[1]["argv"], nlohmann::json({"/select,", "C:\\Users\\a b\\Documents\\TANZO\\urunler.csv"}));
 }
 
-// Copies planted in a PATH folder and in the current folder are passed over.
-TEST(AdresAc, RundllYalnizcaSistemKlasorunden)
+// Windows' own programs run from where Windows keeps them: copies planted in a
+// PATH folder and in the current folder are passed over.
+TEST(SistemProgramlari, YalnizcaSistemKlasorunden)
 {
-    test::Kaydediciler kaydedici({"rundll32"});
-    kaydedici.sistemde("rundll32");
-    test::GeciciKlasor gecerli;
-    CopyFileW(genis(test::winYolu(TANZO_KAYDEDICI)).c_str(), genis(gecerli.yol() + "\\rundll32.exe").c_str(), FALSE);
-    wchar_t eski[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, eski);
-    SetCurrentDirectoryW(genis(gecerli.yol()).c_str());
-    adresAc("mailto:destek@tanzo.com.tr");
-    SetCurrentDirectoryW(eski);
-    const auto kayitlar = kaydedici.kayitlar(1);
-    Sleep(300);   // a second start would have written by now
-    ASSERT_EQ(kaydedici.kayitlar(0, 0).size(), 1u);
-    EXPECT_EQ(kayitlar[0]["yol"], test::Kaydediciler::sistemdekiYol("rundll32"));
-    EXPECT_EQ(kayitlar[0]["argv"], nlohmann::json({"url.dll,FileProtocolHandler", "mailto:destek@tanzo.com.tr"}));
+    const std::pair<const char*, std::function<void()>> tablo[] = {
+        {"rundll32", [] { adresAc("mailto:destek@tanzo.com.tr"); }},
+        {"explorer", [] { dosyaGoster("C:\\Users\\a\\urunler.csv"); }},
+        {"cmd", [] { gecikmeliKlasorSil("C:\\tanzo-olmayan-klasor"); }},
+        {"powershell", [] { EXPECT_FALSE(ps("exit 0")); }},
+    };
+    for (const auto& [ad, baslat] : tablo) {
+        SCOPED_TRACE(ad);
+        test::Kaydediciler kaydedici({ad});
+        test::GeciciKlasor gecerli;
+        CopyFileW(genis(test::winYolu(TANZO_KAYDEDICI)).c_str(),
+                  genis(gecerli.yol() + "\\" + ad + ".exe").c_str(), FALSE);
+        wchar_t eski[MAX_PATH];
+        GetCurrentDirectoryW(MAX_PATH, eski);
+        SetCurrentDirectoryW(genis(gecerli.yol()).c_str());
+        baslat();
+        SetCurrentDirectoryW(eski);
+        const auto kayitlar = kaydedici.kayitlar(1);
+        Sleep(300);   // a second start would have written by now
+        ASSERT_EQ(kaydedici.kayitlar(0, 0).size(), 1u);
+        EXPECT_EQ(kayitlar[0]["yol"], test::Kaydediciler::sistemdekiYol(ad));
+    }
 }
 
 // What a blank, a quote or a control would change is not handed over at all.
