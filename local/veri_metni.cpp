@@ -2,7 +2,7 @@
 
 #include "cekirdek/utf8.h"
 
-#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace tanzo {
 
@@ -56,27 +56,140 @@ std::string utf16Coz(std::string_view bayt, bool buyukSonda)
 }
 
 bool onaltilikMi(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool rakamMi(char c) { return c >= '0' && c <= '9'; }
+bool boslukMu(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Whether the text is JSON as the pages' parser takes it. The JSON library
-// refuses an escaped lone surrogate ("\ud800"), which the pages read and
-// write (a pasted name can hold one): surrogate escapes are checked as plain ones.
-bool jsonMu(std::string_view metin)
-{
-    std::string duzeltilmis;  // made only when a surrogate escape is met
-    bool dizgide = false;
-    for (std::size_t i = 0; i < metin.size(); ++i) {
-        if (metin[i] == '"') dizgide = !dizgide;
-        if (!dizgide || metin[i] != '\\' || i + 1 >= metin.size()) continue;
-        ++i;  // the escaped character
-        const bool vekil = metin[i] == 'u' && i + 4 < metin.size() && (metin[i + 1] | 0x20) == 'd' &&
-                           std::string_view("89abcdefABCDEF").find(metin[i + 2]) != std::string_view::npos &&
-                           onaltilikMi(metin[i + 3]) && onaltilikMi(metin[i + 4]);
-        if (!vekil) continue;
-        if (duzeltilmis.empty()) duzeltilmis = metin;
-        duzeltilmis.replace(i + 1, 4, "0041");
+// Checks JSON's grammar in one pass without building anything. Written here
+// because every read of a list checks it, and the JSON library's check costs
+// many times the read itself; the library also refuses an escaped lone
+// surrogate ("\ud800"), which the pages' parser takes and writes (a pasted
+// name can hold one). Nesting is kept on a stack of its own, so a deep text
+// cannot exhaust the call stack.
+class JsonDenetimi {
+public:
+    explicit JsonDenetimi(std::string_view metin) : p_(metin.data()), son_(metin.data() + metin.size()) {}
+
+    bool gecerli()
+    {
+        for (;;) {
+            // A value is due here; a container that is not empty is opened and its first member is due.
+            atla();
+            if (p_ == son_) return false;
+            if (*p_ == '{' || *p_ == '[') {
+                const char acilis = *p_++;
+                if (!gel(kapanisi(acilis))) {
+                    acik_.push_back(acilis);
+                    if (acilis == '{' && !anahtar()) return false;
+                    continue;
+                }
+            } else if (!tekDeger()) {
+                return false;
+            }
+            // After a value: close what it ended, or go on to the next member.
+            for (;;) {
+                atla();
+                if (acik_.empty()) return p_ == son_;
+                if (p_ == son_) return false;
+                if (*p_ == kapanisi(acik_.back())) {
+                    ++p_;
+                    acik_.pop_back();
+                    continue;
+                }
+                if (*p_ != ',') return false;
+                ++p_;
+                if (acik_.back() == '{' && !anahtar()) return false;
+                break;
+            }
+        }
     }
-    return nlohmann::json::accept(duzeltilmis.empty() ? metin : std::string_view(duzeltilmis));
-}
+
+private:
+    void atla()
+    {
+        while (p_ != son_ && boslukMu(*p_)) ++p_;
+    }
+
+    bool gel(char c)
+    {
+        atla();
+        if (p_ == son_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+
+    static char kapanisi(char acilis) { return acilis == '{' ? '}' : ']'; }
+
+    // A string, a number or a literal.
+    bool tekDeger()
+    {
+        switch (*p_) {
+        case '"': return dizgi();
+        case 't': return sabit("true");
+        case 'f': return sabit("false");
+        case 'n': return sabit("null");
+        default: return sayi();
+        }
+    }
+
+    bool anahtar()
+    {
+        atla();
+        return p_ != son_ && *p_ == '"' && dizgi() && gel(':');
+    }
+
+    bool dizgi()
+    {
+        ++p_;  // the opening quote
+        while (p_ != son_) {
+            const auto c = static_cast<unsigned char>(*p_++);
+            if (c == '"') return true;
+            if (c < 0x20) return false;
+            if (c != '\\') continue;
+            if (p_ == son_) return false;
+            const char kacis = *p_++;
+            if (kacis == 'u') {
+                for (int i = 0; i < 4; ++i, ++p_) {
+                    if (p_ == son_ || !onaltilikMi(*p_)) return false;
+                }
+            } else if (std::string_view("\"\\/bfnrt").find(kacis) == std::string_view::npos) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool rakamlar()
+    {
+        if (p_ == son_ || !rakamMi(*p_)) return false;
+        while (p_ != son_ && rakamMi(*p_)) ++p_;
+        return true;
+    }
+
+    bool sayi()
+    {
+        if (*p_ == '-') ++p_;
+        if (p_ != son_ && *p_ == '0') ++p_;
+        else if (!rakamlar()) return false;
+        if (p_ != son_ && *p_ == '.' && (++p_, !rakamlar())) return false;
+        if (p_ != son_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != son_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!rakamlar()) return false;
+        }
+        return true;
+    }
+
+    bool sabit(std::string_view kelime)
+    {
+        if (static_cast<std::size_t>(son_ - p_) < kelime.size() || std::string_view(p_, kelime.size()) != kelime) return false;
+        p_ += kelime.size();
+        return true;
+    }
+
+    const char* p_;
+    const char* const son_;
+    std::vector<char> acik_;
+};
 
 }  // namespace
 
@@ -90,7 +203,7 @@ std::optional<std::string> veriMetni(std::string_view ad, std::string bayt)
     // with NULs; the text before them counts only when it is whole.
     bayt.erase(bayt.find_last_not_of('\0') + 1);
     utf8Onar(bayt);
-    if (!jsonMu(bayt)) return std::nullopt;
+    if (!JsonDenetimi(bayt).gecerli()) return std::nullopt;
     if (ad == kListeAdi && bayt[bayt.find_first_not_of(" \t\r\n")] != '[') return std::nullopt;
     return bayt;
 }

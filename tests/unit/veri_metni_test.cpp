@@ -44,5 +44,44 @@ TEST(VeriMetni, OkunanVeBozukBicimler)
     for (const auto& d : tablo) EXPECT_EQ(veriMetni(d.ad, d.bayt), d.metin) << d.neden;
 }
 
+// The grammar as the pages' parser takes it, on settings (any JSON value stands).
+TEST(VeriMetni, JsonDilbilgisi)
+{
+    const std::pair<const char*, bool> tablo[] = {
+        {R"({"a":[1,-0.5,2e10,1E-3,true,false,null,"x\"\\\/\b\f\n\r\t\u00e7"],"b":{}})", true},
+        {" [ [ ] , { } , \"\" ] ", true},
+        {"0", true},
+        {"-12.50", true},
+        {"{\"a\" : 1 , \"b\" : [ 2 ] }", true},
+        {"[1,]", false},
+        {"[,1]", false},
+        {"{\"a\":1,}", false},
+        {"{\"a\"}", false},
+        {"{1:2}", false},
+        {"[01]", false},
+        {"[1.]", false},
+        {"[.5]", false},
+        {"[1e]", false},
+        {"[-]", false},
+        {"[+1]", false},
+        {"[tru]", false},
+        {"[nulll]", false},
+        {"[\"a\\x\"]", false},
+        {"[\"\\u12g4\"]", false},
+        {"[\"tab\there\"]", false},
+        {"[1}", false},
+        {"{\"a\":1]", false},
+        {"[[1]", false},
+        {"[1]]", false},
+        {"'a'", false},
+        {" ", false},
+    };
+    for (const auto& [metin, gecerli] : tablo) EXPECT_EQ(veriMetni("ayar", metin).has_value(), gecerli) << metin;
+    // Nesting as deep as a damaged or hostile file may have it is checked without recursion.
+    const std::string derin = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    EXPECT_TRUE(veriMetni("ayar", derin).has_value());
+    EXPECT_FALSE(veriMetni("ayar", derin.substr(1)).has_value());
+}
+
 }  // namespace
 }  // namespace tanzo
