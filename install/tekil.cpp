@@ -12,12 +12,10 @@ namespace {
 
 std::string teklifMetni(const uygulama& giris, const std::string& baslik)
 {
-    return baslik + " — " + giris.Aciklama +
-           "\n\nProgram bu bilgisayara kurulsun mu?\n\n"
-           "• Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir\n"
-           "• Yönetici izni gerekmez\n"
-           "• Denetim Masası › Programlar'dan kaldırılabilir\n\n"
-           "Hayır derseniz program kurulmadan bir kez açılır.";
+    const platform::KurulumYerleri& yerler = platform::kurulumYerleri();
+    return baslik + " — " + giris.Aciklama + "\n\nProgram bu bilgisayara kurulsun mu?\n\n• " +
+           yerler.kisayollarEklenir + "\n• Yönetici izni gerekmez\n• " + yerler.kaldirilabilir +
+           "\n\nHayır derseniz program kurulmadan bir kez açılır.";
 }
 
 std::string simgeYolu(const uygulama& giris) { return yolBirlestir({tekilKlasor(giris), giris.Anahtar + ".ico"}); }
@@ -51,8 +49,7 @@ std::optional<std::string> kurulumTeklifi(const uygulama& giris, const std::stri
         ortam.mesaj(baslik, "Kurulum tamamlanamadı: " + sonuc.hata->metin + "\n\nProgram kurulmadan açılacak.");
         return std::nullopt;
     }
-    ortam.mesaj(baslik, baslik + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\n"
-                                 "Şimdi açılıyor…");
+    ortam.mesaj(baslik, baslik + " kuruldu. " + platform::kurulumYerleri().kisayoldanAcilir + "\n\nŞimdi açılıyor…");
     return sonuc.yol;
 }
 

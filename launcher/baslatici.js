@@ -94,7 +94,7 @@ async function durum() {
     const rozet = $('durum');
     rozet.textContent = 'Kurulu · ' + d.surum;
     rozet.className = 'durum';
-    $('durumMetin').textContent = 'Başlat menüsü › TANZO klasöründe her uygulamanın kendi kısayolu var.';
+    $('durumMetin').textContent = $('durumMetin').dataset.kurulu;
     if (!dugme.disabled) dugme.textContent = 'Kısayolları güncelle';
   } else if (!dugme.disabled) {
     dugme.textContent = KUR_METNI;

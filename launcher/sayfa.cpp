@@ -2,6 +2,7 @@
 
 #include "cekirdek/ayarlar.h"
 #include "cekirdek/gomulu.h"
+#include "platform/kurulum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,31 +65,14 @@ std::string simgeMetni(std::span<const uygulama> tablo, const DosyaBul& dosya)
     return metin + "}";
 }
 
-std::string yerlestir(std::string_view sablon, const std::vector<std::pair<std::string_view, std::string>>& degerler)
-{
-    std::string metin;
-    std::size_t i = 0;
-    while (i < sablon.size()) {
-        bool bulundu = false;
-        for (const auto& [yer, deger] : degerler) {
-            if (sablon.substr(i).starts_with(yer)) {
-                metin += deger;
-                i += yer.size();
-                bulundu = true;
-                break;
-            }
-        }
-        if (!bulundu) metin += sablon[i++];
-    }
-    return metin;
-}
-
 std::string baslaticiSayfasi()
 {
     const auto sablon = gomulu("sayfa/baslatici.html");
     return yerlestir(sablon.value_or(""), {{"{{UYGULAMALAR}}", katalogMetni(webUygulamalari())},
                                            {"{{SIMGELER}}", simgeMetni(webUygulamalari(), gomulu)},
-                                           {"{{SURUM}}", ayar::surum}});
+                                           {"{{SURUM}}", ayar::surum},
+                                           {"{{MENUDE_KISAYOLLAR}}", htmlMetni(platform::kurulumYerleri().menudeKisayollarVar)},
+                                           {"{{KURUNCA}}", htmlMetni(platform::kurulumYerleri().kurunca)}});
 }
 
 }  // namespace tanzo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cekirdek/katalog.h"
+#include "cekirdek/sablon.h"
 
 #include <functional>
 #include <optional>
@@ -24,9 +25,6 @@ std::string simgeMetni(std::span<const uygulama> tablo, const DosyaBul& dosya);
 
 // Standard Base64 with "=" padding.
 std::string base64(std::string_view veri);
-
-// Replaces every placeholder in one pass from left to right; inserted text is not scanned again.
-std::string yerlestir(std::string_view sablon, const std::vector<std::pair<std::string_view, std::string>>& degerler);
 
 // The carried launcher page, completed.
 std::string baslaticiSayfasi();

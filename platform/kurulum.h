@@ -31,6 +31,17 @@ struct KaldirmaKaydi {
     std::optional<std::string> adres;      // single applications only
 };
 
+// The sentences of the installation texts that name the places it fills, as the
+// user finds them on this platform.
+struct KurulumYerleri {
+    std::string kisayollarEklenir;     // offer: where the shortcuts go
+    std::string kaldirilabilir;        // offer: where the program is removed from
+    std::string kisayoldanAcilir;      // done: where to open it from
+    std::string menudeKisayollarVar;   // launcher, installed
+    std::string kurunca;               // launcher, not installed yet
+};
+const KurulumYerleri& kurulumYerleri();
+
 // The folder that holds the suite's and single applications' menu shortcuts.
 std::string baslatKlasoru();
 // The user's desktop folder.

@@ -116,6 +116,18 @@ std::optional<Hata> girdiYaz(const std::string& yol, const std::string& govde)
 
 }  // namespace
 
+const KurulumYerleri& kurulumYerleri()
+{
+    static const KurulumYerleri yerler{
+        .kisayollarEklenir = "Uygulama menüsüne ve masaüstüne kısayol eklenir",
+        .kaldirilabilir = "Uygulama menüsündeki “Kaldır” kısayoluyla kaldırılabilir",
+        .kisayoldanAcilir = "Masaüstündeki ve uygulama menüsündeki kısayoldan açabilirsiniz.",
+        .menudeKisayollarVar = "Uygulama menüsünde her uygulamanın kendi kısayolu var.",
+        .kurunca = "Programı kurarak uygulama menüsüne ve masaüstüne kısayolları ekleyin.",
+    };
+    return yerler;
+}
+
 std::string baslatKlasoru() { return yolBirlestir({uygulamalarKlasoru(), "TANZO"}); }
 
 std::string masaustu()

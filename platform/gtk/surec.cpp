@@ -6,8 +6,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace tanzo::platform {
 
@@ -27,10 +29,27 @@ bool baslatArgv(const std::vector<std::string>& argv)
     return tamam;
 }
 
+// GTK's and WebKit's own texts (the file field, the file and print dialogs) follow
+// gettext, which reads LANGUAGE only outside the "C" locale: the program's processes,
+// its web processes included, get Turkish first and a messages locale that lets it.
+void turkceMetinler()
+{
+    if (const char* tum = g_getenv("LC_ALL"); tum && *tum) {
+        g_setenv("LANG", tum, TRUE);
+        g_unsetenv("LC_ALL");
+    }
+    const char* mesajlar = setlocale(LC_MESSAGES, "");
+    if (!mesajlar || std::string_view(mesajlar) == "C" || std::string_view(mesajlar) == "POSIX")
+        g_setenv("LC_MESSAGES", "C.UTF-8", TRUE);
+    g_setenv("LANGUAGE", "tr", TRUE);
+    setlocale(LC_ALL, "");
+}
+
 }  // namespace
 
 void surecHazirla()
 {
+    turkceMetinler();
     // The UI thread is the main thread; without a display, windows fail later
     // and boxes fall back to the diagnostic output.
     gtk_init_check(nullptr, nullptr);

@@ -74,6 +74,18 @@ void kimlikleriYaz(const std::vector<Kisayol>& kisayollar)
 
 }  // namespace
 
+const KurulumYerleri& kurulumYerleri()
+{
+    static const KurulumYerleri yerler{
+        .kisayollarEklenir = "Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir",
+        .kaldirilabilir = "Denetim Masası › Programlar'dan kaldırılabilir",
+        .kisayoldanAcilir = "Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.",
+        .menudeKisayollarVar = "Başlat menüsü › TANZO klasöründe her uygulamanın kendi kısayolu var.",
+        .kurunca = "Programı kurarak Başlat menüsüne ve masaüstüne kısayolları ekleyin.",
+    };
+    return yerler;
+}
+
 std::string baslatKlasoru()
 {
     if (auto programlar = bilinenKlasor(FOLDERID_Programs)) return yolBirlestir({*programlar, "TANZO"});

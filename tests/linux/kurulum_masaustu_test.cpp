@@ -2,6 +2,7 @@
 // profile, started through GLib's own desktop-entry launcher, and removal.
 #include "../unit/kurulum_profil.h"
 #include "../unit/sahte_gorunum.h"
+#include "cekirdek/harf.h"
 #include "cekirdek/katalog.h"
 #include "install/suite.h"
 #include "install/tekil.h"
@@ -93,6 +94,18 @@ protected:
     KurulumOrtami gercek;
     std::vector<std::pair<std::string, std::optional<std::string>>> eskiOrtam;
 };
+
+// Linux users read the places their desktop has, never Windows ones.
+TEST(MasaustuKurulumMetinleri, LinuxYerleriniAdlandirir)
+{
+    const platform::KurulumYerleri& yerler = platform::kurulumYerleri();
+    for (const std::string& metin : {yerler.kisayollarEklenir, yerler.kaldirilabilir, yerler.kisayoldanAcilir,
+                                     yerler.menudeKisayollarVar, yerler.kurunca}) {
+        EXPECT_NE(kucukHarf(metin).find("uygulama menüs"), std::string::npos) << metin;
+        for (const char* windows : {"Başlat", "Denetim Masası", "Programlar'dan"})
+            EXPECT_EQ(metin.find(windows), std::string::npos) << metin;
+    }
+}
 
 TEST_F(MasaustuKurulumu, KisayollarKuruluKopyayiBaslatir)
 {

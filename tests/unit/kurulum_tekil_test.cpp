@@ -72,10 +72,10 @@ TEST_F(TekilKurulum, TeklifReddedilinceHicbirSeyKurulmaz)
     EXPECT_FALSE(kurulumTeklifi(u, baslik(u), ortam));
     ASSERT_EQ(sorular.size(), 1u);
     EXPECT_EQ(sorular[0].baslik, "KUVIL Kiosk Kurulum");
-    EXPECT_EQ(sorular[0].metin,
-              "KUVIL Kiosk — Mağaza içi fiyat gör ekranı\n\nProgram bu bilgisayara kurulsun mu?\n\n"
-              "• Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir\n• Yönetici izni gerekmez\n"
-              "• Denetim Masası › Programlar'dan kaldırılabilir\n\nHayır derseniz program kurulmadan bir kez açılır.");
+    const platform::KurulumYerleri& yerler = platform::kurulumYerleri();
+    EXPECT_EQ(sorular[0].metin, "KUVIL Kiosk — Mağaza içi fiyat gör ekranı\n\nProgram bu bilgisayara kurulsun mu?\n\n• " +
+                                    yerler.kisayollarEklenir + "\n• Yönetici izni gerekmez\n• " + yerler.kaldirilabilir +
+                                    "\n\nHayır derseniz program kurulmadan bir kez açılır.");
     EXPECT_FALSE(fs::exists(yol(tekilKlasor(u))));
     EXPECT_TRUE(mesajlar.empty());
     EXPECT_TRUE(planlar.empty());
@@ -89,8 +89,7 @@ TEST_F(TekilKurulum, TeklifKabulEdilinceKurulanYolDoner)
     EXPECT_EQ(*kurulan, metin(yol(tekilKlasor(u)) / "ROVEK.exe"));
     ASSERT_EQ(mesajlar.size(), 1u);
     EXPECT_EQ(mesajlar[0].baslik, "ROVEK");
-    EXPECT_EQ(mesajlar[0].metin, "ROVEK kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\n"
-                                 "Şimdi açılıyor…");
+    EXPECT_EQ(mesajlar[0].metin, "ROVEK kuruldu. " + platform::kurulumYerleri().kisayoldanAcilir + "\n\nŞimdi açılıyor…");
 }
 
 TEST_F(TekilKurulum, KisayolHatasiTeklifteGosterilir)

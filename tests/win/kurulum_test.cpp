@@ -113,6 +113,17 @@ TEST_F(WinKurulum, KlasorlerKabuktanGelir)
     EXPECT_EQ(platform::kisayolDosyasi(profil, "ROVEK"), profil + "\\ROVEK.lnk");
 }
 
+// Windows users read where Windows keeps shortcuts and installed programs.
+TEST(WinKurulumMetinleri, WindowsYerleriniAdlandirir)
+{
+    const platform::KurulumYerleri& yerler = platform::kurulumYerleri();
+    EXPECT_EQ(yerler.kisayollarEklenir, "Başlat menüsü › TANZO klasörüne ve masaüstüne kısayol eklenir");
+    EXPECT_EQ(yerler.kaldirilabilir, "Denetim Masası › Programlar'dan kaldırılabilir");
+    EXPECT_EQ(yerler.kisayoldanAcilir, "Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.");
+    EXPECT_EQ(yerler.menudeKisayollarVar, "Başlat menüsü › TANZO klasöründe her uygulamanın kendi kısayolu var.");
+    EXPECT_EQ(yerler.kurunca, "Programı kurarak Başlat menüsüne ve masaüstüne kısayolları ekleyin.");
+}
+
 TEST_F(WinKurulum, KurIkiBetikGonderir)
 {
     Kaydediciler kaydedici({"powershell"});

@@ -192,6 +192,7 @@ test("installing for real makes the shortcuts and turns the status to installed"
     const { page, profil } = o;
     assert.equal(await page.textContent("#durum"), "Kurulmadı");
     assert.equal(await page.getAttribute("#durum", "class"), "durum yok");
+    assert.equal(await page.textContent("#durumMetin"), "Programı kurarak uygulama menüsüne ve masaüstüne kısayolları ekleyin.");
     await page.click("#secBtn");
     await page.click('.kart[data-k="posna"]');
     await page.click("#kurBtn");
@@ -200,7 +201,7 @@ test("installing for real makes the shortcuts and turns the status to installed"
     assert.equal(await bilgi(page), "Kuruldu: " + program);
     assert.equal(await page.textContent("#durum"), "Kurulu · 1.1.0");
     assert.equal(await page.getAttribute("#durum", "class"), "durum");
-    assert.equal(await page.textContent("#durumMetin"), "Başlat menüsü › TANZO klasöründe her uygulamanın kendi kısayolu var.");
+    assert.equal(await page.textContent("#durumMetin"), "Uygulama menüsünde her uygulamanın kendi kısayolu var.");
     assert.equal(await page.textContent("#kurBtn"), "Kısayolları güncelle");
     assert.equal(existsSync(program), true);
     const masaustu = readdirSync(join(profil.ev, "Desktop")).sort();
