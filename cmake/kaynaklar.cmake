@@ -4,7 +4,8 @@ set(TANZO_SAYFALAR
   "sayfa/etiket.html|pages/label/etiket.html"
   "sayfa/kiosk.html|pages/kiosk/kiosk.html"
   "sayfa/ortak.js|pages/shared/ortak.liste"
-  "sayfa/baslatici.html|launcher/baslatici.html")
+  "sayfa/baslatici.html|launcher/baslatici.html"
+  "sayfa/cevrimdisi.html|window/pages/cevrimdisi.html")
 
 set(tanzo_uretilen ${CMAKE_BINARY_DIR}/uretilen)
 set(gomulu_girdileri "")

@@ -21,6 +21,16 @@ enum class YeniPencere {
     Ayri,       // about:, blob:, data: (a print or PDF preview): a window of its own, without bindings
 };
 
+// Why a page could not load, for failures of the network only: a window can then
+// say so in its own words.
+enum class YuklemeHatasi {
+    BaglantiYok,    // the computer has no network
+    AdBulunamadi,   // the server's name did not resolve
+    Reddedildi,     // the server refused the connection
+    ZamanAsimi,     // the server did not answer in time
+    Kesildi,        // the connection broke off
+};
+
 // Size hint of SetSize.
 enum class Ipucu { Yok = 0, Sabit = 1, EnAz = 2, EnCok = 3 };
 
@@ -41,6 +51,10 @@ struct PencereSecenekleri {
     // A page asked for a new window at `adres` from the document at `belgeAdresi`:
     // where it goes. The backend loads Burada itself; absent, the web view decides.
     std::function<YeniPencere(const std::string& adres, const std::string& belgeAdresi)> yeniPencere;
+    // The top document at `adres` could not load for one of the reasons above: called
+    // on the UI thread after the failed load, instead of the web view's own error page.
+    // Absent: the web view shows its own.
+    std::function<void(const std::string& adres, YuklemeHatasi neden)> yuklenemedi;
     // The user asked to close the window: true when the caller ends it later
     // itself (Terminate), false to close it now. Asked once per window.
     std::function<bool()> kapanirken;

@@ -5,6 +5,7 @@
 #include "cekirdek/klasor.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "window/cevrimdisi.h"
 #include "window/gecikmeli_is.h"
 #include "window/kurallar.h"
 #include "window/tam_ekran.h"
@@ -84,6 +85,11 @@ void pencere(const PencereArgumanlari& argumanlar)
             acik->Eval(argumanlar.kapanisBetigi);
             kapanisSiniri.baslat(*acik, kKapanisSiniri, [g = acik] { g->Terminate(); });
             return true;
+        };
+    // A web application without network says so in the program's words and comes back by itself.
+    if (!argumanlar.adres.empty())
+        secenekler.yuklenemedi = [&acik, &argumanlar](const std::string& adres, YuklemeHatasi neden) {
+            if (acik) acik->SetHtml(cevrimdisiSayfasi(argumanlar.baslik, adres, neden));
         };
     secenekler.yeniPencere = [](const std::string& adres, const std::string& belgeAdresi) {
         const YeniPencere karar = yeniPencereKarari(adres, belgeAdresi, ayar::evAlani);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,26 @@ bool panoOkuyabilir(WebKitWebView* gorunum)
     const std::string host = g_ascii_strdown(makine, -1);
     const std::string ev = ayar::evAlani;
     return host == ev || (host.size() > ev.size() && host.ends_with("." + ev));
+}
+
+// Failures of the network among WebKit's load errors; a cancelled load, a policy's
+// decision or a server's error page is none of them.
+std::optional<YuklemeHatasi> yuklemeHatasi(const GError* hata)
+{
+    if (hata->domain == G_RESOLVER_ERROR) {
+        // Without a network every name fails to resolve: the cause is the network.
+        const bool agVar = g_network_monitor_get_network_available(g_network_monitor_get_default());
+        return agVar ? YuklemeHatasi::AdBulunamadi : YuklemeHatasi::BaglantiYok;
+    }
+    if (hata->domain != G_IO_ERROR) return std::nullopt;
+    switch (hata->code) {
+    case G_IO_ERROR_NETWORK_UNREACHABLE:
+    case G_IO_ERROR_HOST_UNREACHABLE: return YuklemeHatasi::BaglantiYok;
+    case G_IO_ERROR_CONNECTION_REFUSED: return YuklemeHatasi::Reddedildi;
+    case G_IO_ERROR_TIMED_OUT: return YuklemeHatasi::ZamanAsimi;
+    case G_IO_ERROR_CONNECTION_CLOSED: return YuklemeHatasi::Kesildi;
+    default: return std::nullopt;
+    }
 }
 
 // Functions queued for the UI thread. Shared with the idle callbacks that
@@ -305,6 +326,15 @@ private:
                          }),
                          nullptr);
 
+        yuklenemedi_ = s.yuklenemedi;
+        if (yuklenemedi_)
+            g_signal_connect(gorunum_, "load-failed",
+                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar* adres, GError* hata,
+                                            gpointer p) -> gboolean {
+                                 return static_cast<GtkWebView*>(p)->yuklenemedi(adres, hata);
+                             }),
+                             this);
+
         yeniPencereKurali_ = s.yeniPencere;
         uygulamaBasligi_ = s.baslik;
         g_signal_connect(gorunum_, "create",
@@ -329,6 +359,17 @@ private:
             webkit_settings_set_enable_back_forward_navigation_gestures(ayarlar, FALSE);
         GdkRGBA arka{0x0B / 255.0, 0x11 / 255.0, 0x20 / 255.0, 1.0};
         webkit_web_view_set_background_color(gorunum_, &arka);
+    }
+
+    // Only web addresses fail for want of a network; the page of our own replaces
+    // WebKit's once the failed load has ended.
+    gboolean yuklenemedi(const gchar* adres, const GError* hata)
+    {
+        const auto neden = yuklemeHatasi(hata);
+        if (!neden || !adres || !(g_str_has_prefix(adres, "http://") || g_str_has_prefix(adres, "https://")))
+            return FALSE;
+        Dispatch([this, adres = std::string(adres), neden = *neden] { yuklenemedi_(adres, neden); });
+        return TRUE;
     }
 
     // A page asked for a new window: the same rule as on Windows.
@@ -395,6 +436,7 @@ private:
     GtkWidget* pencere_ = nullptr;
     WebKitWebView* gorunum_ = nullptr;
     std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
+    std::function<void(const std::string&, YuklemeHatasi)> yuklenemedi_;
     std::function<bool()> kapanirken_;
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
