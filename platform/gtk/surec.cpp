@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tanzo::platform {
 
@@ -30,17 +31,20 @@ bool baslatArgv(const std::vector<std::string>& argv)
 }
 
 // GTK's and WebKit's own texts (the file field, the file and print dialogs) follow
-// gettext, which reads LANGUAGE only outside the "C" locale: the program's processes,
-// its web processes included, get Turkish first and a messages locale that lets it.
+// gettext, which reads LANGUAGE only outside the "C" locale and hands texts over in
+// the character set of LC_CTYPE ("ç" becomes "?" in plain C): the program's processes,
+// its web processes included, get Turkish first and messages and characters in UTF-8.
 void turkceMetinler()
 {
     if (const char* tum = g_getenv("LC_ALL"); tum && *tum) {
         g_setenv("LANG", tum, TRUE);
         g_unsetenv("LC_ALL");
     }
-    const char* mesajlar = setlocale(LC_MESSAGES, "");
-    if (!mesajlar || std::string_view(mesajlar) == "C" || std::string_view(mesajlar) == "POSIX")
-        g_setenv("LC_MESSAGES", "C.UTF-8", TRUE);
+    for (const auto& [kategori, ad] : {std::pair{LC_MESSAGES, "LC_MESSAGES"}, std::pair{LC_CTYPE, "LC_CTYPE"}}) {
+        const char* simdiki = setlocale(kategori, "");
+        if (!simdiki || std::string_view(simdiki) == "C" || std::string_view(simdiki) == "POSIX")
+            g_setenv(ad, "C.UTF-8", TRUE);
+    }
     g_setenv("LANGUAGE", "tr", TRUE);
     setlocale(LC_ALL, "");
 }
