@@ -165,7 +165,11 @@ test("the install button is disabled while installing and sends the ticked cards
     assert.equal(await page.textContent("#kurBtn"), "Kuruluyor…");
     assert.equal(await page.isDisabled("#kurBtn"), true);
     await page.evaluate(() => window.__kurCagrilari[0].bitir({ ok: false }));
-    await page.waitForFunction(() => !document.getElementById("kurBtn").disabled);
+    // The button's text comes back with the status, which the page asks for once more.
+    await page.waitForFunction(() => {
+      const dugme = document.getElementById("kurBtn");
+      return !dugme.disabled && dugme.textContent !== "Kuruluyor…";
+    });
     assert.equal(await page.textContent("#kurBtn"), "Bu bilgisayara kur");
     assert.equal(await bilgi(page), "");
 

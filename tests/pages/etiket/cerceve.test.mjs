@@ -25,14 +25,14 @@ test("start-up lays stored settings over the defaults and keeps unknown fields",
 });
 
 test("until the stored list is in, the product screen says it is loading, never 'Ürün 0', even when searched", async () => {
-  const o = await sayfaAc("bemra", { veri: { urunler: [urun({ ad: "Çay" }), urun({ ad: "Un" })] } });
+  const o = await sayfaAc("bemra", { veri: { urunler: [urun({ ad: "Çay" }), urun({ ad: "Un" })] }, saat: true });
   const { page } = o;
   try {
     let birak;
     const liste = new Promise((r) => (birak = r));
     await page.route("**/rpc", async (yol) => {
       const govde = yol.request().postData() ?? "";
-      if (govde.includes('"tnVeri"') && govde.includes('"urunler"')) await liste;
+      if (/"tnVeri(?:Ac)?"/.test(govde) && govde.includes('"urunler"')) await liste;
       await yol.continue();
     });
     await page.reload({ waitUntil: "commit" });
@@ -45,7 +45,7 @@ test("until the stored list is in, the product screen says it is loading, never 
     await page.waitForSelector("#ara");
     assert.deepEqual(await gorunen(), yukleniyor);
     await page.fill("#ara", "x");
-    await page.waitForTimeout(400);
+    await page.clock.runFor(1000); // past the search delay
     assert.deepEqual(await gorunen(), yukleniyor, "a search before the list is in draws nothing");
     birak();
     await page.waitForFunction(() => document.getElementById("say-urun").textContent !== "…");

@@ -49,7 +49,8 @@ test("hostile product text shows literally in table, dialogs, previews and notic
 
     await satir.locator("input.sec").check();
     await page.click("#btn-toplu");
-    assert.equal(await page.textContent("#t-onizleme"), `${AD}: ₺80,00 → ₺88,00 (eski ₺100,00)`);
+    // The old price moves with the price, so the discount keeps its meaning.
+    assert.equal(await page.textContent("#t-onizleme"), `${AD}: ₺80,00 → ₺88,00 (eski ₺110,00)`);
     await page.keyboard.press("Escape");
 
     await page.click("#btn-ice-aktar");

@@ -25,14 +25,14 @@ describe('finding the product of a scan', () => {
   });
 
   test('a scan typed before the list is read is answered once it is in, never as not found', async () => {
-    const oturum = await sayfaAc('kuvil', { veri: { urunler: [urun('8690000000012', 'Çay 1 kg', 89.9)] } });
+    const oturum = await sayfaAc('kuvil', { veri: { urunler: [urun('8690000000012', 'Çay 1 kg', 89.9)] }, saat: true });
     const { page } = oturum;
     try {
       let birak;
       const liste = new Promise((r) => (birak = r));
       await page.route('**/rpc', async (yol) => {
         const govde = yol.request().postData() ?? '';
-        if (govde.includes('"tnVeri"') && govde.includes('"urunler"')) await liste;
+        if (/"tnVeri(?:Ac)?"/.test(govde) && govde.includes('"urunler"')) await liste;
         await yol.continue();
       });
       await page.reload({ waitUntil: 'commit' });
@@ -41,7 +41,7 @@ describe('finding the product of a scan', () => {
       await page.evaluate((kod) => {
         for (const key of [...kod, 'Enter']) document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
       }, '8690000000012');
-      await page.waitForTimeout(500);
+      await page.clock.runFor(1000); // past the scanner's pause and every delayed step
       assert.equal(await page.evaluate(() => KUVIL.sahne), 'bekle', 'nothing shown before the list is in');
       birak();
       await kosul(page, () => KUVIL.sahne === 'sonuc');
