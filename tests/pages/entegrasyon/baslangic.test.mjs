@@ -19,12 +19,12 @@ test('the page\'s first script already sees TANZO_MASAUSTU', async () => {
 
 test('no bindings and no storage: clicks, keys and window.open raise nothing', async () => {
   o.sayfaKoy('/yalin', `<!doctype html><title>Yalın</title>${DIS_BAGLANTI}`);
-  await o.sayfaIle({ baglantilar: [], once: DEPO_ATAN }, async ({ sayfa, hatalar }) => {
+  await o.sayfaIle({ baglantilar: [], once: DEPO_ATAN }, async ({ sayfa, hatalar, sirayiBekle }) => {
     await sayfa.goto(o.adres('uygulama.' + EV, '/yalin'));
     await sayfa.click('#dis');
     for (const tuslar of ['F11', 'Control+KeyM', 'Control+Equal']) await sayfa.keyboard.press(tuslar);
     assert.equal(await sayfa.evaluate(() => window.open('https://other.example/')), null);
-    await sayfa.waitForTimeout(200);
+    await sirayiBekle();
     assert.equal(sayfa.url(), o.adres('uygulama.' + EV, '/yalin'));
     assert.equal(await sayfa.evaluate(() => document.documentElement.style.zoom), '1.1');
     assert.deepEqual(hatalar, []);
@@ -35,10 +35,10 @@ test('a binding that throws or rejects does not reach the page', async () => {
   const bozuk = `window.tnBaslik = () => { throw new Error('bozuk'); };
     window.tnDisAc = () => Promise.reject(new Error('red'));`;
   o.sayfaKoy('/bozuk', `<!doctype html><title>Bozuk</title>${DIS_BAGLANTI}`);
-  await o.sayfaIle({ baglantilar: [], once: bozuk }, async ({ sayfa, hatalar }) => {
+  await o.sayfaIle({ baglantilar: [], once: bozuk }, async ({ sayfa, hatalar, sirayiBekle }) => {
     await sayfa.goto(o.adres('uygulama.' + EV, '/bozuk'));
     await sayfa.click('#dis');
-    await sayfa.waitForTimeout(200);
+    await sirayiBekle();
     assert.deepEqual(hatalar, []);
     assert.equal(sayfa.url(), o.adres('uygulama.' + EV, '/bozuk'));
   });

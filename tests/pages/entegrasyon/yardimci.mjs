@@ -90,6 +90,21 @@ export async function ortamKur() {
           for (let i = 0; i < 100 && cagrilariBul(ad).length < n; i++) await sayfa.waitForTimeout(30);
           return cagrilariBul(ad);
         },
+        // Waits until everything the page has done so far has reached the test: messages
+        // posted to the page are handled in the order they were posted, and binding calls
+        // arrive in the order they were made, so a marker sent through both comes back last.
+        // What has not arrived by then was never sent.
+        async sirayiBekle() {
+          await sayfa.evaluate(() => new Promise((bitti) => {
+            const isaret = '__sira' + Math.random();
+            window.addEventListener('message', function dinle(olay) {
+              if (olay.data !== isaret) return;
+              window.removeEventListener('message', dinle);
+              bitti(window.__tnKayit('__sira', []));
+            });
+            window.postMessage(isaret, '*');
+          }));
+        },
         kapat: () => baglam.close(),
       };
     },

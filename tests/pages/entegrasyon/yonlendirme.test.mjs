@@ -43,7 +43,7 @@ test('link clicks: home domain and own host stay, other hosts and mailto/tel go 
   o.sayfaKoy('/baglantilar', baglantiSayfasi(satirlar.map(([, nitelikler], i) => [`b${i}`, nitelikler])));
 
   for (const [i, [ad, , beklenen]] of satirlar.entries()) {
-    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul, cagriBekle }) => {
+    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul, cagriBekle, sirayiBekle }) => {
       await sayfa.goto(o.adres('uygulama.' + EV, '/baglantilar'));
       const indirme = beklenen.indirme ? sayfa.waitForEvent('download') : null;
       await sayfa.click(`#b${i} span`);
@@ -55,7 +55,7 @@ test('link clicks: home domain and own host stay, other hosts and mailto/tel go 
       }
       if (beklenen.disAc) assert.deepEqual(await cagriBekle('tnDisAc'), [[beklenen.disAc]], ad);
       if (indirme) await indirme;
-      await sayfa.waitForTimeout(300);
+      await sirayiBekle();
       assert.deepEqual(cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
       assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
       assert.deepEqual(await sayfa.evaluate(() => window.__tiklamalar), [`b${i}`], `${ad}: the page's handler ran`);
@@ -88,7 +88,7 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
     ['empty address', ['', '_blank'], 'yeni pencere', { yeniPencere: true }],
   ];
   for (const [ad, argumanlar, yanit, beklenen] of satirlar) {
-    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul }) => {
+    await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul, sirayiBekle }) => {
       await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
       const sonuc = await sayfa.evaluate((a) => {
         window.__isaret = 'ilk belge';
@@ -99,7 +99,7 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
       if (beklenen.gider) {
         await sayfa.waitForURL(beklenen.gider);
       } else {
-        await sayfa.waitForTimeout(300);
+        await sirayiBekle();
         assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge', `${ad}: the window stays`);
       }
       assert.deepEqual(cagrilariBul('tnDisAc'), beklenen.disAc ? [[beklenen.disAc]] : [], ad);
@@ -109,7 +109,7 @@ test('window.open: outside through tnDisAc, inside in this window, without addre
 });
 
 test('window.open of a blob or data address (a PDF preview) opens beside the page, which keeps its work', async () => {
-  await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul }) => {
+  await o.sayfaIle({}, async ({ sayfa, baglam, cagrilariBul, sirayiBekle }) => {
     await sayfa.goto(o.adres('uygulama.' + EV, '/acilis'));
     const sonuc = await sayfa.evaluate(() => {
       window.__isaret = 'kaydedilmemiş iş';
@@ -118,7 +118,7 @@ test('window.open of a blob or data address (a PDF preview) opens beside the pag
       return [window.open(adres), window.open('data:text/html,<p>x</p>')].map((r) => r !== null && r !== window);
     });
     assert.deepEqual(sonuc, [true, true]);
-    await sayfa.waitForTimeout(300);
+    await sirayiBekle();
     assert.equal(await sayfa.evaluate(() => window.__isaret), 'kaydedilmemiş iş');
     assert.equal(baglam.pages().length, 2);
     assert.deepEqual(cagrilariBul('tnDisAc'), []);
@@ -146,15 +146,13 @@ test('frames hand outside and here requests to the top document', async () => {
     const cerceve = sayfa.frameLocator('#c');
     await cerceve.locator('#disari').click();
     assert.deepEqual(await cagriBekle('tnDisAc'), [['https://harita.example/yer?x=1']]);
-    // Only web addresses are relayed.
+    // Only web addresses are relayed: the frame's next request is the second call.
     await cerceve.locator('#posta').click();
-    await sayfa.waitForTimeout(300);
-    assert.deepEqual(cagrilariBul('tnDisAc'), [['https://harita.example/yer?x=1']]);
-    assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge');
     // window.open in the frame goes the same way.
     const acilan = sayfa.frames().find((f) => f.url().endsWith('/cerceve'));
     await acilan.evaluate(() => window.open('https://odeme.example/'));
     assert.deepEqual(await cagriBekle('tnDisAc', 2), [['https://harita.example/yer?x=1'], ['https://odeme.example/']]);
+    assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge');
     await cerceve.locator('#burada').click();
     await sayfa.waitForURL(burada);
   });
@@ -162,7 +160,7 @@ test('frames hand outside and here requests to the top document', async () => {
 
 test('the top document takes requests only from its frames, for web addresses, by its own rule', async () => {
   cerceveliSayfa('/bos');
-  await o.sayfaIle({ once: CERCEVE_BAGLANTISIZ }, async ({ sayfa, cagrilariBul }) => {
+  await o.sayfaIle({ once: CERCEVE_BAGLANTISIZ }, async ({ sayfa, cagriBekle, cagrilariBul, sirayiBekle }) => {
     await sayfa.goto(o.adres('uygulama.' + EV, '/cerceveli'));
     const istek = (istek, adres) => ({ tur: 'tanzo.cerceveIstegi', istek, adres });
     // Not from a frame: the document itself.
@@ -173,8 +171,10 @@ test('the top document takes requests only from its frames, for web addresses, b
       await cerceve.evaluate((d) => window.top.postMessage(d, '*'), v);
     }
     // "Here" to another site: the top's rule sends it outside instead of leaving the suite.
+    // It is handled after every request before it, so it is the only call.
     await cerceve.evaluate((d) => window.top.postMessage(d, '*'), istek('burada', 'https://kotu.example/giris'));
-    await sayfa.waitForTimeout(400);
+    assert.deepEqual(await cagriBekle('tnDisAc'), [['https://kotu.example/giris']]);
+    await sirayiBekle();
     assert.deepEqual(cagrilariBul('tnDisAc'), [['https://kotu.example/giris']]);
     assert.equal(await sayfa.evaluate(() => window.__isaret), 'ilk belge');
   });

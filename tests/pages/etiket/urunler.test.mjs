@@ -7,9 +7,14 @@ import { bemraAc, urun, satirlar, sayac, sec, bildirimler, acilinca, kapaninca }
 
 const gorunenAdlar = async (page) => (await satirlar(page)).map((s) => s[2].split("\n")[0].replace(/ (yeni fiyat|%\d+ indirim).*$/, ""));
 
+// The table redraws a moment after the last keystroke or filter change; the page's own clock moves past it.
+async function suzulunce(page) {
+  await page.clock.runFor(250);
+}
+
 async function ara(page, metin) {
   await page.fill("#ara", metin);
-  await page.waitForTimeout(250);
+  await suzulunce(page);
 }
 
 test("search and filters: Turkish letters and case alike, states and categories", async () => {
@@ -20,7 +25,7 @@ test("search and filters: Turkish letters and case alike, states and categories"
       urun({ ad: "Ayran", barkod: "şişe", fiyat: 8, eski: 10, kategori: "Süt" }),
       urun({ ad: "Kod yanlış", barkod: "5901234123458" }),
     ],
-  });
+  }, { saat: true });
   const { page } = o;
   try {
     const durumlar = [
@@ -53,12 +58,12 @@ test("search and filters: Turkish letters and case alike, states and categories"
     ];
     for (const [durum, beklenen] of filtreler) {
       await page.selectOption("#filtre-durum", durum);
-      await page.waitForTimeout(250);
+      await suzulunce(page);
       assert.deepEqual(await gorunenAdlar(page), beklenen, durum);
     }
     await page.selectOption("#filtre-durum", "");
     await page.selectOption("#filtre-kategori", "Sebze");
-    await page.waitForTimeout(250);
+    await suzulunce(page);
     assert.deepEqual(await gorunenAdlar(page), ["Ispanak"]);
   } finally {
     await o.kapat();
@@ -124,6 +129,7 @@ test("a code too long for the chosen template's labels: marker, filter, editor h
     await satirSayisi(1);
     assert.deepEqual(await gorunenAdlar(page), ["Uzun"]);
     await page.dblclick('tr[data-id="Uzun"] td:nth-child(3)');
+    await acilinca(page, "dlg-urun");
     assert.equal(await page.textContent("#d-ipucu"), "Code128 barkod · " + sigmiyor);
     await page.keyboard.press("Escape");
 
@@ -143,7 +149,7 @@ test("a code too long for the chosen template's labels: marker, filter, editor h
 
 test("750 products: 600 rows, the cap line, and select-all over all that pass", async () => {
   const urunler = Array.from({ length: 750 }, (_, i) => urun({ ad: "Ürün " + i, kategori: i % 2 ? "Tek" : "Çift" }));
-  const o = await bemraAc({ urunler });
+  const o = await bemraAc({ urunler }, { saat: true });
   const { page } = o;
   try {
     const tum = await satirlar(page);
@@ -157,7 +163,7 @@ test("750 products: 600 rows, the cap line, and select-all over all that pass", 
 
     // Only what passes the filter is affected.
     await page.selectOption("#filtre-kategori", "Tek");
-    await page.waitForTimeout(250);
+    await suzulunce(page);
     assert.equal((await satirlar(page)).length, 375);
     await page.uncheck("#hepsini-sec");
     assert.equal(await sayac(page, "say-secili"), 374);

@@ -48,13 +48,14 @@ const turu = (bilgi) => (bilgi.isSymbolicLink() ? 'bağ' : bilgi.isDirectory() ?
 
 const PROGRAMLAR = {
   bemra: {
-    acilinca: (page) => page.waitForFunction(() => window.BEMRA && BEMRA.depo && document.querySelector('#urun-satirlari')),
+    // The store tells of damage before it hands the list over, and the box opens at once.
+    acilinca: (page) => page.waitForFunction(() => window.BEMRA && BEMRA.yuklendi),
     kutuyuGoster: async () => {},
     urunler: (page) => page.evaluate(() => BEMRA.urunler.map((u) => u.id)),
     ekle: (page, u) => page.evaluate((u) => BEMRA.listeyiDegistir(() => void BEMRA.urunler.push(u)), u),
   },
   kuvil: {
-    acilinca: (page) => page.waitForFunction(() => window.KUVIL && Array.isArray(KUVIL.urunler) && KUVIL.kodlar),
+    acilinca: (page) => page.waitForFunction(() => window.KUVIL && KUVIL.hazir),
     // Shoppers never see the box: it waits for the administration.
     kutuyuGoster: async (page) => {
       assert.equal(await page.$('dialog.tn-kutu'), null, 'no box on the kiosk screen');
@@ -73,7 +74,6 @@ for (const [program, p] of Object.entries(PROGRAMLAR)) {
       try {
         const { page } = oturum;
         await p.acilinca(page);
-        await new Promise((coz) => setTimeout(coz, 300));
         const saklananlar = () => readdirSync(h.veri).filter((ad) => ad.startsWith('urunler.json.bozuk-'));
         if (dosya.okunur) {
           assert.equal(await page.$('dialog.tn-kutu'), null, dosya.ad);
@@ -137,7 +137,7 @@ test('kuvil: a damaged list with no good generation opens empty and says where t
       KUVIL.yonKapat();
       KUVIL.yonAc();
     });
-    await new Promise((coz) => setTimeout(coz, 300));
+    // The administration shows what waits for it as it opens.
     assert.equal(await page.$('dialog.tn-kutu'), null, 'a closed box does not come again');
     assert.deepEqual(await page.evaluate(() => KUVIL.urunler), []);
   } finally {
