@@ -32,8 +32,9 @@ void yukleyiciKlasoru(const std::string& klasor);
 
 // --- windows -----------------------------------------------------------------
 
-// A window with its web view, or nothing when it cannot be made.
-std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler);
+// A window with its web view, or nothing when it cannot be made; `neden`, when
+// given, then gets what the user is to be told.
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler, std::string* neden = nullptr);
 
 // Information box (caption, text); returns when closed.
 void mesaj(const std::string& baslik, const std::string& metin);

@@ -21,9 +21,6 @@ namespace {
 
 constexpr auto kKapanisSiniri = std::chrono::milliseconds(1500);
 
-const char* const kPencereAcilamadi =
-    "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n";
-
 void standartBaglantilar(WebView& g, const std::string& uygulamaBasligi)
 {
     auto tamEkran = [&g] { return tamEkranDegistir(g.Window()); };
@@ -98,9 +95,10 @@ void pencere(const PencereArgumanlari& argumanlar)
         return karar;
     };
 
-    std::unique_ptr<WebView> gorunum = platform::NewWithOptions(secenekler);
+    std::string neden;
+    std::unique_ptr<WebView> gorunum = platform::NewWithOptions(secenekler, &neden);
     if (!gorunum) {
-        platform::mesaj("TANZO", kPencereAcilamadi + std::string(ayar::webview2Adresi));
+        platform::mesaj("TANZO", neden);
         return;
     }
     acik = gorunum.get();

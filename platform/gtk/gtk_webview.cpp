@@ -450,10 +450,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler, std::string* neden)
 {
     if (!gdk_display_get_default()) {
         std::fprintf(stderr, "Error creating window: no display\n");
+        if (neden) *neden = "Program penceresi açılamadı: ekran bulunamadı.";
         return nullptr;
     }
     return std::make_unique<GtkWebView>(secenekler);

@@ -102,9 +102,19 @@ Cerceve::~Cerceve()
 void Cerceve::denetleyiciVer(wv2::Ref<ICoreWebView2Controller> denetleyici)
 {
     denetleyici_ = std::move(denetleyici);
+    if (!gorunur_) denetleyici_->put_IsVisible(FALSE);
     boyutla();
     if (odakBekliyor_ && denetleyici_) denetleyici_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
     odakBekliyor_ = false;
+}
+
+// A minimised window hides its web view, so the runtime can pause the page and
+// lower its use of the machine; restored, the page is shown again.
+void Cerceve::gorunurlukAyarla(bool gorunur)
+{
+    if (gorunur_ == gorunur) return;
+    gorunur_ = gorunur;
+    if (denetleyici_) denetleyici_->put_IsVisible(gorunur);
 }
 
 void Cerceve::boyutla()
@@ -133,6 +143,7 @@ LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
         if (denetleyici_) denetleyici_->NotifyParentWindowPositionChanged();
         return 0;
     case WM_SIZE:
+        gorunurlukAyarla(w != SIZE_MINIMIZED);
         boyutla();
         return 0;
     case WM_ACTIVATE:

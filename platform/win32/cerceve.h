@@ -43,12 +43,14 @@ private:
     static LRESULT CALLBACK wndproc(HWND h, UINT mesaj, WPARAM w, LPARAM l);
     LRESULT isle(UINT mesaj, WPARAM w, LPARAM l);
     void boyutla();
+    void gorunurlukAyarla(bool gorunur);
     void kuyruguBosalt();
 
     HWND hwnd_ = nullptr;
     const DWORD mainthread_;
     const bool otomatikOdak_;
     bool odakBekliyor_ = false;
+    bool gorunur_ = true;                 // not minimised
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;   // of the monitor the window is on
     POINT maxsz_{0, 0};                   // logical pixels
     POINT minsz_{0, 0};

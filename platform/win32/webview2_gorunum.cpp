@@ -1,6 +1,7 @@
 // The web view host on Win32 + WebView2: the window of Cerceve with a
 // WebView2 controller filling its client area, and the page bridge.
 #include "platform/platform.h"
+#include "platform/win32/acilamadi.h"
 #include "platform/win32/ayri_pencere.h"
 #include "platform/win32/cerceve.h"
 #include "platform/win32/gorunum_ayarlari.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +41,27 @@ constexpr const char* kKanal = R"JS(function(teslim, metinden) {
 struct Gomme {
     HWND hwnd = nullptr;
     bool vazgecildi = false;
-    bool basarisiz = false;   // a step completed with a failure
+    HRESULT hata = S_OK;   // of the step that failed
     Ref<ICoreWebView2Environment> ortam;
     Ref<ICoreWebView2Controller> denetleyici;
+};
+
+// The runtime adds a document script only when its completion arrives: a
+// navigation waits for every script added before it, or its document would
+// start without them. Only the last navigation asked for meanwhile is kept.
+struct BekleyenBetikler {
+    int bekleyen = 0;
+    std::function<void()> gezinti;
+
+    void sonra(std::function<void()> git)
+    {
+        if (bekleyen) gezinti = std::move(git);
+        else git();
+    }
+    void biri()
+    {
+        if (--bekleyen == 0 && gezinti) std::exchange(gezinti, nullptr)();
+    }
 };
 
 // How embedding ended: the user may close the window while the runtime is still starting.
@@ -58,9 +78,12 @@ class WebView2Gorunum final : public WebView {
 public:
     WebView2Gorunum(std::unique_ptr<Cerceve> kayit, const PencereSecenekleri& s)
         : kayit_(std::move(kayit)), secenekler_(s) {}
+    // A completion that arrives after the window has gone starts no navigation.
+    ~WebView2Gorunum() override { betikler_->gezinti = nullptr; }
 
-    // Creates environment and controller, waiting in a nested loop.
-    GommeSonucu gom(const std::wstring& profil)
+    // Creates environment and controller, waiting in a nested loop. On failure
+    // `neden` gets what the user is to be told.
+    GommeSonucu gom(const std::wstring& profil, std::string& neden)
     {
         auto gomme = std::make_shared<Gomme>();
         gomme->hwnd = kayit_->hwnd();
@@ -68,7 +91,7 @@ public:
         auto basarisiz = [gomme](const char* bicim, HRESULT hata) {
             std::fprintf(stderr, bicim, static_cast<unsigned>(hata));
             std::fputc('\n', stderr);
-            gomme->basarisiz = true;
+            gomme->hata = FAILED(hata) ? hata : E_UNEXPECTED;
             return S_OK;
         };
         auto* ortamBitti = isleyici<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
@@ -96,15 +119,17 @@ public:
         ortamBitti->Release();
         if (!sonuc.basarili()) {
             std::fprintf(stderr, "Error calling Webview2Loader: %s\n", sonuc.hata().metin.c_str());
+            neden = calismaZamaniYokMetni();
             return GommeSonucu::Basarisiz;
         }
         if (FAILED(sonuc.deger())) {
             std::fprintf(stderr, "Result: %08x\n", static_cast<unsigned>(sonuc.deger()));
+            neden = acilamadiMetni(sonuc.deger(), dar(profil));
             return GommeSonucu::Basarisiz;
         }
 
         MSG m;
-        while (!gomme->denetleyici && !gomme->basarisiz) {
+        while (!gomme->denetleyici && SUCCEEDED(gomme->hata)) {
             if (GetMessageW(&m, nullptr, 0, 0) <= 0) {
                 // The window was closed meanwhile: the quit is the outer loop's, so it goes back.
                 gomme->vazgecildi = true;
@@ -114,7 +139,10 @@ public:
             TranslateMessage(&m);
             DispatchMessageW(&m);
         }
-        if (gomme->basarisiz) return GommeSonucu::Basarisiz;
+        if (FAILED(gomme->hata)) {
+            neden = acilamadiMetni(gomme->hata, dar(profil));
+            return GommeSonucu::Basarisiz;
+        }
         if (const HRESULT h = gomme->denetleyici->get_CoreWebView2(webview_.yaz()); FAILED(h) || !webview_)
             olumcul("get_CoreWebView2", h);
         ortam_ = std::move(gomme->ortam);
@@ -135,7 +163,16 @@ public:
     // A window closed while its web view was being made has none: the page operations do nothing.
     void Init(const std::string& betik) override
     {
-        if (auto g = u16(betik); g && webview_) webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), nullptr);
+        auto g = u16(betik);
+        if (!g || !webview_) return;
+        ++betikler_->bekleyen;
+        auto* bitti = isleyici<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
+            [betikler = betikler_](HRESULT, LPCWSTR) -> HRESULT {
+                betikler->biri();
+                return S_OK;
+            });
+        if (FAILED(webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), bitti))) betikler_->biri();
+        bitti->Release();
     }
     void Eval(const std::string& betik) override
     {
@@ -143,11 +180,15 @@ public:
     }
     void Navigate(const std::string& adres) override
     {
-        if (auto g = u16(adres); g && webview_) webview_->Navigate(g->c_str());
+        if (auto g = u16(adres); g && webview_) betikler_->sonra([this, g = std::move(*g)] { webview_->Navigate(g.c_str()); });
     }
     void SetHtml(const std::string& belge) override
     {
-        if (auto g = u16(belge); g && webview_) webview_->NavigateToString(g->c_str());
+        if (auto g = u16(belge); g && webview_)
+            betikler_->sonra([this, g = std::move(*g)] {
+                if (const HRESULT h = webview_->NavigateToString(g.c_str()); FAILED(h))
+                    std::fprintf(stderr, "NavigateToString failed with %08x\n", static_cast<unsigned>(h));
+            });
     }
     void SetTitle(const std::string& baslik) override
     {
@@ -175,16 +216,26 @@ private:
         webview_->PostWebMessageAsString(ileti.c_str());
     }
 
+    void cagriyiIsle(const std::string& cagri)
+    {
+        try {
+            sayfaMesaji(cagri, [this](Yanit&& yanit) { yanitGonder(yanit); });
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "page message dropped: %s\n", e.what());
+        }
+    }
+
     void olaylariBagla()
     {
         EventRegistrationToken belirtec{};
         auto* mesajGeldi = isleyici<ICoreWebView2WebMessageReceivedEventHandler>(
             [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* olay) -> HRESULT {
                 LPWSTR metin = nullptr;
-                // Nothing may unwind into the runtime that called us.
+                // The binding runs from the loop after this handler has returned: one that
+                // shows a box would otherwise run a message loop inside the runtime's event.
                 try {
                     if (SUCCEEDED(olay->TryGetWebMessageAsString(&metin)) && metin)
-                        sayfaMesaji(dar(metin), [this](Yanit&& yanit) { yanitGonder(yanit); });
+                        Dispatch([this, cagri = dar(metin)] { cagriyiIsle(cagri); });
                     else
                         std::fprintf(stderr, "invalid RPC message: not a text message\n");
                 } catch (const std::exception& e) {
@@ -264,17 +315,22 @@ private:
     PencereSecenekleri secenekler_;
     Ref<ICoreWebView2Environment> ortam_;
     Ref<ICoreWebView2> webview_;
+    std::shared_ptr<BekleyenBetikler> betikler_ = std::make_shared<BekleyenBetikler>();
     std::vector<std::unique_ptr<AyriPencere>> ayrilar_;   // go before this window's web view
 };
 
 }  // namespace
 
-std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
+std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler, std::string* neden)
 {
+    std::string sebep = "Program penceresi oluşturulamadı.";
     auto kayit = Cerceve::olustur(secenekler);
-    if (!kayit) return nullptr;
+    if (!kayit) {
+        if (neden) *neden = sebep;
+        return nullptr;
+    }
     auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit), secenekler);
-    switch (gorunum->gom(profilKlasoruSec(secenekler))) {
+    switch (gorunum->gom(profilKlasoruSec(secenekler), sebep)) {
     case GommeSonucu::Hazir:
         gorunum->ayarla();
         return gorunum;
@@ -286,6 +342,7 @@ std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler)
     }
     // Without a web view the window is destroyed right here (not closed through
     // a posted WM_CLOSE, whose quit message would end the caller's message box).
+    if (neden) *neden = sebep;
     return nullptr;
 }
 

@@ -45,7 +45,9 @@ std::string degerCevap(const nlohmann::json& deger) { return "j\n" + deger.dump(
 std::string hataCevap(const std::string& metin) { return "e\n" + metin; }
 
 // After a normal end: every object released, nothing called after its release,
-// after Close or from another thread, and no exception into the runtime.
+// after Close or from another thread, no exception into the runtime, no event
+// delivered inside a handler's message loop, no document refused for its size,
+// and no document started before the scripts added for it were ready.
 void temizBitti(const SahteOrtam& ortam)
 {
     const auto son = ortam.olay("son", 10000);
@@ -54,8 +56,10 @@ void temizBitti(const SahteOrtam& ortam)
     for (const auto& k : ortam.kayitlar()) {
         const std::string olay = k.value("olay", "");
         EXPECT_TRUE(olay != "olumdenSonra" && olay != "yanlisIplik" && olay != "kapandiktanSonra" &&
-                    olay != "istisnaSizdi" && olay != "uygulanmadi")
+                    olay != "istisnaSizdi" && olay != "uygulanmadi" && olay != "htmlReddedildi" &&
+                    olay != "icIceTeslim")
             << k.dump();
+        if (olay == "belge") EXPECT_EQ(k["bekleyenBetikler"], 0) << k.dump();
     }
 }
 
@@ -167,6 +171,11 @@ TEST_F(RovekPenceresi, AyarlarVeBelgeBetikleriGezinmedenOnce)
     EXPECT_NE(betikler[0].find("addEventListener(\"message\""), std::string::npos);
     for (int i = 1; i <= 9; ++i) EXPECT_NE(betikler[i].find("window._rpc"), std::string::npos) << betikler[i];
     EXPECT_NE(betikler[10].find("TANZO_MASAUSTU"), std::string::npos);
+    // The document starts only once all of them are ready (their additions completed).
+    const auto belge = ortam.olay("belge");
+    ASSERT_TRUE(belge);
+    EXPECT_EQ((*belge)["betikler"], 11);
+    EXPECT_EQ((*belge)["bekleyenBetikler"], 0);
 }
 
 TEST_F(RovekPenceresi, BaglantilarSayfadanGelipSayfayaDoner)
@@ -230,6 +239,47 @@ TEST_F(RovekPenceresi, TamEkranAcilirVeKapanir)
     EXPECT_EQ(yanit(ortam, 3), degerCevap(false));
     const RECT sonra = duranDikdortgen(pencere);
     EXPECT_TRUE(EqualRect(&sonra, &once));
+}
+
+// The browser switches reach the runtime through Microsoft's loader: the
+// arguments when the environment is made, the background colour when the web view is.
+TEST_F(RovekPenceresi, TarayiciAnahtarlariCalismaZamaninaUlasir)
+{
+    const auto giris = ortam.olay("ic");
+    const auto olusturma = ortam.olay("ortam");
+    const auto denetleyici = ortam.olay("denetleyiciIstendi");
+    ASSERT_TRUE(giris && olusturma && denetleyici);
+    const std::string argumanlar =
+        "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required";
+    // Microsoft's loader hands the runtime no options of its own (null): the runtime then
+    // takes the switches from the environment of the process it runs in.
+    const nlohmann::json& verilen = (*giris)["argumanlar"];
+    EXPECT_EQ(verilen.is_null() ? (*olusturma)["ortamArgumanlari"] : verilen, argumanlar)
+        << giris->dump() << olusturma->dump();
+    EXPECT_EQ((*denetleyici)["arkaPlan"], "FF0B1120");
+}
+
+TEST_F(RovekPenceresi, KucultulunceWebViewGizlenirGeriGelinceGorunur)
+{
+    // Whether the controller's visibility was set `kez` times to `deger` within 10 s.
+    auto gorunurluk = [&](bool deger, int kez) {
+        for (int gecen = 0; gecen < 10000; gecen += 50) {
+            int sayi = 0;
+            for (const auto& k : ortam.kayitlar()) sayi += k["olay"] == "gorunur" && k["deger"] == deger;
+            if (sayi == kez) return true;
+            Sleep(50);
+        }
+        return false;
+    };
+    const HWND pencere = tanzo.pencere();
+    ShowWindow(pencere, SW_MINIMIZE);
+    EXPECT_TRUE(gorunurluk(false, 1));
+    ShowWindow(pencere, SW_RESTORE);
+    EXPECT_TRUE(gorunurluk(true, 1));
+    ShowWindow(pencere, SW_MINIMIZE);
+    EXPECT_TRUE(gorunurluk(false, 2));
+    ShowWindow(pencere, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(gorunurluk(true, 2));
 }
 
 TEST_F(RovekPenceresi, IzinTablosuOlaydaUygulanir)
@@ -428,27 +478,57 @@ TEST(WebViewOlusturma, OlusturmaSurerkenKapananPencereKutusuzKapanir)
     EXPECT_EQ(tanzo.bitis(15000), 0u) << "the program did not end when its window was closed";
 }
 
-class OlusturmaHatasi : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(OlusturmaHatasi, PencereAcilamadiKutusuGosterilir)
+// Each cause of a failed creation in the user's words: only a missing runtime
+// points to the download page; the others name the cause, the data folder when
+// the cause lies there, and the HRESULT.
+TEST(OlusturmaHatasi, NedeniyleSoylenir)
 {
-    SahteOrtam ortam;
-    ortam.calismaZamaniKur(SahteYer::MakineKaydi);
-    OrtamDegeri hata(GetParam(), "80004005");
-    Calisan tanzo(program(), kRovek);
-    const HWND kutu = tanzo.kutu();
-    ASSERT_TRUE(kutu) << "no message box; the program ended with " << tanzo.bitis(0).value_or(259);
-    EXPECT_EQ(pencereMetni(kutu), "TANZO");
-    EXPECT_EQ(pencereMetni(GetDlgItem(kutu, 0xFFFF)),
-              "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" +
-                  std::string(ayar::webview2Adresi));
-    PostMessageW(kutu, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(tanzo.bitis(), 0u);
-    temizBitti(ortam);
+    const std::string indir =
+        "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" + std::string(ayar::webview2Adresi);
+    const std::string klasor = "\n\nVeri klasörü: <veri>\n";
+    const struct {
+        const char* adim;
+        const char* hata;
+        std::string metin;
+    } tablo[] = {
+        {"TANZO_SAHTE_ORTAM_HATASI", "80070002", indir},
+        {"TANZO_SAHTE_ORTAM_HATASI", "8007139F",
+         "Program penceresi açılamadı: WebView2 veri klasörü, başka ayarlarla ya da başka bir WebView2 sürümüyle "
+         "açılmış bir pencere tarafından kullanılıyor. Açık TANZO pencerelerini kapatıp yeniden deneyin." +
+             klasor + "Hata kodu: 0x8007139F"},
+        {"TANZO_SAHTE_DENETLEYICI_HATASI", "80070005",
+         "Program penceresi açılamadı: WebView2 veri klasörü oluşturulamıyor ya da kullanılamıyor: erişim izni yok." +
+             klasor + "Hata kodu: 0x80070005"},
+        {"TANZO_SAHTE_ORTAM_HATASI", "80070050",
+         "Program penceresi açılamadı: WebView2 veri klasörü oluşturulamadı: aynı adda bir dosya zaten var." +
+             klasor + "Hata kodu: 0x80070050"},
+        {"TANZO_SAHTE_DENETLEYICI_HATASI", "80070070",
+         "Program penceresi açılamadı: Bilgisayarda çok sayıda eski WebView2 sürümü birikti ya da disk dolu. "
+         "WebView2 kullanan açık programları kapatıp yeniden deneyin.\n\nHata kodu: 0x80070070"},
+        {"TANZO_SAHTE_ORTAM_HATASI", "8007064E",
+         "Program penceresi açılamadı: Kullanılan WebView2 çalışma zamanı sürümü kaldırılmış. Programı kapatıp "
+         "yeniden açın.\n\nHata kodu: 0x8007064E"},
+        {"TANZO_SAHTE_DENETLEYICI_HATASI", "80004005",
+         "Program penceresi açılamadı: WebView2 başlatılamadı." + klasor + "Hata kodu: 0x80004005"},
+    };
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(std::string(satir.adim) + " " + satir.hata);
+        SahteOrtam ortam;
+        ortam.calismaZamaniKur(SahteYer::MakineKaydi);
+        OrtamDegeri hata(satir.adim, satir.hata);
+        Calisan tanzo(program(), kRovek);
+        const HWND kutu = tanzo.kutu();
+        ASSERT_TRUE(kutu) << "no message box; the program ended with " << tanzo.bitis(0).value_or(259);
+        EXPECT_EQ(pencereMetni(kutu), "TANZO");
+        std::string beklenen = satir.metin;
+        if (const auto yer = beklenen.find("<veri>"); yer != std::string::npos)
+            beklenen.replace(yer, 6, ortam.yerel() + "\\TANZO\\Veri\\wv2");
+        EXPECT_EQ(pencereMetni(GetDlgItem(kutu, 0xFFFF)), beklenen);
+        PostMessageW(kutu, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(tanzo.bitis(), 0u);
+        temizBitti(ortam);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Adimlar, OlusturmaHatasi,
-                         ::testing::Values("TANZO_SAHTE_ORTAM_HATASI", "TANZO_SAHTE_DENETLEYICI_HATASI"));
 
 }  // namespace
 }  // namespace tanzo::test

@@ -1,6 +1,7 @@
 // The web view host where no WebView2 runtime can be found: creation gives no
 // WebView, says why on the diagnostic output and leaves nothing behind that
 // would disturb the message box the program shows next.
+#include "cekirdek/ayarlar.h"
 #include "platform/platform.h"
 #include "tests/win/ortak.h"
 
@@ -47,8 +48,12 @@ TEST(WebView2Olusturma, CalismaZamaniYoksaWebViewYokVeNedeniYazilir)
     s.yerlesimGeriYukle = [&](Tutamac) { return geriYukleme = true, false; };
 
     std::unique_ptr<WebView> gorunum;
-    const std::string metin = tanilama([&] { gorunum = NewWithOptions(s); });
+    std::string neden;
+    const std::string metin = tanilama([&] { gorunum = NewWithOptions(s, &neden); });
     EXPECT_FALSE(gorunum);
+    // Only this cause points the user to the runtime's download.
+    EXPECT_EQ(neden, "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" +
+                         std::string(ayar::webview2Adresi));
     EXPECT_TRUE(geriYukleme);   // the window existed up to the embedding step
     // Microsoft's loader (the carried copy here) finds no runtime and says so at once.
     EXPECT_EQ(metin, "Result: 80070002\n");

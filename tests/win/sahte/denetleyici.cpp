@@ -202,7 +202,8 @@ public:
     {
         if (!giris("CreateCoreWebView2Controller")) return E_UNEXPECTED;
         if (!isleyici) return E_POINTER;
-        kaydet({{"olay", "denetleyiciIstendi"}});
+        // The runtime reads the default background colour when it makes the web view.
+        kaydet({{"olay", "denetleyiciIstendi"}, {"arkaPlan", ortamDegeri(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR")}});
         AddRef();
         isleyici->AddRef();
         sonra(
@@ -257,7 +258,11 @@ HRESULT ortamOlustur(const wchar_t* kullaniciVerisi, ICoreWebView2CreateCoreWebV
         sinif.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         return RegisterClassW(&sinif) != 0;
     }();
-    kaydet({{"olay", "ortam"}, {"kullaniciVerisi", utf8(kullaniciVerisi)}, {"sinif", sinifVar}});
+    // The browser process starts with this process's environment, switches included.
+    kaydet({{"olay", "ortam"},
+            {"kullaniciVerisi", utf8(kullaniciVerisi)},
+            {"sinif", sinifVar},
+            {"ortamArgumanlari", ortamDegeri(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS")}});
     isleyici->AddRef();
     sonra([isleyici] {
         const HRESULT hata = ayarHatasi("TANZO_SAHTE_ORTAM_HATASI");

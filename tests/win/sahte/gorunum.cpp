@@ -2,6 +2,8 @@
 
 #include "tests/win/sahte/olay_argumanlari.h"
 
+#include <algorithm>
+
 namespace sahte {
 
 Gorunum::Gorunum() : Nesne("gorunum"), ayarlar_(new Ayarlar) {}
@@ -46,8 +48,12 @@ HRESULT Gorunum::get_Source(LPWSTR* adres)
 void Gorunum::yeniBelge(const std::wstring& adres)
 {
     adres_ = adres;
-    // The scripts added so far run at the start of the new document, in their order.
-    kaydet({{"olay", "belge"}, {"adres", utf8(adres.c_str())}, {"betikler", belgeBetikleri_.size()}});
+    --gezintiler_;
+    // The scripts whose addition has completed run at the start of the new document, in their order.
+    std::size_t hazir = 0;
+    for (const auto& betik : belgeBetikleri_) hazir += betik.hazir;
+    kaydet({{"olay", "belge"}, {"adres", utf8(adres.c_str())}, {"betikler", hazir},
+            {"bekleyenBetikler", belgeBetikleri_.size() - hazir}});
 }
 
 HRESULT Gorunum::Navigate(LPCWSTR adres)
@@ -55,6 +61,7 @@ HRESULT Gorunum::Navigate(LPCWSTR adres)
     if (!cagri("Navigate")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     if (!adres) return E_INVALIDARG;
     kaydet({{"olay", "git"}, {"adres", utf8(adres)}});
+    ++gezintiler_;
     std::wstring kopya = adres;
     sonra([this, kopya] { yeniBelge(kopya); });
     return S_OK;
@@ -64,7 +71,14 @@ HRESULT Gorunum::NavigateToString(LPCWSTR belge)
 {
     if (!cagri("NavigateToString")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     if (!belge) return E_INVALIDARG;
+    // The runtime takes at most 2 MB of text; counted here in the larger of UTF-8 and UTF-16.
+    const std::size_t boyut = std::max(wcslen(belge) * sizeof(wchar_t), utf8(belge).size());
+    if (boyut > 2 * 1024 * 1024) {
+        kaydet({{"olay", "htmlReddedildi"}, {"boyut", boyut}});
+        return E_INVALIDARG;
+    }
     kaydet({{"olay", "html"}, {"uzunluk", wcslen(belge)}});
+    ++gezintiler_;
     sonra([this] { yeniBelge(L"about:blank"); });
     return S_OK;
 }
@@ -105,16 +119,23 @@ HRESULT Gorunum::AddScriptToExecuteOnDocumentCreated(
 {
     if (!cagri("AddScriptToExecuteOnDocumentCreated")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     if (!betik) return E_INVALIDARG;
-    belgeBetikleri_.emplace_back(betik);
-    const std::wstring kimlik = L"betik" + std::to_wstring(++betikSirasi_);
+    const std::size_t sira = belgeBetikleri_.size();
+    belgeBetikleri_.push_back({betik, false});
+    const std::wstring kimlik = L"betik" + std::to_wstring(sira + 1);
     kaydet({{"olay", "belgeBetigi"}, {"metin", utf8(betik)}});
-    if (isleyici) {
-        isleyici->AddRef();
-        sonra([isleyici, kimlik] {
-            isleyici->Invoke(S_OK, kimlik.c_str());
-            isleyici->Release();
+    // The script is ready only when its completion arrives, a turn of the loop
+    // after the call: a navigation started meanwhile creates its document without it.
+    // A released view keeps its memory, so the queued step may still mark it.
+    if (isleyici) isleyici->AddRef();
+    sonra([this, isleyici, kimlik, sira] {
+        sonra([this, isleyici, kimlik, sira] {
+            belgeBetikleri_[sira].hazir = true;
+            if (isleyici) {
+                isleyici->Invoke(S_OK, kimlik.c_str());
+                isleyici->Release();
+            }
         });
-    }
+    });
     return S_OK;
 }
 
@@ -142,6 +163,11 @@ HRESULT Gorunum::posta(const char* olay, LPCWSTR metin)
 {
     if (!cagri(olay)) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     if (!metin) return E_INVALIDARG;
+    // A message posted while a navigation is under way is not sent, as Microsoft documents.
+    if (gezintiler_) {
+        kaydet({{"olay", "postaAtildi"}, {"metin", utf8(metin)}});
+        return S_OK;
+    }
     // Delivered to the page's message listeners, which here means to the test.
     kaydet({{"olay", olay}, {"metin", utf8(metin)}});
     return S_OK;

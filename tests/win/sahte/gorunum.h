@@ -109,8 +109,12 @@ private:
     Ayarlar* ayarlar_;
     bool kapali_ = false;
     std::wstring adres_ = L"about:blank";
-    std::vector<std::wstring> belgeBetikleri_;
-    int betikSirasi_ = 0;
+    int gezintiler_ = 0;   // navigations started whose document has not yet been created
+    struct BelgeBetigi {
+        std::wstring metin;
+        bool hazir;   // its addition has completed
+    };
+    std::vector<BelgeBetigi> belgeBetikleri_;
     Olay<ICoreWebView2WebMessageReceivedEventHandler> mesajOlayi_;
     Olay<ICoreWebView2PermissionRequestedEventHandler> izinOlayi_;
     Olay<ICoreWebView2NewWindowRequestedEventHandler> yeniPencereOlayi_;

@@ -14,12 +14,24 @@ std::deque<std::function<void()>> sirali;   // in order of queueing
 std::map<UINT_PTR, std::function<void()>> bekleyenler;
 UINT_PTR sonKimlik = 0;
 
+// Every event and completion reaches the program from this queue. One that
+// starts while an earlier one is still running means a handler of the program
+// ran a message loop (a box, a dialog), which the runtime does not support.
+void teslimEt(const std::function<void()>& is)
+{
+    static int suren = 0;
+    if (suren) kaydet({{"olay", "icIceTeslim"}});
+    ++suren;
+    is();
+    --suren;
+}
+
 LRESULT CALLBACK kuyrukIslevi(HWND h, UINT mesaj, WPARAM w, LPARAM l)
 {
     if (mesaj == WM_APP && !sirali.empty()) {
         auto is = std::move(sirali.front());
         sirali.pop_front();
-        is();
+        teslimEt(is);
         return 0;
     }
     if (mesaj != WM_TIMER) return DefWindowProcW(h, mesaj, w, l);
@@ -28,7 +40,7 @@ LRESULT CALLBACK kuyrukIslevi(HWND h, UINT mesaj, WPARAM w, LPARAM l)
     if (bulunan == bekleyenler.end()) return 0;
     auto is = std::move(bulunan->second);
     bekleyenler.erase(bulunan);
-    is();
+    teslimEt(is);
     return 0;
 }
 
@@ -71,6 +83,15 @@ wchar_t* gorevBellegi(const std::wstring& metin)
     auto* kopya = static_cast<wchar_t*>(CoTaskMemAlloc((metin.size() + 1) * sizeof(wchar_t)));
     if (kopya) std::copy(metin.c_str(), metin.c_str() + metin.size() + 1, kopya);
     return kopya;
+}
+
+nlohmann::json ortamDegeri(const wchar_t* ad)
+{
+    const DWORD n = GetEnvironmentVariableW(ad, nullptr, 0);
+    if (!n) return nullptr;
+    std::wstring deger(n, L'\0');
+    deger.resize(GetEnvironmentVariableW(ad, deger.data(), n));
+    return utf8(deger.c_str());
 }
 
 HRESULT ayarHatasi(const char* ad)

@@ -18,6 +18,9 @@ std::wstring utf16(const std::string& metin);
 // A copy the caller frees with CoTaskMemFree, as the interface asks for out texts.
 wchar_t* gorevBellegi(const std::wstring& metin);
 
+// A variable of this process's environment; null when unset.
+nlohmann::json ortamDegeri(const wchar_t* ad);
+
 // The settings of the run, from the environment: a failure HRESULT for a step, a delay.
 HRESULT ayarHatasi(const char* ad);
 unsigned ayarSayisi(const char* ad);

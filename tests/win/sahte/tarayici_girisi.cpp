@@ -3,6 +3,25 @@
 #include "tests/win/sahte/calisma_zamani.h"
 #include "tests/win/sahte/nesne.h"
 
+namespace {
+
+// The browser arguments in the options the loader hands over; null without options.
+nlohmann::json secenekArgumanlari(IUnknown* secenekler)
+{
+    if (!secenekler) return nullptr;
+    ICoreWebView2EnvironmentOptions* ayarlar = nullptr;
+    if (FAILED(secenekler->QueryInterface(__uuidof(ICoreWebView2EnvironmentOptions), reinterpret_cast<void**>(&ayarlar))))
+        return "arayuz yok";
+    LPWSTR argumanlar = nullptr;
+    const HRESULT sonuc = ayarlar->get_AdditionalBrowserArguments(&argumanlar);
+    ayarlar->Release();
+    nlohmann::json deger = SUCCEEDED(sonuc) ? nlohmann::json(sahte::utf8(argumanlar)) : nlohmann::json("okunamadi");
+    CoTaskMemFree(argumanlar);
+    return deger;
+}
+
+}  // namespace
+
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateWebViewEnvironmentWithOptionsInternal(
     bool ozelYukleyici, INT32 calismaZamaniTuru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* isleyici)
@@ -10,7 +29,8 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateWebViewEnvironment
     sahte::kaydet({{"olay", "ic"},
                    {"ozelYukleyici", ozelYukleyici},
                    {"tur", calismaZamaniTuru},
-                   {"secenekler", secenekler != nullptr}});
+                   {"secenekler", secenekler != nullptr},
+                   {"argumanlar", secenekArgumanlari(secenekler)}});
     return sahte::ortamOlustur(kullaniciVerisi, isleyici);
 }
 
