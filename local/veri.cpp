@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <system_error>
+#include <vector>
 
 namespace tanzo {
 
@@ -22,9 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::regex kVeriAdiDeseni("^[a-z0-9-]{1,40}$");
-
-// A temporary file older than this was left by a write that was stopped.
-constexpr auto kArtikYasi = std::chrono::hours(1);
 
 std::string metni(const fs::path& yol)
 {
@@ -41,27 +40,52 @@ void klasorOlustur(const fs::path& klasor)
     if (fs::create_directory(klasor, hata)) fs::permissions(klasor, fs::perms(0755), hata);
 }
 
-// Writes the whole file with mode 0644; false when any byte did not arrive.
-bool veriDosyasiYaz(const std::string& yol, std::string_view metin)
+// Writes the whole file with mode 0644; the system's error when any byte did not arrive.
+std::error_code veriDosyasiYaz(const std::string& yol, std::string_view metin)
 {
-    if (dosyaYaz(yol, metin)) return false;
+    if (auto neden = dosyaYazimi(yol, metin)) return neden;
     std::error_code hata;
     fs::permissions(fsYol(yol), fs::perms(0644), hata);
-    return true;
+    return {};
 }
 
-// Removes temporary files of this data set that a stopped write left behind.
-void artiklariSil(const std::string& yol)
+// The temporary files of the data set `yol` in the data folder and among its
+// generations: the new text of a write, of a previous save or of a day's copy.
+std::vector<fs::path> artiklar(const std::string& yol)
 {
     const fs::path hedef = fsYol(yol);
-    const std::string onEk = metni(hedef.filename()) + ".tmp";
-    const auto sinir = fs::file_time_type::clock::now() - kArtikYasi;
-    std::error_code hata;
-    for (fs::directory_iterator i(hedef.parent_path(), hata), son; !hata && i != son; i.increment(hata)) {
-        const std::string ad = metni(i->path().filename());
-        std::error_code h;
-        if (ad.starts_with(onEk) && i->is_regular_file(h) && i->last_write_time(h) < sinir) fs::remove(i->path(), h);
+    const std::string dosyaAdi = metni(hedef.filename());
+    std::vector<fs::path> bulunan;
+    for (const fs::path& klasor : {hedef.parent_path(), hedef.parent_path() / "yedek"}) {
+        std::error_code hata;
+        for (fs::directory_iterator i(klasor, hata), son; !hata && i != son; i.increment(hata)) {
+            const std::string ad = metni(i->path().filename());
+            std::error_code h;
+            // "<name>.json.tmp" is what earlier versions wrote.
+            if (ad.starts_with(dosyaAdi + ".") && (ad == dosyaAdi + ".tmp" || ad.find(".tmp-") != std::string::npos) &&
+                i->is_regular_file(h))
+                bulunan.push_back(i->path());
+        }
     }
+    return bulunan;
+}
+
+// Removes what writes that were stopped (killed, a power cut) left behind.
+// Every write holds the data set's lock while it has a temporary file, so one
+// found by the holder of the lock belongs to no running program.
+void artiklariKaldir(const std::string& yol)
+{
+    for (const auto& artik : artiklar(yol)) {
+        std::error_code hata;
+        fs::remove(artik, hata);
+    }
+}
+
+// The same for a reader: the lock is taken only when there is something to remove.
+void artiklariSil(const std::string& yol)
+{
+    if (artiklar(yol).empty()) return;
+    if (const auto kilit = platform::kilitle(yol + ".kilit")) artiklariKaldir(yol);
 }
 
 enum class Hal { yok, iyi, bozuk };
@@ -89,7 +113,7 @@ bool yerineKoy(const std::string& yol, std::string_view metin)
 {
     const std::string gecici = geciciAd(yol);
     std::error_code hata;
-    if (veriDosyasiYaz(gecici, metin) && !platform::atomikDegistir(gecici, yol)) return true;
+    if (!veriDosyasiYaz(gecici, metin) && !platform::atomikDegistir(gecici, yol)) return true;
     fs::remove(fsYol(gecici), hata);
     return false;
 }
@@ -150,6 +174,7 @@ VeriOkumasi veriAc(std::string_view ad)
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return {.durum = okunamadi};
     const std::string& hedef = yol.deger();
+    artiklariSil(hedef);
     if (auto simdi = dosyadaki(ad, hedef); simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
     else if (simdi.hal == Hal::yok && !fileVar(hedef + ".bak")) return {.durum = yok};
 
@@ -183,36 +208,42 @@ std::string metinOzeti(std::string_view metin)
     return ozet;
 }
 
-bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
+Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili() || metin.size() > kVeriSiniri) return false;
     const std::string& hedef = yol.deger();
     klasorOlustur(fsYol(hedef).parent_path());
-    artiklariSil(hedef);
 
-    const std::string gecici = geciciAd(hedef);
-    std::error_code hata;
-    if (!veriDosyasiYaz(gecici, metin)) {
-        fs::remove(fsYol(gecici), hata);
-        return false;
-    }
     // Writes take turns, so that none is overtaken between its check and its
-    // replace; a write that names no text stores even when no lock can be had.
+    // replace, and a temporary file is only ever there under the lock; a write
+    // that names no text stores even when no lock can be had.
     const auto kilit = platform::kilitle(hedef + ".kilit");
+    if (kilit) artiklariKaldir(hedef);
+    const std::string gecici = geciciAd(hedef);
+    auto vazgec = [&](std::error_code neden) -> Sonuc<bool> {
+        std::error_code hata;
+        fs::remove(fsYol(gecici), hata);
+        if (neden == std::errc::no_space_on_device) return Hata{"diskte yer kalmadı"};
+        return false;
+    };
+    if (auto neden = veriDosyasiYaz(gecici, metin)) return vazgec(neden);
     const auto simdi = dosyadaki(ad, hedef);
     const bool yerinde = !oncekiOzeti ||
         (kilit && simdi.hal != Hal::bozuk && metinOzeti(simdi.metin) == *oncekiOzeti);
     const auto zaman = std::chrono::system_clock::now();
     // A good text becomes a generation; a damaged one is kept aside, never overwritten.
     if (yerinde && simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
-    if (!yerinde || (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) ||
-        platform::atomikDegistir(gecici, hedef)) {
-        fs::remove(fsYol(gecici), hata);
-        return false;
-    }
+    if (!yerinde || (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman))) return vazgec({});
+    if (auto neden = platform::atomikDegistir(gecici, hedef)) return vazgec(neden);
     kusaklariTemizle(hedef);
     return true;
+}
+
+bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
+{
+    const auto sonuc = veriKaydet(ad, metin, oncekiOzeti);
+    return sonuc.basarili() && sonuc.deger();
 }
 
 std::string disaAktarimKlasoru()
@@ -244,7 +275,7 @@ std::string disaKaydet(std::string_view istenen, std::string_view metin,
     const std::string hedef = yolBirlestir({klasor, *ad});
     // Spreadsheet programs read a CSV file as UTF-8 only after a byte-order mark.
     const std::string_view bom = kucukHarf(*ad).ends_with(".csv") ? "\xEF\xBB\xBF" : "";
-    if (!veriDosyasiYaz(hedef, std::string(bom).append(metin))) return "";
+    if (veriDosyasiYaz(hedef, std::string(bom).append(metin))) return "";
     goster(hedef);
     return hedef;
 }

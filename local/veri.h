@@ -49,6 +49,10 @@ std::string metinOzeti(std::string_view metin);
 // fingerprint as `veriAc` reads it ("" when none is stored): a program that
 // merged what it read does not store over what another program stored meanwhile.
 bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti = std::nullopt);
+// The same, with the cause the user must read when the disk could not take
+// the text ("diskte yer kalmadı"); false for every other refusal.
+Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin,
+                       std::optional<std::string_view> oncekiOzeti = std::nullopt);
 
 // "<profile>/Documents/TANZO".
 std::string disaAktarimKlasoru();

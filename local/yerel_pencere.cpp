@@ -67,8 +67,8 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
         g.Bind("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
         g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
-            if (oncekiOzeti.degerler.empty()) return veriYaz(ad, metin);
-            return veriYaz(ad, metin, oncekiOzeti.degerler.front());
+            if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);
+            return veriKaydet(ad, metin, oncekiOzeti.degerler.front());
         });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });

@@ -73,14 +73,33 @@ Sonuc<std::string> dosyaOku(const std::string& yol)
     return icerik;
 }
 
-std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik)
+namespace {
+
+std::error_code yaz(const std::string& yol, std::string_view icerik, const char*& islem)
 {
     errno = 0;
+    islem = "open";
     std::ofstream cikti(fsYol(yol), std::ios::binary | std::ios::trunc);
-    if (!cikti) return dosyaHatasi("open", yol, sonHata());
+    if (!cikti) return sonHata();
+    islem = "write";
     cikti.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
     cikti.close();
-    if (!cikti) return dosyaHatasi("write", yol, sonHata());
+    if (!cikti) return sonHata();
+    return {};
+}
+
+}  // namespace
+
+std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik)
+{
+    const char* islem = "";
+    return yaz(yol, icerik, islem);
+}
+
+std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik)
+{
+    const char* islem = "";
+    if (auto neden = yaz(yol, icerik, islem)) return dosyaHatasi(islem, yol, neden);
     return std::nullopt;
 }
 

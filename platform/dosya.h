@@ -32,6 +32,8 @@ std::optional<Hata> klasorYap(const std::string& yol);
 Sonuc<std::string> dosyaOku(const std::string& yol);
 // Writes the bytes whole, replacing any file there.
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
+// The same, answering the system's error, for callers that act on its cause.
+std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik);
 
 // A name beside `yol` for the new content of one write: two processes that
 // replace the same file at once must not write into one file.

@@ -77,9 +77,14 @@
     return baytlar.length + ":" + (a >>> 0).toString(16) + ":" + (b >>> 0).toString(16);
   }
 
+  // Why the last write of each name failed, as the host put it (a full disk); "" when it gave none.
+  const nedenler = new Map();
+  const yazmaNedeni = (ad) => nedenler.get(ad) || "";
+
   // Serialised only now, so a delayed write stores the object as it is when the timer fires.
   // With `oncekiOzeti`, stores only while the stored text is still the one of that fingerprint.
   function yazAdimi(ad, veri, oncekiOzeti) {
+    nedenler.delete(ad);
     let metin;
     try {
       metin = JSON.stringify(veri);
@@ -92,7 +97,10 @@
       const argumanlar = oncekiOzeti === undefined ? [ad, metin] : [ad, metin, oncekiOzeti];
       return cagir("tnVeriYaz", ...argumanlar).then(
         (sonuc) => sonuc === true,
-        () => false,
+        (neden) => {
+          nedenler.set(ad, TN.metin(neden));
+          return false;
+        },
       );
     }
     try {
@@ -112,7 +120,10 @@
     "fiyat-ayar": "Kiosk ayarları",
     "fiyat-istatistik": "Okutma sayıları",
   };
-  const kayitHatasi = (ad) => (VERI_ADLARI[ad] || "Veriler") + " kaydedilemedi; son değişiklikler saklanmadı.";
+  // ": <cause>" after "kaydedilemedi" when the host named one.
+  const nedenle = (neden) => (neden ? ": " + neden : "");
+  const kayitHatasi = (ad) => (neden) =>
+    (VERI_ADLARI[ad] || "Veriler") + " kaydedilemedi" + nedenle(neden) + "; son değişiklikler saklanmadı.";
 
   // One delayed write per name, with the step and notice of its last request;
   // every write under way is known, so that closing the window can wait for them.
@@ -129,20 +140,20 @@
   const bekle = (ms) => new Promise((coz) => setTimeout(coz, ms));
 
   // A delayed write is nobody's promise: it gets one more try, then the user is told.
-  async function dene(adim, hata) {
+  async function dene(ad, adim, hata) {
     if (await adim()) return true;
     await bekle(GECIKME_MS);
     if (await adim()) return true;
-    TN.bildir(hata, "h");
+    TN.bildir(hata(yazmaNedeni(ad)), "h");
     return false;
   }
 
   // Runs `adim` (a step answering whether it stored) 350 ms after the last
-  // request for this name; `hata` is the notice when it fails twice.
+  // request for this name; `hata(neden)` gives the notice when it fails twice.
   function ertele(ad, adim, hata) {
     let geciken = gecikenler.get(ad);
     if (!geciken) {
-      geciken = { yaz: TN.sonra(() => izle(dene(geciken.adim, geciken.hata)), GECIKME_MS) };
+      geciken = { yaz: TN.sonra(() => izle(dene(ad, geciken.adim, geciken.hata)), GECIKME_MS) };
       gecikenler.set(ad, geciken);
     }
     geciken.adim = adim;
@@ -219,5 +230,7 @@
   TN.disaKaydet = disaKaydet;
   TN.ertele = ertele;
   TN.hemenYaz = hemenYaz;
+  TN.yazmaNedeni = yazmaNedeni;
+  TN.nedenle = nedenle;
   TN.bekleyenleriYaz = bekleyenleriYaz;
 })(window.TN);

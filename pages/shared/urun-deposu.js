@@ -9,8 +9,8 @@
   const AD = "urunler";
   const BILDIRIM = {
     okunamadi: "Ürün listesi okunamadı; değişiklik kaydedilmedi.",
-    yazilamadi: "Ürün listesi kaydedilemedi; değişiklik kaydedilmedi.",
-    gecikmeli: "Ürün listesi kaydedilemedi; son değişiklikler saklanmadı.",
+    yazilamadi: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; değişiklik kaydedilmedi.`,
+    gecikmeli: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; son değişiklikler saklanmadı.`,
     silinmedi: (ad) => `“${ad}” diğer programda değiştirildiği için silinmedi.`,
     korundu: (ad) => `“${ad}” diğer programda silinmişti; değişikliğiniz korundu.`,
     bozukYedekli: (tarih, yol) => `Ürün listesi bozuk bulundu; ${tarih} tarihli yedek açıldı. Bozuk dosya saklandı: ${yol}`,
@@ -149,6 +149,8 @@
           taban = yazilan;
           return true;
         }
+        // A cause such as a full disk does not pass by trying again.
+        if (TN.yazmaNedeni(AD)) break;
       }
       geriAl();
       return "yazilamadi";
@@ -181,7 +183,8 @@
       // told why, unless `islem` gave up.
       async degistir(islem, { taze = false } = {}) {
         const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, taze)));
-        if (durum === "okunamadi" || durum === "yazilamadi") TN.bildir(BILDIRIM[durum], "h");
+        if (durum === "okunamadi") TN.bildir(BILDIRIM.okunamadi, "h");
+        if (durum === "yazilamadi") TN.bildir(BILDIRIM.yazilamadi(TN.yazmaNedeni(AD)), "h");
         return durum === true;
       },
     };

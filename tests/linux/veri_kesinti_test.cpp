@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,6 +101,9 @@ TEST_F(Kesinti, OldurulenYaziciYarimMetinBirakmaz)
         ASSERT_TRUE(yazilanMetinMi(okunan, 'a')) << "turn " << tur << ": " << okunan.size() << " bytes: "
                                                   << okunan.substr(0, 40);
         ASSERT_TRUE(fs::exists(veri_ + "/urunler.json")) << "turn " << tur << ": the data-set file was missing";
+        for (const auto& girdi : fs::directory_iterator(veri_))
+            ASSERT_EQ(girdi.path().filename().string().find(".tmp"), std::string::npos)
+                << "turn " << tur << ": the killed write's " << girdi.path().filename() << " outlived the next read";
         if (fs::exists(veri_ + "/urunler.json.bak")) {
             std::ifstream yedek(veri_ + "/urunler.json.bak", std::ios::binary);
             const std::string yedekMetni{std::istreambuf_iterator<char>(yedek), {}};
@@ -185,6 +190,41 @@ TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(yedek), {}), "[\"eski\"]");
     EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 4)
         << "the failed write left its temporary file";
+}
+
+// A file system that is really full: a small tmpfs over the data folder, in
+// a user and mount namespace of the child's own, so no privilege is needed.
+TEST_F(Kesinti, DiskDoluysaBoyleSoylenir)
+{
+    fs::create_directories(veri_);
+    const std::string veri = veri_;
+    const pid_t cocuk = cocukta([&veri] {
+        const uid_t kullanici = getuid();
+        const gid_t grup = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+        auto yaz = [](const char* yol, const std::string& metin) { std::ofstream(yol) << metin; };
+        yaz("/proc/self/setgroups", "deny");
+        yaz("/proc/self/uid_map", "0 " + std::to_string(kullanici) + " 1");
+        yaz("/proc/self/gid_map", "0 " + std::to_string(grup) + " 1");
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tanzo", veri.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return 77;
+        if (!veriYaz("urunler", "[\"eski\"]")) return 1;
+        // Whatever room is left is taken by another file.
+        std::ofstream dolgu(veri + "/dolgu", std::ios::binary);
+        const std::string blok(1024, 'x');
+        while (dolgu.write(blok.data(), blok.size())) dolgu.flush();
+        const auto sonuc = veriKaydet("urunler", "[\"" + std::string(8192, 'y') + "\"]");
+        if (sonuc.basarili() || sonuc.hata().metin != "diskte yer kalmadı") return 2;
+        if (veriOku("urunler") != "[\"eski\"]") return 3;
+        for (const auto& girdi : fs::directory_iterator(veri))
+            if (girdi.path().filename().string().find(".tmp") != std::string::npos) return 4;
+        return 0;
+    });
+    const int durum = cikisDurumu(cocuk);
+    if (durum == 77) GTEST_SKIP() << "no user namespace or tmpfs for an unprivileged process here";
+    EXPECT_EQ(durum, 0) << "1: the first write failed; 2: the full disk was not named; 3: the old text was lost; "
+                           "4: a temporary file was left";
 }
 
 TEST_F(Kesinti, KlasorVeDosyaKipleri)

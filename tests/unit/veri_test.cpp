@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <set>
 #include <vector>
@@ -218,19 +219,43 @@ TEST_F(Depo, KesilmisEskiYazmadanKurtarir)
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[\"son tam metin\"]");
 }
 
+// What a killed save left goes at the next read, however new it is; a
+// temporary file goes only once no running write can hold it.
 TEST_F(Depo, DurmusYazmaninGeciciDosyalariTemizlenir)
 {
-    fs::create_directories(yolu(veri_));
-    const auto eski = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* ad : {"urunler.json.tmp", "urunler.json.tmp-eski", "fiyat-ayar.json.tmp-eski"}) {
-        dosyaKoy(dosya(ad), "artık");
-        fs::last_write_time(yolu(dosya(ad)), eski);
-    }
-    dosyaKoy(dosya("urunler.json.tmp-suruyor"), "başka bir sürecin yazması");
+    fs::create_directories(yolu(dosya("yedek")));
+    dosyaKoy(dosya("urunler.json"), "[]");
+    const std::set<std::string> artiklar = {"urunler.json.tmp", "urunler.json.tmp-0123abcd-1",
+                                            "urunler.json.bak.tmp-4567-2", "yedek/urunler.json.2026-12-15.tmp-89-3"};
+    const std::set<std::string> baskalari = {"urunler.json", "fiyat-ayar.json.tmp-ab-4", "urunler-eski.json.tmp-cd-5",
+                                             "urunler.json.bozuk-2026-12-15-101010", "yedek/urunler.json.2026-12-14"};
+    for (const auto& ad : artiklar) dosyaKoy(dosya(ad), "yarım");
+    for (const auto& ad : baskalari) dosyaKoy(dosya(ad), "[]");
+    auto kalanlar = [&] {
+        std::set<std::string> adlar;
+        for (const auto& ad : klasordekiler(veri_)) if (ad != "yedek") adlar.insert(ad);
+        for (const auto& ad : klasordekiler(dosya("yedek"))) adlar.insert("yedek/" + ad);
+        adlar.erase("urunler.json.kilit");
+        return adlar;
+    };
 
-    ASSERT_TRUE(veriYaz("urunler", "[]"));
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.kilit",
-                                                             "urunler.json.tmp-suruyor", "fiyat-ayar.json.tmp-eski"}));
+    // Another program holds the lock: its write may be under way, so nothing goes until it is done.
+    auto tutan = platform::kilitle(dosya("urunler.json.kilit"));
+    ASSERT_TRUE(tutan);
+    auto okuma = std::async(std::launch::async, [] { return veriAc("urunler"); });
+    EXPECT_EQ(okuma.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    std::set<std::string> hepsi = baskalari;
+    hepsi.insert(artiklar.begin(), artiklar.end());
+    EXPECT_EQ(kalanlar(), hepsi);
+    tutan.reset();
+    EXPECT_EQ(okuma.get().metin, "[]");
+    EXPECT_EQ(kalanlar(), baskalari);
+
+    // A write clears them too.
+    for (const auto& ad : artiklar) dosyaKoy(dosya(ad), "yarım");
+    ASSERT_TRUE(veriYaz("urunler", "[1]"));
+    for (const auto& ad : artiklar) EXPECT_FALSE(fs::exists(yolu(dosya(ad)))) << ad;
+    EXPECT_TRUE(fs::exists(yolu(dosya("fiyat-ayar.json.tmp-ab-4"))));
 }
 
 // The files of the data folder whose names begin so.
@@ -367,6 +392,7 @@ TEST_F(Depo, GunlukKusaklarYediGunTutulur)
     for (std::size_t i = 1; i < liste.size(); ++i) icerikler.push_back(dosyaIcerigi(liste[i].yol));
     EXPECT_EQ(icerikler, (std::vector<std::string>{"[9]", "[8]", "[7]", "[6]", "[5]", "[4]", "[3]"}));
     for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_GE(liste[i - 1].zaman, liste[i].zaman);
+
 }
 
 // A link planted as the lock file leads nowhere: the file it names is neither made nor emptied.

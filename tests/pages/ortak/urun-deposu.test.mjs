@@ -15,6 +15,7 @@ function kur(ilk, secenekler = {}) {
   const kabuk = {
     metin: JSON.stringify(ilk),
     yazimlar: 0,
+    denenen: 0,
     okuma: "tamam",
     yazma: true,
     reddedilen: 0,
@@ -34,6 +35,9 @@ function kur(ilk, secenekler = {}) {
     tnVeri: async () => okuma().metin,
     tnVeriAc: async () => okuma(),
     tnVeriYaz: async (_, metin, ...oncekiOzeti) => {
+      kabuk.denenen++;
+      // The host rejects with the cause the user must read.
+      if (kabuk.yazma === "dolu") throw "diskte yer kalmadı";
       if (kabuk.yazma !== true) return false;
       if (oncekiOzeti.length && oncekiOzeti[0] !== TN.metinOzeti(kabuk.metin)) {
         kabuk.reddedilen++;
@@ -77,10 +81,18 @@ test("a change counts only when stored: a refused write takes it back, says so, 
   assert.equal(o.sayfa.liste[0], a, "the page keeps its objects");
   assert.equal(o.kabuk.yazimlar, 0);
 
+  // A full disk is named, and not tried again: it does not pass meanwhile.
+  o.kabuk.yazma = "dolu";
+  const denenen = o.kabuk.denenen;
+  assert.equal(await o.depo.degistir(() => void (a.fiyat = 98)), false);
+  assert.equal(o.kabuk.denenen - denenen, 1);
+  assert.deepEqual(o.bildirimler()[1], ["Ürün listesi kaydedilemedi: diskte yer kalmadı; değişiklik kaydedilmedi.", "bld h"]);
+  assert.equal(a.fiyat, 10);
+
   o.kabuk.yazma = true;
   assert.equal(await o.depo.degistir(() => void (a.raf = "bemra")), true);
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { raf: "kiosk" })]);
-  assert.equal(o.bildirimler().length, 1);
+  assert.equal(o.bildirimler().length, 2);
 });
 
 test("the other program stores between this page's read and its write: the page merges that in and stores again", async () => {
@@ -223,6 +235,11 @@ test("a delayed write that fails is tried once more, then reported; the change w
   await ilerlet(t, 1);
   assert.deepEqual(o.bildirimler(), [["Ürün listesi kaydedilemedi; son değişiklikler saklanmadı.", "bld h"]]);
   assert.equal(o.sayfa.liste[0].raf, "R2", "kept in the page");
+  o.kabuk.yazma = "dolu";
+  o.depo.kaydet();
+  await ilerlet(t, 350);
+  await ilerlet(t, 350);
+  assert.deepEqual(o.bildirimler()[1], ["Ürün listesi kaydedilemedi: diskte yer kalmadı; son değişiklikler saklanmadı.", "bld h"]);
   o.kabuk.yazma = true;
   o.sayfa.liste.push(urun("b"));
   assert.equal(await o.depo.degistir(() => {}), true);
