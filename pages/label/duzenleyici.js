@@ -144,6 +144,8 @@
     // Not stored: the dialog keeps what was typed; the store's notice says why.
     if (!tamam) return;
     B.diyalogKapat("dlg-urun");
+    // The store has said what the other window changed and what stands now.
+    if (duzenlenen && B.depo.ikisiDegistirdiMi(duzenlenen.id)) return;
     TN.bildir(yeni ? "Ürün eklendi ve yazdırma için seçildi." : "Ürün güncellendi.", "ok");
   }
 

@@ -73,15 +73,22 @@
 
   // Merges the other side's record `k` into this side's `u` (in place) against
   // the base `t`; an empty base stands for a record that both sides added.
+  // Answers the fields that both sides changed to different values, each with
+  // the value that now stands (the price fields count as one, "fiyat").
   function kaydiBirlestir(u, k, t) {
     const oncekiFiyat = { fiyat: u.fiyat, eski: u.eski };
     const ondanBaski = degisti(k, t, "basildi") && !degisti(u, t, "basildi");
+    const ikisi = [];
     for (const alan of alanlar(u, k, t)) {
       if (FIYAT_ALANLARI.includes(alan) || alan === "id") continue;
-      if (degisti(k, t, alan) && !degisti(u, t, alan)) alaniKoy(u, alan, k[alan]);
+      if (!degisti(k, t, alan)) continue;
+      if (!degisti(u, t, alan)) alaniKoy(u, alan, k[alan]);
+      else if (alan !== "basildi" && !ayniDeger(u[alan], k[alan])) ikisi.push(alan);
     }
     const benFiyat = FIYAT_ALANLARI.some((alan) => degisti(u, t, alan));
     const oFiyat = FIYAT_ALANLARI.some((alan) => degisti(k, t, alan));
+    const fiyatFarkli = !ayniDeger(u.fiyat, k.fiyat) || !ayniDeger(u.eski, k.eski);
+    if (benFiyat && oFiyat && fiyatFarkli) ikisi.push("fiyat");
     if (oFiyat && (!benFiyat || TN.sayi(k.fiyatTarih) > TN.sayi(u.fiyatTarih))) {
       for (const alan of FIYAT_ALANLARI) alaniKoy(u, alan, k[alan]);
     }
@@ -92,15 +99,15 @@
     if (baskiDegisti && (!ayniDeger(u.fiyat, basanTaraf.fiyat) || !ayniDeger(u.eski, basanTaraf.eski))) {
       alaniKoy(u, "basildi", t.basildi);
     }
-    return u;
+    return ikisi;
   }
 
   // Merges the stored list `kayitli` into this page's list `benim` against the
   // base `taban` (the stored list as this page last saw it). Records of
   // `benim` keep their objects and are updated in place; the other side's new
   // records keep their place next to their stored neighbours. Answers the
-  // merged list, whether anything came from the other side, the conflicts that
-  // kept a deleted product, and the ids that this page's new products gave up
+  // merged list, whether anything came from the other side, the conflicts (a
+  // deleted product kept, fields that both sides changed), and the ids that this page's new products gave up
   // for the other side's product with the same barcode.
   function birlestir(benim, kayitli, taban) {
     const tabanda = new Map(taban.map((t) => [t.id, t]));
@@ -142,7 +149,9 @@
       } else {
         if (!ayniDeger(k, t || {})) {
           disaridan = true;
-          kaydiBirlestir(u, k, t || {});
+          const ikisi = kaydiBirlestir(u, k, t || {});
+          // Without a base both added the record: nothing of it was changed.
+          if (t && ikisi.length) catismalar.push({ tur: "ikisi", urun: u, alanlar: ikisi });
         }
         liste.push(u);
       }

@@ -13,12 +13,22 @@
     gecikmeli: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; son değişiklikler saklanmadı.`,
     silinmedi: (ad) => `“${ad}” diğer programda değiştirildiği için silinmedi.`,
     korundu: (ad) => `“${ad}” diğer programda silinmişti; değişikliğiniz korundu.`,
+    ikisi: (u, alanlar) =>
+      `“${TN.metin(u.ad)}”: Bu ürünü başka bir pencere de değiştirdi: ` +
+      alanlar.map((alan) => `${ALAN_ADLARI[alan] || alan} — '${alanDegeri(u, alan)}' kaldı`).join(", "),
     bozukYedekli: (tarih, yol) => `Ürün listesi bozuk bulundu; ${tarih} tarihli yedek açıldı. Bozuk dosya saklandı: ${yol}`,
     bozukYedeksiz: (yol) =>
       `Ürün listesi bozuk bulundu ve sağlam bir yedeği yok; liste boş açıldı. Bozuk dosya saklandı: ${yol}`,
     okunamadiKutu: (yol) =>
       `Ürün listesi okunamadı: ${yol}\nListe boş gösteriliyor; dosya okunabilir olana dek değişiklikler kaydedilmez.`,
   };
+
+  // Field names in the notice: most keys are Turkish words already.
+  const ALAN_ADLARI = { eski: "eski fiyat", mensei: "menşe" };
+  function alanDegeri(u, alan) {
+    if (alan === "fiyat") return TN.para(u.fiyat) + (TN.indirimde(u) ? ` (eski ${TN.para(u.eski)})` : "");
+    return TN.metin(u[alan]);
+  }
 
   const iki = (n) => String(n).padStart(2, "0");
   // "16.12.2026 03:45" in the machine's own time.
@@ -90,10 +100,18 @@
       return kayitlar;
     }
 
+    // Products whose fields the other side changed too, since the last change began.
+    const ikisininDegistirdigi = new Set();
+
     function esitle(kayitli) {
       const sonuc = TN.urunBirlestir(al(), kayitli, taban);
       taban = anlik(kayitli);
-      for (const c of sonuc.catismalar) TN.bildir(BILDIRIM[c.tur](TN.metin(c.urun.ad)));
+      for (const c of sonuc.catismalar) {
+        if (c.tur === "ikisi") {
+          ikisininDegistirdigi.add(c.urun.id);
+          TN.bildir(BILDIRIM.ikisi(c.urun, c.alanlar));
+        } else TN.bildir(BILDIRIM[c.tur](TN.metin(c.urun.ad)));
+      }
       if (sonuc.disaridan) koy(sonuc.liste, sonuc.kimlikler);
     }
 
@@ -132,6 +150,7 @@
     // stored is taken back. `taze`: merge once before the change as well, so
     // that the change sees the stored list.
     async function yazAdimi(islem, taze) {
+      ikisininDegistirdigi.clear();
       if (taze && kayipMi(await oku())) return "okunamadi";
       const geriAl = islem ? geriAlici() : () => {};
       if (islem && islem() === false) return "vazgecildi";
@@ -174,6 +193,8 @@
       tazele() {
         return sirayla(oku).then((durum) => !kayipMi(durum));
       },
+      // Whether the last change met another window's change of the same field of this product.
+      ikisiDegistirdiMi: (id) => ikisininDegistirdigi.has(id),
       // Stores the page's list 350 ms after the last call.
       kaydet() {
         TN.ertele(AD, () => sirayla(() => yazAdimi(null, false)).then((d) => d === true), BILDIRIM.gecikmeli);

@@ -2,9 +2,10 @@
 // survive BEMRA's next store.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { bemraAc, urun, sayac } from "./yardimci.mjs";
+import { bemraAc, urun, sayac, bildirimler } from "./yardimci.mjs";
 
 async function duzenle(page, id, alanlar) {
   await page.click(`tr[data-id="${id}"] .duzenle`);
@@ -137,5 +138,38 @@ test("records read without an id are not doubled by the merge", async () => {
     ]);
   } finally {
     await o.kapat();
+  }
+});
+
+test("two windows on one list change the same field of one product: the second saver is told what stands", async () => {
+  const klasor = mkdtempSync(join(tmpdir(), "tanzo-iki-pencere-"));
+  const a = await bemraAc({ urunler: [urun({ ad: "Çay", id: "cay", raf: "A1", fiyat: 10 })] }, { klasor });
+  const b = await bemraAc({}, { klasor });
+  try {
+    // Both open the product; the first saves its name, then the second saves another name and a shelf.
+    for (const { page } of [a, b]) {
+      await page.click('tr[data-id="cay"] .duzenle');
+      await page.waitForFunction(() => document.activeElement.id === "d-fiyat");
+    }
+    await a.page.fill("#d-ad", "A adı");
+    await a.page.click("#d-kaydet");
+    await a.kayitli((l) => l[0].ad === "A adı");
+    await b.page.fill("#d-ad", "B adı");
+    await b.page.fill("#d-raf", "B1");
+    await b.page.fill("#d-fiyat", "12,50");
+    await b.page.click("#d-kaydet");
+    await b.page.waitForSelector("#dlg-urun", { state: "hidden" });
+    const liste = await b.kayitli((l) => l[0].ad === "B adı");
+    assert.equal(liste[0].raf, "B1");
+    assert.deepEqual(
+      (await bildirimler(b.page)).map((x) => x.metin),
+      ["“B adı”: Bu ürünü başka bir pencere de değiştirdi: ad — 'B adı' kaldı"],
+      "told, and not told the product was simply updated",
+    );
+    assert.deepEqual((await bildirimler(a.page)).map((x) => x.metin), ["Ürün güncellendi."]);
+  } finally {
+    await a.kapat();
+    await b.kapat();
+    rmSync(klasor, { recursive: true, force: true });
   }
 });

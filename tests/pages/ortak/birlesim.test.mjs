@@ -37,7 +37,8 @@ const sirala = (liste) => [...liste].sort((x, y) => x.id.localeCompare(y.id));
 
 // Each row: what KUVIL and BEMRA changed since the base, and the list that
 // either of them stores after merging the other's stored list. `catisma`:
-// the deletion that did not happen, named by who merges.
+// the deletion that did not happen, named by who merges; `ikisi`: the
+// products whose fields both changed, with those fields.
 const tablo = [
   {
     ad: "KUVIL imports names, barcodes and shelves; BEMRA then changes Adet",
@@ -83,6 +84,7 @@ const tablo = [
     kuvil: { a: { fiyat: 12, eski: 0, fiyatTarih: 5000 }, b: { fiyat: 30, eski: 40, fiyatTarih: 3000 } },
     bemra: { a: { fiyat: 14, eski: 20, fiyatTarih: 4000 }, b: { fiyat: 25, fiyatTarih: 3500 } },
     beklenen: { a: { fiyat: 12, eski: 0, fiyatTarih: 5000 }, b: { fiyat: 25, eski: 0, fiyatTarih: 3500 } },
+    ikisi: [["a", ["fiyat"]], ["b", ["fiyat"]]],
   },
   {
     ad: "a deletion on one side wins over a print or label count on the other",
@@ -128,16 +130,21 @@ for (const satir of tablo) {
       } else {
         assert.deepEqual(sirala(liste), sirala(duzenle(satir.beklenen)), kim);
       }
-      const catismalar = sonuc.catismalar.map((c) => [c.tur, c.urun.id]);
-      assert.deepEqual(yerli(catismalar), satir.catisma ? [[satir.catisma[ben], "a"]] : [], kim);
+      const catismalar = sonuc.catismalar.map((c) => (c.alanlar ? [c.tur, c.urun.id, c.alanlar] : [c.tur, c.urun.id]));
+      const beklenen = satir.catisma ? [[satir.catisma[ben], "a"]] : [];
+      for (const [id, alanlar] of satir.ikisi || []) beklenen.push(["ikisi", id, alanlar]);
+      assert.deepEqual(yerli(catismalar), beklenen, kim);
     }
   });
 }
 
-test("merge: where both changed one field the merging page keeps its value; an unchanged list brings nothing", () => {
-  const benim = duzenle({ a: { raf: "Ben" } });
-  const sonuc = TN.urunBirlestir(benim, duzenle({ a: { raf: "O", ad: "O adı" } }), kopya(TABAN));
-  assert.deepEqual(yerli(sonuc.liste[0]), { ...TABAN[0], raf: "Ben", ad: "O adı" });
+test("merge: where both changed one field the merging page keeps its value and names the field; an unchanged list brings nothing", () => {
+  const benim = duzenle({ a: { raf: "Ben", kategori: "Ortak", basildi: 3000 }, b: { adet: 2 } });
+  const onun = duzenle({ a: { raf: "O", ad: "O adı", kategori: "Ortak", basildi: 4000 }, b: { adet: 3 } });
+  const sonuc = TN.urunBirlestir(benim, onun, kopya(TABAN));
+  assert.deepEqual(yerli(sonuc.liste[0]), { ...TABAN[0], raf: "Ben", ad: "O adı", kategori: "Ortak", basildi: 3000 });
+  // One value on both sides is no conflict, nor are two prints.
+  assert.deepEqual(yerli(sonuc.catismalar.map((c) => [c.tur, c.urun.id, c.alanlar])), [["ikisi", "a", ["raf"]], ["ikisi", "b", ["adet"]]]);
   // This page's objects are kept, updated in place: dialogs may hold them.
   assert.equal(sonuc.liste[0], benim[0]);
   // Two price changes of one date: the merging page's price too.
