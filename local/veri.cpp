@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "window/kurallar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -195,6 +196,21 @@ VeriOkumasi veriAc(std::string_view ad)
 }
 
 std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
+
+std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
+{
+    std::vector<VeriKusagi> liste;
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return liste;
+    for (const auto& kusak : kusaklar(yol.deger())) {
+        auto bayt = dosyaOku(kusak.yol);
+        auto metin = bayt.basarili() ? veriMetni(ad, std::move(bayt.deger())) : std::nullopt;
+        // The previous save is often also the day's first text.
+        if (!metin || std::any_of(liste.begin(), liste.end(), [&](const auto& k) { return k.metin == *metin; })) continue;
+        liste.push_back({kusak.zaman, std::move(*metin)});
+    }
+    return liste;
+}
 
 std::string metinOzeti(std::string_view metin)
 {

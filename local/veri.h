@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanzo {
 
@@ -33,6 +34,14 @@ struct VeriOkumasi {
     std::optional<std::chrono::system_clock::time_point> yedekZamani = {};
 };
 VeriOkumasi veriAc(std::string_view ad);
+
+// One earlier text of a data set, kept as a generation.
+struct VeriKusagi {
+    std::chrono::system_clock::time_point zaman;  // when it was stored
+    std::string metin;
+};
+// The good generations of the data set, newest first, each text once.
+std::vector<VeriKusagi> veriKusaklari(std::string_view ad);
 
 // The text that `veriAc` answers; "" when there is none.
 std::string veriOku(std::string_view ad);

@@ -39,6 +39,16 @@ nlohmann::json veriOkumasiJson(const VeriOkumasi& okuma)
     return cevap;
 }
 
+// The generations as the page lists them: when each was stored (ms since 1970) and its text.
+nlohmann::json kusaklarJson(const std::vector<VeriKusagi>& kusaklar)
+{
+    auto liste = nlohmann::json::array();
+    for (const auto& kusak : kusaklar)
+        liste.push_back({{"zaman", std::chrono::duration_cast<std::chrono::milliseconds>(kusak.zaman.time_since_epoch()).count()},
+                         {"metin", kusak.metin}});
+    return liste;
+}
+
 void hepsiniDegistir(std::string& metin, std::string_view aranan, std::string_view yerine)
 {
     for (auto yer = metin.find(aranan); yer != std::string::npos; yer = metin.find(aranan, yer + yerine.size()))
@@ -66,6 +76,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
         g.Bind("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
+        g.Bind("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
         g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);
             return veriKaydet(ad, metin, oncekiOzeti.degerler.front());

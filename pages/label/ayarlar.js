@@ -27,8 +27,10 @@
       return;
     }
     const n = B.urunler.length;
-    if (n === 0 || !window.confirm(`Tüm ürünler (${n}) silinsin mi? Bu işlem geri alınamaz.`)) return;
-    B.urunler = [];
+    if (n === 0 || !window.confirm(`Tüm ürünler (${n}) silinsin mi? “Geri al” (Ctrl+Z) ile geri getirebilirsiniz.`)) return;
+    B.geriAlma.yap(`tüm ürünlerin (${n}) silinmesi`, () => {
+      B.urunler = [];
+    });
     B.secim.clear();
     B.listeyiKaydet();
     B.yenidenCiz();

@@ -98,9 +98,11 @@ window.BEMRA = (function () {
   };
 
   // A change the user is told about: stored at once, reported by its caller
-  // only when this answers true.
-  B.listeyiDegistir = async function (islem) {
-    const tamam = await B.depo.degistir(islem);
+  // only when this answers true. Named by `ad`, it can be taken back ("Geri al").
+  B.listeyiDegistir = async function (islem, ad) {
+    const izlenen = ad ? B.geriAlma.izle(ad, islem) : null;
+    const tamam = await B.depo.degistir(izlenen ? izlenen.islem : islem);
+    if (tamam && izlenen) izlenen.tut();
     ozet = null;
     B.yenidenCiz();
     return tamam;
@@ -177,6 +179,13 @@ window.BEMRA = (function () {
   B.diyaloglariKapat = function () {
     for (const perde of document.querySelectorAll(".perde")) perde.hidden = true;
   };
+  // The user closes a dialog (Escape, "Kapat", "Vazgeç"): a dialog that would
+  // lose typed work asks first (`B.kapatmadanSor[id]` answers whether it may close).
+  B.kapatmadanSor = {};
+  B.diyaloguBirak = function (perde) {
+    const sor = B.kapatmadanSor[perde.id];
+    if (!perde.hidden && (!sor || sor())) perde.hidden = true;
+  };
 
   function ayarlarUstuneKoy(kayitli) {
     const ayar = Object.assign({}, AYAR_VARSAYILAN);
@@ -198,7 +207,7 @@ window.BEMRA = (function () {
     const hedef = olay.target.closest("[data-kapat], .yan .git");
     if (!hedef) return;
     if (hedef.dataset.ekran) B.ekranaGit(hedef.dataset.ekran);
-    else hedef.closest(".perde").hidden = true;
+    else B.diyaloguBirak(hedef.closest(".perde"));
   });
 
   B.baslat = async function () {

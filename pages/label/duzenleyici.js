@@ -132,6 +132,7 @@
     const fiyatDegisti = "fiyat" in degisen || "eski" in degisen;
     if (fiyatDegisti) Object.assign(degisen, { fiyat, eski });
     kaydediliyor = true;
+    const adi = `“${degerler.ad}” ${yeni ? "ürününün eklenmesi" : "ürününün düzenlenmesi"}`;
     const tamam = await B.listeyiDegistir(() => {
       const simdi = Date.now();
       const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
@@ -140,7 +141,7 @@
       // A product deleted elsewhere since the dialog opened comes back with the edit.
       if (!B.urunler.includes(u)) B.urunler.unshift(u);
       if (yeni) B.secim.add(u.id);
-    }).finally(() => (kaydediliyor = false));
+    }, adi).finally(() => (kaydediliyor = false));
     // Not stored: the dialog keeps what was typed; the store's notice says why.
     if (!tamam) return;
     B.diyalogKapat("dlg-urun");
@@ -152,12 +153,19 @@
   function sil() {
     const u = duzenlenen;
     if (!u || !window.confirm(`“${metin(u.ad)}” silinsin mi?`)) return;
-    B.urunler = B.urunler.filter((x) => x !== u);
+    B.geriAlma.yap(`“${metin(u.ad)}” ürününün silinmesi`, () => {
+      B.urunler = B.urunler.filter((x) => x !== u);
+    });
     B.secim.delete(u.id);
     B.listeyiKaydet();
     B.yenidenCiz();
     B.diyalogKapat("dlg-urun");
   }
+
+  // Typed work is not lost to Escape or "Vazgeç" without a question.
+  B.kapatmadanSor["dlg-urun"] = () =>
+    JSON.stringify(alanDegerleri()) === JSON.stringify(acilis) ||
+    window.confirm("Üründe yaptığınız değişiklikler kaydedilmedi. Yine de kapatılsın mı?");
 
   for (const ad of ["barkod", "fiyat", "miktar", "birim"]) alan[ad].addEventListener("input", ipucuYenile);
   for (const ad of ["ad", "fiyat"]) {

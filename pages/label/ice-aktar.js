@@ -83,7 +83,7 @@
           TN.kodEkle(dizin, u);
         }
       }
-    });
+    }, `${kayitlar.length} satırın içe aktarılması`);
     aktar.disabled = bekleyenler.length === 0;
     // Not stored: the dialog keeps the text for another try.
     if (!tamam) return;

@@ -20,7 +20,9 @@
 
   function seciliSil() {
     if (!window.confirm(`${B.secim.size} seçili ürün silinsin mi?`)) return;
-    B.urunler = B.urunler.filter((u) => !B.secim.has(u.id));
+    B.geriAlma.yap(`${B.seciliSayisi()} ürünün silinmesi`, () => {
+      B.urunler = B.urunler.filter((u) => !B.secim.has(u.id));
+    });
     B.secim.clear();
     B.listeyiKaydet();
     B.yenidenCiz();
@@ -29,8 +31,13 @@
   document.addEventListener("keydown", (olay) => {
     const ctrl = olay.ctrlKey || olay.metaKey;
     const harf = olay.key.length === 1 ? olay.key.toLowerCase() : "";
+    const acikDiyalog = document.querySelector(".perde:not([hidden])");
     if (olay.key === "Escape") {
-      B.diyaloglariKapat();
+      if (acikDiyalog) B.diyaloguBirak(acikDiyalog);
+    } else if (ctrl && harf === "z" && !olay.shiftKey && !alandaMi() && !acikDiyalog) {
+      // In a field Ctrl+Z takes back typing, as everywhere.
+      olay.preventDefault();
+      B.geriAlma.geriAl();
     } else if (ctrl && harf === "n") {
       olay.preventDefault();
       B.duzenleyici.ac(null);

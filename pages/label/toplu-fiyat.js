@@ -99,6 +99,7 @@
   async function uygula() {
     const yeniFiyat = hesaplayici();
     let degisen = 0;
+    const adi = `${B.seciliSayisi()} ürünün toplu fiyat değişikliği`;
     const tamam = await B.listeyiDegistir(() => {
       const simdi = Date.now();
       for (const u of seciliUrunler()) {
@@ -110,7 +111,7 @@
           degisen++;
         }
       }
-    });
+    }, adi);
     if (!tamam) return;
     B.diyalogKapat("dlg-toplu");
     TN.bildir(`${degisen} ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.`, "ok");

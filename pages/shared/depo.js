@@ -63,6 +63,17 @@
     }));
   }
 
+  // The data set's earlier texts that the program keeps (generations), newest
+  // first: [{ zaman (ms since 1970), metin }]. A browser keeps none.
+  function kusaklar(ad) {
+    if (typeof window.tnKusaklar !== "function") return Promise.resolve([]);
+    return cagir("tnKusaklar", ad).then((liste) =>
+      (Array.isArray(liste) ? liste : [])
+        .filter((k) => k && Number.isFinite(k.zaman) && typeof k.metin === "string")
+        .map((k) => ({ zaman: k.zaman, metin: k.metin })),
+    );
+  }
+
   // A text's fingerprint as the host computes it: its UTF-8 length and two
   // 32-bit multiplicative digests of its bytes. A write names the text it
   // merged into by it, so the text does not travel to the host a second time.
@@ -224,6 +235,7 @@
   TN.oku = oku;
   TN.okuMetin = okuMetin;
   TN.ac = ac;
+  TN.kusaklar = kusaklar;
   TN.jsonCoz = jsonCoz;
   TN.metinOzeti = metinOzeti;
   TN.yaz = yaz;

@@ -212,4 +212,5 @@
   }
 
   TN.urunDeposu = urunDeposu;
+  TN.tarihYazisi = tarihYazisi;
 })(window.TN);

@@ -393,6 +393,11 @@ TEST_F(Depo, GunlukKusaklarYediGunTutulur)
     EXPECT_EQ(icerikler, (std::vector<std::string>{"[9]", "[8]", "[7]", "[6]", "[5]", "[4]", "[3]"}));
     for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_GE(liste[i - 1].zaman, liste[i].zaman);
 
+    // As the page lists them to restore one: each text once, newest first, damaged ones left out.
+    dosyaKoy(liste[3].yol, "[7");
+    std::vector<std::string> metinler;
+    for (const auto& kusak : veriKusaklari("urunler")) metinler.push_back(kusak.metin);
+    EXPECT_EQ(metinler, (std::vector<std::string>{"[9]", "[8]", "[6]", "[5]", "[4]", "[3]"}));
 }
 
 // A link planted as the lock file leads nowhere: the file it names is neither made nor emptied.

@@ -244,7 +244,7 @@ test("settings screen: version, backup and deleting everything", async () => {
 
     o.cevap = false;
     await page.click("#btn-hepsini-sil");
-    assert.deepEqual((await soruBekle(o, 1)).mesaj, "Tüm ürünler (2) silinsin mi? Bu işlem geri alınamaz.");
+    assert.deepEqual((await soruBekle(o, 1)).mesaj, "Tüm ürünler (2) silinsin mi? “Geri al” (Ctrl+Z) ile geri getirebilirsiniz.");
     assert.equal(await sayac(page, "say-urun"), 2);
     o.cevap = true;
     await page.click("#btn-hepsini-sil");

@@ -71,7 +71,8 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     assert.equal(o.sorular.at(-1).mesaj, `“${AD}” silinsin mi?`);
 
     assert.equal(await page.evaluate(() => window.__xss), undefined);
-    assert.deepEqual(o.sorular.map((s) => s.tur), ["confirm"]);
+    // The one other question: closing the new product typed in above.
+    assert.deepEqual(o.sorular.map((s) => s.tur), ["confirm", "confirm"]);
     assert.deepEqual(o.hatalar, []);
   } finally {
     await o.kapat();

@@ -303,8 +303,10 @@ test("product dialog: barcode rules, price reading and when the price date moves
     assert.equal(await page.isVisible("#dlg-urun"), true);
     assert.equal(await page.inputValue("#d-fiyat"), "1.234");
     assert.equal(await page.evaluate(() => BEMRA.urunler.find((u) => u.id === "Çay").fiyat), 1234.5);
-    await page.click("#dlg-urun [data-kapat]");
+    // Closing it asks, as the typed price would be lost.
     o.cevap = true;
+    await page.click("#dlg-urun [data-kapat]");
+    await kapaninca(page, "dlg-urun");
 
     await duzenle("Çay");
     await page.fill("#d-barkod", "ş12");
