@@ -101,7 +101,9 @@ Cerceve::~Cerceve()
 
 void Cerceve::denetleyiciVer(wv2::Ref<ICoreWebView2Controller> denetleyici)
 {
+    if (denetleyici_) denetleyici_->Close();
     denetleyici_ = std::move(denetleyici);
+    if (!denetleyici_) return;
     if (!gorunur_) denetleyici_->put_IsVisible(FALSE);
     boyutla();
     if (odakBekliyor_ && denetleyici_) denetleyici_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);

@@ -27,6 +27,7 @@ public:
     HWND hwnd() const { return hwnd_; }
 
     // The web view exists: it fills the client area and takes focus if that was asked meanwhile.
+    // A controller held before is closed.
     void denetleyiciVer(wv2::Ref<ICoreWebView2Controller> denetleyici);
 
     // Any thread: queues `islev` for the UI thread and wakes its loop.

@@ -10,9 +10,11 @@
 #include "platform/win32/yukleyici.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tanzo::platform {
@@ -148,7 +150,6 @@ public:
         ortam_ = std::move(gomme->ortam);
         olaylariBagla();
         kayit_->denetleyiciVer(std::move(gomme->denetleyici));
-        Init(BaglantiTablosu::kopru(kKanal));
         return GommeSonucu::Hazir;
     }
 
@@ -165,14 +166,8 @@ public:
     {
         auto g = u16(betik);
         if (!g || !webview_) return;
-        ++betikler_->bekleyen;
-        auto* bitti = isleyici<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
-            [betikler = betikler_](HRESULT, LPCWSTR) -> HRESULT {
-                betikler->biri();
-                return S_OK;
-            });
-        if (FAILED(webview_->AddScriptToExecuteOnDocumentCreated(g->c_str(), bitti))) betikler_->biri();
-        bitti->Release();
+        eklenenBetikler_.push_back(*g);
+        betikEkle(*g);
     }
     void Eval(const std::string& betik) override
     {
@@ -180,12 +175,12 @@ public:
     }
     void Navigate(const std::string& adres) override
     {
-        if (auto g = u16(adres); g && webview_) betikler_->sonra([this, g = std::move(*g)] { webview_->Navigate(g.c_str()); });
+        if (auto g = u16(adres); g && webview_) gez([this, g = std::move(*g)] { webview_->Navigate(g.c_str()); });
     }
     void SetHtml(const std::string& belge) override
     {
         if (auto g = u16(belge); g && webview_)
-            betikler_->sonra([this, g = std::move(*g)] {
+            gez([this, g = std::move(*g)] {
                 if (const HRESULT h = webview_->NavigateToString(g.c_str()); FAILED(h))
                     std::fprintf(stderr, "NavigateToString failed with %08x\n", static_cast<unsigned>(h));
             });
@@ -201,10 +196,74 @@ public:
     void Destroy() override { PostMessageW(kayit_->hwnd(), WM_CLOSE, 0, 0); }
 
 private:
+    void betikEkle(const std::wstring& betik)
+    {
+        ++betikler_->bekleyen;
+        auto* bitti = isleyici<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
+            [betikler = betikler_](HRESULT, LPCWSTR) -> HRESULT {
+                betikler->biri();
+                return S_OK;
+            });
+        if (FAILED(webview_->AddScriptToExecuteOnDocumentCreated(betik.c_str(), bitti))) betikler_->biri();
+        bitti->Release();
+    }
+
+    // The document is shown again when the web view is made anew.
+    void gez(std::function<void()> git)
+    {
+        sonGezinti_ = git;
+        betikler_->sonra(std::move(git));
+    }
+
+    // A process of the runtime failed. The browser's takes the web view with it:
+    // a new one is made in this window and shown the same document. A page's is
+    // reloaded. A second failure within a minute is told to the user first, so a
+    // page that keeps failing does not start over and over unattended.
+    void surecHatasi(bool tarayici)
+    {
+        if (kurtariliyor_) return;
+        kurtariliyor_ = true;
+        const auto simdi = std::chrono::steady_clock::now();
+        if (sonHata_ && simdi - *sonHata_ < std::chrono::minutes(1))
+            mesaj(secenekler_.baslik, "Sayfanın çalıştığı süreç bir dakika içinde ikinci kez durdu. Tamam'a "
+                                      "bastığınızda sayfa yeniden açılacak.");
+        sonHata_ = simdi;
+        if (!tarayici) {
+            if (webview_) webview_->Reload();
+        } else {
+            yenidenGom();
+        }
+        kurtariliyor_ = false;
+    }
+
+    void yenidenGom()
+    {
+        kayit_->denetleyiciVer({});
+        webview_.sifirla();
+        ortam_.sifirla();
+        betikler_->gezinti = nullptr;
+        betikler_ = std::make_shared<BekleyenBetikler>();
+        std::string neden;
+        switch (gom(profilKlasoruSec(secenekler_), neden)) {
+        case GommeSonucu::Hazir:
+            ayarla();
+            for (const std::wstring& betik : eklenenBetikler_) betikEkle(betik);
+            if (sonGezinti_) betikler_->sonra(sonGezinti_);
+            break;
+        case GommeSonucu::Kapandi:
+            break;
+        case GommeSonucu::Basarisiz:
+            mesaj("TANZO", neden);
+            Terminate();
+            break;
+        }
+    }
+
     // The answer as data, in the one-text form; its content is converted
     // straight behind the head, so a large answer is copied once.
     void yanitGonder(const Yanit& yanit)
     {
+        if (!webview_) return;   // a web view made anew after a failure answers only its own page
         std::wstring ileti = genis(yanitBasligi(yanit));
         const std::string& icerik = yanit.cevap.icerik;
         if (!icerik.empty()) {
@@ -272,6 +331,21 @@ private:
             });
         webview_->add_NewWindowRequested(yeniPencereIstendi, &belirtec);
         yeniPencereIstendi->Release();
+
+        auto* surecDurdu = isleyici<ICoreWebView2ProcessFailedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* olay) -> HRESULT {
+                COREWEBVIEW2_PROCESS_FAILED_KIND tur{};
+                if (FAILED(olay->get_ProcessFailedKind(&tur))) return S_OK;
+                // From the loop: making the web view anew waits in a loop of its own, and a box is one.
+                if (tur == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED)
+                    Dispatch([this] { surecHatasi(true); });
+                else if (tur == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED ||
+                         tur == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE)
+                    Dispatch([this] { surecHatasi(false); });
+                return S_OK;
+            });
+        webview_->add_ProcessFailed(surecDurdu, &belirtec);
+        surecDurdu->Release();
     }
 
     void yeniPencere(ICoreWebView2NewWindowRequestedEventArgs* olay)
@@ -316,6 +390,10 @@ private:
     Ref<ICoreWebView2Environment> ortam_;
     Ref<ICoreWebView2> webview_;
     std::shared_ptr<BekleyenBetikler> betikler_ = std::make_shared<BekleyenBetikler>();
+    std::vector<std::wstring> eklenenBetikler_;   // every document script, for a web view made anew
+    std::function<void()> sonGezinti_;
+    std::optional<std::chrono::steady_clock::time_point> sonHata_;   // of a runtime process
+    bool kurtariliyor_ = false;
     std::vector<std::unique_ptr<AyriPencere>> ayrilar_;   // go before this window's web view
 };
 
@@ -332,6 +410,7 @@ std::unique_ptr<WebView> NewWithOptions(const PencereSecenekleri& secenekler, st
     auto gorunum = std::make_unique<WebView2Gorunum>(std::move(kayit), secenekler);
     switch (gorunum->gom(profilKlasoruSec(secenekler), sebep)) {
     case GommeSonucu::Hazir:
+        gorunum->Init(BaglantiTablosu::kopru(kKanal));
         gorunum->ayarla();
         return gorunum;
     case GommeSonucu::Kapandi:

@@ -530,5 +530,86 @@ TEST(OlusturmaHatasi, NedeniyleSoylenir)
     }
 }
 
+// --- a process of the runtime fails ---------------------------------------------
+
+// The `kacinci`th record named `ad` (from 1), waiting up to `bekleme` ms.
+std::optional<nlohmann::json> kacinciOlay(const SahteOrtam& ortam, const std::string& ad, int kacinci,
+                                          int bekleme = 20000)
+{
+    for (int gecen = 0;; gecen += 50) {
+        int sayi = 0;
+        for (const auto& k : ortam.kayitlar())
+            if (k.value("olay", "") == ad && ++sayi == kacinci) return k;
+        if (gecen >= bekleme) return std::nullopt;
+        Sleep(50);
+    }
+}
+
+// The kinds of COREWEBVIEW2_PROCESS_FAILED_KIND the program acts on.
+enum SurecTuru { TarayiciSureci = 0, SayfaSureciBitti = 1, SayfaSureciYanitsiz = 2 };
+
+nlohmann::json surecHatasi(SurecTuru tur) { return {{"komut", "surecHatasi"}, {"tur", tur}}; }
+
+// The browser process exits: the same window gets a new web view, with its
+// bridge and scripts, showing the same document within 10 s: the address of a
+// web application, the launcher's own page.
+class TarayiciKapanir : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TarayiciKapanir, AyniPenceredeYeniWebViewAyniBelge)
+{
+    const bool rovek = GetParam();
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    Calisan tanzo(program(), rovek ? kRovek : L"");
+    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+    const auto ilk = ortam.olay("belge");
+    ASSERT_TRUE(ilk);
+    const HWND pencere = tanzo.pencere();
+
+    ASSERT_TRUE(tanzo.komut(surecHatasi(TarayiciSureci)));
+    ASSERT_TRUE(ortam.olay("tarayiciKapandi"));
+    const auto ikinci = kacinciOlay(ortam, "belge", 2, 10000);
+    ASSERT_TRUE(ikinci) << "the document was not shown again within 10 s";
+    EXPECT_EQ((*ikinci)["adres"], (*ilk)["adres"]);
+    EXPECT_EQ((*ikinci)["betikler"], (*ilk)["betikler"]);
+    EXPECT_TRUE(kacinciOlay(ortam, "ortam", 2, 0)) << "the web view must come from a new environment";
+    EXPECT_FALSE(ortam.olay("eskiOrtam", 0));
+    EXPECT_EQ(tanzo.pencere(), pencere);
+    EXPECT_FALSE(tanzo.kutu(0));
+
+    ASSERT_TRUE(tanzo.komut(cagri(1, "tnBaslik", {"Yeniden"})));
+    EXPECT_TRUE(yanit(ortam, 1)) << "the new web view has no bridge";
+    PostMessageW(pencere, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Belgeler, TarayiciKapanir, ::testing::Bool(),
+                         [](const auto& bilgi) { return bilgi.param ? "Adres" : "Baslatici"; });
+
+// A page's process exits or hangs: the page is reloaded. A second failure within
+// a minute is told in a box first; the page is reloaded once the box is closed.
+TEST_F(RovekPenceresi, SayfaSureciDurursaYenilenirIkincisindeKutu)
+{
+    ASSERT_TRUE(tanzo.komut(surecHatasi(SayfaSureciBitti)));
+    ASSERT_TRUE(kacinciOlay(ortam, "yenile", 1));
+    EXPECT_FALSE(tanzo.kutu(500));
+
+    ASSERT_TRUE(tanzo.komut(surecHatasi(SayfaSureciYanitsiz)));
+    const HWND kutu = tanzo.kutu();
+    ASSERT_TRUE(kutu);
+    EXPECT_EQ(pencereMetni(kutu), "ROVEK");
+    EXPECT_EQ(pencereMetni(GetDlgItem(kutu, 0xFFFF)),
+              "Sayfanın çalıştığı süreç bir dakika içinde ikinci kez durdu. Tamam'a bastığınızda sayfa yeniden "
+              "açılacak.");
+    EXPECT_FALSE(kacinciOlay(ortam, "yenile", 2, 300)) << "reloaded while the box was open";
+    PostMessageW(kutu, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(kacinciOlay(ortam, "yenile", 2));
+
+    PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
 }  // namespace
 }  // namespace tanzo::test

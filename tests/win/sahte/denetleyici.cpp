@@ -13,6 +13,9 @@ namespace {
 
 constexpr const wchar_t* kSayfaSinifi = L"TanzoSahteSayfa";
 
+// Counts the browser processes that exited: an environment of an earlier one makes no more web views.
+int tarayiciKusagi = 0;
+
 class Denetleyici final : public Nesne<ICoreWebView2Controller> {
 public:
     explicit Denetleyici(HWND ust) : Nesne("denetleyici"), gorunum_(new Gorunum), ust_(ust)
@@ -24,7 +27,14 @@ public:
 
     void komut(const nlohmann::json& k)
     {
-        if (!kapali_) gorunum_->komut(k);
+        if (kapali_) return;
+        gorunum_->komut(k);
+        // The browser process exited: its web views are closed, and their environment with it.
+        if (k.value("komut", "") == "surecHatasi" && k.value("tur", 0) == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+            ++tarayiciKusagi;
+            kaydet({{"olay", "tarayiciKapandi"}, {"nesne", ad()}});
+            kapat();
+        }
     }
 
     HRESULT STDMETHODCALLTYPE get_IsVisible(BOOL* gorunur) override
@@ -196,12 +206,16 @@ LRESULT CALLBACK sayfaIslevi(HWND h, UINT mesaj, WPARAM w, LPARAM l)
 
 class Ortam final : public Nesne<ICoreWebView2Environment> {
 public:
-    Ortam() : Nesne("ortam") {}
+    Ortam() : Nesne("ortam"), kusak_(tarayiciKusagi) {}
     HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
         HWND ust, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* isleyici) override
     {
         if (!giris("CreateCoreWebView2Controller")) return E_UNEXPECTED;
         if (!isleyici) return E_POINTER;
+        if (kusak_ != tarayiciKusagi) {
+            kaydet({{"olay", "eskiOrtam"}});
+            return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        }
         // The runtime reads the default background colour when it makes the web view.
         kaydet({{"olay", "denetleyiciIstendi"}, {"arkaPlan", ortamDegeri(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR")}});
         AddRef();
@@ -238,6 +252,9 @@ public:
     {
         return yok("remove_NewBrowserVersionAvailable");
     }
+
+private:
+    int kusak_;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ void Gorunum::kapat()
     mesajOlayi_.temizle();
     izinOlayi_.temizle();
     yeniPencereOlayi_.temizle();
+    surecOlayi_.temizle();
     for (auto& [ad, olay] : digerOlaylar_) olay.temizle();
     std::exchange(ayarlar_, nullptr)->Release();
 }
@@ -87,6 +88,8 @@ HRESULT Gorunum::Reload()
 {
     if (!cagri("Reload")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     kaydet({{"olay", "yenile"}});
+    ++gezintiler_;
+    sonra([this] { yeniBelge(adres_); });
     return S_OK;
 }
 
@@ -101,6 +104,8 @@ HRESULT Gorunum::abone(const char* ad, IUnknown* isleyici, EventRegistrationToke
         return izinOlayi_.ekle(static_cast<ICoreWebView2PermissionRequestedEventHandler*>(isleyici), belirtec);
     if (olay == "NewWindowRequested")
         return yeniPencereOlayi_.ekle(static_cast<ICoreWebView2NewWindowRequestedEventHandler*>(isleyici), belirtec);
+    if (olay == "ProcessFailed")
+        return surecOlayi_.ekle(static_cast<ICoreWebView2ProcessFailedEventHandler*>(isleyici), belirtec);
     return digerOlaylar_[olay].ekle(isleyici, belirtec);
 }
 
@@ -111,6 +116,7 @@ HRESULT Gorunum::ayril(const char* ad, EventRegistrationToken belirtec)
     if (olay == "WebMessageReceived") return mesajOlayi_.cikar(belirtec);
     if (olay == "PermissionRequested") return izinOlayi_.cikar(belirtec);
     if (olay == "NewWindowRequested") return yeniPencereOlayi_.cikar(belirtec);
+    if (olay == "ProcessFailed") return surecOlayi_.cikar(belirtec);
     return digerOlaylar_[olay].cikar(belirtec);
 }
 
@@ -183,6 +189,8 @@ void Gorunum::komut(const nlohmann::json& k)
         izinIste(k);
     else if (tur == "yeniPencere")
         yeniPencereIste(k);
+    else if (tur == "surecHatasi")
+        surecHatasi(k);
     else
         kaydet({{"olay", "bilinmeyenKomut"}, {"komut", k}});
 }
@@ -229,6 +237,13 @@ void Gorunum::yeniPencereIste(const nlohmann::json& k)
     });
     yeniPencereOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
     if (!argumanlar->ertelendi()) argumanlar->bitir();
+    argumanlar->Release();
+}
+
+void Gorunum::surecHatasi(const nlohmann::json& k)
+{
+    auto* argumanlar = new SurecHatasiArgumanlari(k.value("tur", 0));
+    surecOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
     argumanlar->Release();
 }
 

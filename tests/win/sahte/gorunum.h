@@ -105,6 +105,7 @@ private:
     void mesajGonder(const nlohmann::json& komut);
     void izinIste(const nlohmann::json& komut);
     void yeniPencereIste(const nlohmann::json& komut);
+    void surecHatasi(const nlohmann::json& komut);
 
     Ayarlar* ayarlar_;
     bool kapali_ = false;
@@ -118,6 +119,7 @@ private:
     Olay<ICoreWebView2WebMessageReceivedEventHandler> mesajOlayi_;
     Olay<ICoreWebView2PermissionRequestedEventHandler> izinOlayi_;
     Olay<ICoreWebView2NewWindowRequestedEventHandler> yeniPencereOlayi_;
+    Olay<ICoreWebView2ProcessFailedEventHandler> surecOlayi_;
     std::map<std::string, Olay<IUnknown>> digerOlaylar_;   // taken and held, never raised
 };
 

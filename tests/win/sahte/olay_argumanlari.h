@@ -200,4 +200,20 @@ private:
     BOOL islendi_ = FALSE;
 };
 
+// A process of the runtime failed: the kind the test names.
+class SurecHatasiArgumanlari final : public Nesne<ICoreWebView2ProcessFailedEventArgs> {
+public:
+    explicit SurecHatasiArgumanlari(INT32 tur) : Nesne("surecHatasiArgumanlari"), tur_(tur) {}
+    HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* tur) override
+    {
+        if (!giris("get_ProcessFailedKind")) return E_UNEXPECTED;
+        if (!tur) return E_POINTER;
+        *tur = static_cast<COREWEBVIEW2_PROCESS_FAILED_KIND>(tur_);
+        return S_OK;
+    }
+
+private:
+    INT32 tur_;
+};
+
 }  // namespace sahte
