@@ -21,8 +21,12 @@
 
   function iceCoz() {
     const okuma = TN.urunleriOku($('iceMetin').value);
-    bekleyenKayitlar = okuma.kayitlar;
-    const durum = bekleyenKayitlar.length ? [bekleyenKayitlar.length + ' satır okundu'] : [];
+    // Prices the file's column leaves open ("1.250") are asked for in BEMRA, not guessed here.
+    bekleyenKayitlar = okuma.belirsiz.length ? [] : okuma.kayitlar;
+    const durum = okuma.kayitlar.length ? [okuma.kayitlar.length + ' satır okundu'] : [];
+    if (okuma.belirsiz.length) {
+      durum.push(`${okuma.belirsiz.length} fiyat iki türlü okunabilir (satır ${okuma.belirsiz[0].satir}: “${okuma.belirsiz[0].deger}”); bu dosyayı BEMRA'dan aktarın`);
+    }
     const atlanan = TN.atlananlar(okuma);
     if (atlanan) durum.push(atlanan);
     $('iceDurum').textContent = durum.join(' · ');

@@ -29,10 +29,24 @@
     return n === 0 ? "" : TN.para(n, true);
   }
 
+  const kontrolHanesiYazisi = (hane) => `EAN barkodunun kontrol hanesi yanlış: Kontrol hanesi ${hane} olmalı`;
+
+  // What a typed price will be stored as, so that "1.250" cannot pass unseen.
+  function fiyatAnlami() {
+    for (const ad of ["fiyat", "eski"]) {
+      const yazi = alan[ad].value.trim();
+      el(`d-${ad}-anlam`).textContent = yazi === "" ? "" : `${TN.para(TN.sayi(yazi))} olarak kaydedilecek`;
+    }
+  }
+
   function ipucuYenile() {
+    fiyatAnlami();
     const parcalar = [];
     const kod = bosluksuz(alan.barkod.value);
-    if (kod !== "") {
+    const dogruHane = TN.yanlisKontrolHanesi(kod);
+    if (dogruHane !== null) {
+      parcalar.push(kontrolHanesiYazisi(dogruHane));
+    } else if (kod !== "") {
       const cozum = TN.barkodCoz(kod);
       if (!cozum) {
         parcalar.push("Barkod okunamadı");
@@ -114,6 +128,12 @@
       TN.bildir("Ürün adı ve fiyat zorunlu.", "h");
       return;
     }
+    const dogruHane = TN.yanlisKontrolHanesi(barkod);
+    if (dogruHane !== null) {
+      TN.bildir(kontrolHanesiYazisi(dogruHane) + ".", "h");
+      alan.barkod.focus();
+      return;
+    }
     if (barkod !== "") {
       const sahibi = B.urunler.find((u) => u !== duzenlenen && metin(u.barkod) === barkod);
       if (sahibi) {
@@ -167,7 +187,7 @@
     JSON.stringify(alanDegerleri()) === JSON.stringify(acilis) ||
     window.confirm("Üründe yaptığınız değişiklikler kaydedilmedi. Yine de kapatılsın mı?");
 
-  for (const ad of ["barkod", "fiyat", "miktar", "birim"]) alan[ad].addEventListener("input", ipucuYenile);
+  for (const ad of ["barkod", "fiyat", "eski", "miktar", "birim"]) alan[ad].addEventListener("input", ipucuYenile);
   for (const ad of ["ad", "fiyat"]) {
     alan[ad].addEventListener("keydown", (olay) => {
       if (olay.key === "Enter") {

@@ -8,31 +8,79 @@
   const onizleme = el("i-onizleme");
   const aktar = el("i-aktar");
 
-  // The import records of the last reading, waiting for "Aktar".
-  let bekleyenler = [];
+  const belirsizAlani = el("i-belirsiz");
+  const nedenler = el("i-nedenler");
+
+  // The rows of the chosen file, or null when the text field is the source.
+  let dosyaSatirlari = null;
+  // The reading of the last preview, waiting for "Aktar".
+  let okuma = null;
+
+  const secilenNokta = () => {
+    const secili = belirsizAlani.querySelector("input:checked");
+    return secili ? secili.value : "";
+  };
+
+  function satirListesi(satirlar) {
+    const d = document.createElement("details");
+    d.appendChild(document.createElement("summary")).textContent = "göster";
+    d.append(" " + satirlar.map((s) => (s.not ? `${s.satir} (${s.not})` : String(s.satir))).join(", "));
+    return d;
+  }
+
+  function nedenYaz(yazi, satirlar) {
+    const li = document.createElement("li");
+    li.append(`${yazi} `, satirListesi(satirlar));
+    nedenler.appendChild(li);
+  }
+
+  // Open prices: the user says once how the file's points read.
+  function belirsizleriGoster(belirsiz) {
+    belirsizAlani.hidden = belirsiz.length === 0;
+    if (belirsiz.length === 0) return;
+    const ornek = belirsiz[0].deger;
+    el("i-belirsiz-baslik").textContent =
+      `${belirsiz.length} fiyat iki türlü okunabilir (satır ${belirsiz[0].satir}: “${ornek}”). Dosyadaki nokta:`;
+    el("i-binlik").textContent = `binlik ayırıcı: ${ornek} = ${TN.para(TN.noktayla(ornek, "binlik"))}`;
+    el("i-ondalik").textContent = `ondalık ayırıcı: ${ornek} = ${TN.para(TN.noktayla(ornek, "ondalik"))}`;
+  }
 
   function onizle() {
-    const okuma = TN.urunleriOku(metinAlani.value);
-    const atlanan = TN.atlananlar(okuma);
-    bekleyenler = okuma.kayitlar;
-    aktar.disabled = bekleyenler.length === 0;
-    if (bekleyenler.length === 0) {
-      onizleme.textContent = "Henüz okunacak satır yok." + (atlanan ? " " + atlanan + "." : "");
-      return;
+    const secim = secilenNokta();
+    okuma = dosyaSatirlari ? TN.tablodanOku(dosyaSatirlari, secim) : TN.urunleriOku(metinAlani.value, secim);
+    const plan = TN.aktarimPlani(B.urunler, okuma);
+    nedenler.textContent = "";
+    if (!secim) belirsizleriGoster(okuma.belirsiz);
+    const aktarilacak = plan.yeni.length + plan.guncel.length;
+    aktar.disabled = aktarilacak === 0 || (okuma.belirsiz.length > 0 && !secim);
+    const ozet =
+      `<b>${plan.yeni.length + plan.guncel.length + plan.degismeyen + plan.atlananSayisi}</b> satır okundu · ` +
+      `<b>${plan.yeni.length}</b> yeni ürün · <b>${plan.guncel.length}</b> güncelleme (<b>${plan.fiyatDegisen}</b> fiyat değişiyor) · ` +
+      `<b>${plan.degismeyen}</b> değişmeyen · <b>${plan.atlananSayisi}</b> atlanan`;
+    if (okuma.kayitlar.length === 0) {
+      onizleme.innerHTML = plan.atlananSayisi ? ozet + "." : "Henüz okunacak satır yok.";
+    } else {
+      const ilk = okuma.kayitlar[0];
+      onizleme.innerHTML = `${ozet}. İlk satır: ${TN.esc(ilk.ad)} · ${TN.esc(TN.para(ilk.fiyat))}`;
     }
-    const dizin = TN.kodDizini(B.urunler);
-    let guncelleme = 0;
-    for (const k of bekleyenler) if (TN.kodBul(dizin, k.barkod)) guncelleme++;
-    const ilk = bekleyenler[0];
-    onizleme.innerHTML =
-      `<b>${bekleyenler.length}</b> satır okundu · <b>${bekleyenler.length - guncelleme}</b> yeni ürün · ` +
-      `<b>${guncelleme}</b> güncelleme. İlk satır: ${TN.esc(ilk.ad)} · ${TN.esc(TN.para(ilk.fiyat))}` +
-      (atlanan ? ` · ${TN.esc(atlanan)}` : "");
+    for (const [neden, yazi] of Object.entries(TN.ATLAMA_NEDENLERI)) {
+      const satirlar = plan.atlanan[neden];
+      if (satirlar.length) nedenYaz(`${satirlar.length} satır atlandı: ${yazi}`, satirlar);
+    }
+    for (const [tur, yazi] of Object.entries(TN.SUPHELER)) {
+      const satirlar = plan.supheli[tur];
+      if (satirlar.length) nedenYaz(`${satirlar.length} satırın ${yazi}; aktarmadan önce sorulur`, satirlar);
+    }
+    if (okuma.bilinmeyenBirim.length) {
+      nedenYaz(`${okuma.bilinmeyenBirim.length} satırın birimi tanınmadı, "adet" alındı`, okuma.bilinmeyenBirim);
+    }
   }
 
   function ac() {
     metinAlani.value = "";
     dosyaSecici.value = "";
+    dosyaSatirlari = null;
+    belirsizAlani.querySelectorAll("input").forEach((r) => (r.checked = false));
     onizle();
     B.diyalogAc("dlg-ice");
     setTimeout(() => metinAlani.focus(), 30);
@@ -42,54 +90,40 @@
     const dosya = dosyaSecici.files && dosyaSecici.files[0];
     if (!dosya) return;
     metinAlani.value = TN.dosyaMetni(await dosya.arrayBuffer());
+    dosyaSatirlari = null;
     onizle();
   }
 
-  function guncelle(u, k, simdi) {
-    let fiyatDegisti = false;
-    if (k.fiyat !== 0 && (k.fiyat !== TN.sayi(u.fiyat) || k.eski !== TN.sayi(u.eski))) {
-      u.fiyatTarih = simdi;
-      fiyatDegisti = true;
-    }
-    for (const ad of ["ad", "birim", "mensei", "raf", "kategori"]) {
-      if (k[ad] !== "" && !(ad === "birim" && k.birim === "adet")) u[ad] = k[ad];
-    }
-    if (k.fiyat !== 0) {
-      u.fiyat = k.fiyat;
-      u.eski = k.eski;
-    }
-    if (k.miktar !== 0) u.miktar = k.miktar;
-    return fiyatDegisti;
+  // Doubtful prices go in only when the user says so.
+  function supheliOnayi(plan) {
+    if (plan.supheliSayisi === 0) return true;
+    const turler = Object.entries(TN.SUPHELER)
+      .filter(([tur]) => plan.supheli[tur].length)
+      .map(([tur, yazi]) => `${plan.supheli[tur].length} satırın ${yazi}`);
+    return window.confirm(`${turler.join("; ")}.\nBu satırlar da aktarılsın mı?`);
   }
 
   async function birlestir() {
-    if (bekleyenler.length === 0) return;
-    const kayitlar = bekleyenler;
-    let eklenen = 0;
-    let fiyatGuncellenen = 0;
+    if (!okuma || aktar.disabled) return;
+    const bekleyen = okuma;
+    if (!supheliOnayi(TN.aktarimPlani(B.urunler, bekleyen))) return;
+    let plan;
     aktar.disabled = true;
+    // The plan is made again on the list as stored now: the other program may have changed it.
     const tamam = await B.listeyiDegistir(() => {
-      const simdi = Date.now();
-      const dizin = TN.kodDizini(B.urunler);
-      for (const k of kayitlar) {
-        const urun = TN.kodBul(dizin, k.barkod);
-        if (urun) {
-          if (guncelle(urun, k, simdi)) fiyatGuncellenen++;
-        } else if (k.ad !== "" && k.fiyat > 0) {
-          const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, k);
-          if (u.mensei === "") u.mensei = TN.metin(B.ayar.mensei);
-          B.urunler.push(u);
-          eklenen++;
-          TN.kodEkle(dizin, u);
-        }
-      }
-    }, `${kayitlar.length} satırın içe aktarılması`);
-    aktar.disabled = bekleyenler.length === 0;
+      plan = TN.aktarimPlani(B.urunler, bekleyen);
+      TN.aktarimiUygula(plan, B.urunler, Date.now(), B.ayar.mensei);
+    }, `${bekleyen.kayitlar.length} satırın içe aktarılması`);
+    aktar.disabled = false;
     // Not stored: the dialog keeps the text for another try.
     if (!tamam) return;
-    bekleyenler = [];
+    okuma = null;
     B.diyalogKapat("dlg-ice");
-    TN.bildir(`${eklenen} ürün eklendi, ${fiyatGuncellenen} ürünün fiyatı güncellendi.`, "ok");
+    TN.bildir(
+      `${plan.yeni.length} ürün eklendi, ${plan.guncel.length} ürün güncellendi (${plan.fiyatDegisen} fiyat değişti), ` +
+        `${plan.degismeyen} ürün değişmedi, ${plan.atlananSayisi} satır atlandı.`,
+      "ok",
+    );
   }
 
   B.disaAktar = async function () {
@@ -98,7 +132,11 @@
     if (yol) TN.bildir("Kaydedildi: " + yol, "ok");
   };
 
-  metinAlani.addEventListener("input", onizle);
+  metinAlani.addEventListener("input", () => {
+    dosyaSatirlari = null;
+    onizle();
+  });
+  belirsizAlani.addEventListener("change", onizle);
   dosyaSecici.addEventListener("change", dosyaOku);
   aktar.addEventListener("click", birlestir);
   el("btn-ice-aktar").addEventListener("click", ac);

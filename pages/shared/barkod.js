@@ -76,6 +76,15 @@
     return { bit: bit + "101", yazi: kod, tur: "ean8" };
   }
 
+  // The check digit that an 8- or 13-digit code ends with wrongly should be
+  // (a mistyped EAN); null for a right one and for any other code.
+  function yanlisKontrolHanesi(k) {
+    const t = TN.metin(k).trim();
+    if ((t.length !== 8 && t.length !== 13) || !RAKAMLAR.test(t)) return null;
+    const dogru = eanKontrol(t.slice(0, -1));
+    return dogru === Number(t[t.length - 1]) ? null : dogru;
+  }
+
   function code128(t) {
     if (!YAZILABILIR.test(t)) return null;
     const degerler = [];
@@ -171,6 +180,7 @@
 
   TN.eanKontrol = eanKontrol;
   TN.barkodCoz = barkodCoz;
+  TN.yanlisKontrolHanesi = yanlisKontrolHanesi;
   TN.barkodSvg = barkodSvg;
   TN.barkodEni = barkodEni;
 })(window.TN);

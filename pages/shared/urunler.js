@@ -91,7 +91,8 @@
     return satir.indexOf('"') >= 0 && (satir.charCodeAt(0) === TIRNAK || satir.indexOf(ayracKarakteri + '"') >= 0);
   }
 
-  // Hands each row, a list of untrimmed cells, to satirAl as it is read, so
+  // Hands each row, a list of untrimmed cells, and its number as a
+  // spreadsheet shows it (blank rows counted) to satirAl as it is read, so
   // that a large file's rows need not all be held at once. A line where no
   // cell starts with a quote and without a stray "\r" (nearly every line of a
   // real file) is split natively; any other line is walked character by
@@ -102,6 +103,7 @@
     const ayracKarakteri = String.fromCharCode(ayrac);
     const n = s.length;
     let i = 0;
+    let satirNo = 0;
     while (i < n) {
       let son = s.indexOf("\n", i);
       if (son < 0) son = n;
@@ -113,7 +115,8 @@
       } else {
         [hucreler, i] = satirYurut(s, i, ayrac);
       }
-      if (!bosMu(hucreler)) satirAl(hucreler);
+      satirNo++;
+      if (!bosMu(hucreler)) satirAl(hucreler, satirNo);
     }
   }
 
@@ -131,25 +134,29 @@
     return sutun;
   }
 
+  // Units as lists write them → the unit of a product. Packs and cases are
+  // counted pieces.
+  const BIRIM_YAZILISLARI = new Map([
+    ...["adet", "ad", "adt", "tane", "paket", "pk", "koli"].map((y) => [y, "adet"]),
+    ...["g", "gr", "gram"].map((y) => [y, "g"]),
+    ...["kg", "kilo", "kilogram"].map((y) => [y, "kg"]),
+    ...["ml", "mililitre"].map((y) => [y, "ml"]),
+    ...["l", "lt", "litre", "liter"].map((y) => [y, "lt"]),
+    ...["m", "mt", "metre", "meter"].map((y) => [y, "m"]),
+  ]);
+
   // Unit cells repeat across a list: each distinct text is read once.
   const birimBellegi = new Map();
 
+  // The unit of a cell, "adet" for an empty one; null for a unit no list of ours knows.
   function birimCoz(metin) {
+    if (metin === "") return "adet";
     let birim = birimBellegi.get(metin);
     if (birim === undefined) {
-      birim = birimKurali(kucuk(metin));
+      birim = BIRIM_YAZILISLARI.get(kucuk(metin).replace(/\.$/, "").trim()) ?? null;
       if (birimBellegi.size < 1000) birimBellegi.set(metin, birim);
     }
     return birim;
-  }
-
-  function birimKurali(t) {
-    if (t.startsWith("kg") || t.startsWith("kilo")) return "kg";
-    if (t === "gr" || t === "g" || t === "gram") return "g";
-    if (t.startsWith("l")) return "lt";
-    if (t.startsWith("ml") || t.startsWith("mililitre")) return "ml";
-    if (t === "m" || t === "metre") return "m";
-    return "adet";
   }
 
   const BOSLUK = /\s+/g;
@@ -163,78 +170,147 @@
   const FORMUL = /^'*[=+\-@\t\r]/;
   const KORUNMUS = /^'+[=+\-@\t\r]/;
 
+  // A cell's text; a spreadsheet file's number cells stay numbers.
   function hucreOku(satir, i) {
     if (i < 0 || i >= satir.length) return "";
-    const t = satir[i].trim();
+    const h = satir[i];
+    if (typeof h === "number") return h;
+    const t = h.trim();
     return t.charCodeAt(0) === KESME && KORUNMUS.test(t) ? t.slice(1).trim() : t;
   }
 
-  // Adds the import record of one row, or counts the row as left out: a
-  // barcode shown in scientific notation, or a negative price or old price.
-  function satirOku(satir, yer, okuma) {
+  const metinOlarak = (h) => (typeof h === "number" ? String(h) : h);
+
+  // A price cell read as its column writes it; an open one as the user chose,
+  // or listed as open while the user has not chosen.
+  function fiyatOku(ham, sutun, secim, satirNo, okuma) {
+    if (ham === "" || typeof ham === "number" || !sutun.belirsiz(ham)) return TN.noktayla(ham, sutun.nokta);
+    if (secim) return TN.noktayla(ham, secim);
+    okuma.belirsiz.push({ satir: satirNo, deger: ham });
+    return TN.noktayla(ham, sutun.nokta);
+  }
+
+  // Adds the import record of one row, or lists the row as left out: a
+  // barcode shown in scientific notation or with a wrong check digit, or a
+  // negative price or old price.
+  function satirOku(satir, satirNo, yer, sutunlari, secim, okuma) {
     const [iBarkod, iAd, iFiyat, iEski, iBirim, iMiktar, iMensei, iRaf, iKategori] = yer;
-    const barkod = hucreOku(satir, iBarkod).replace(BOSLUK, "");
-    const ad = hucreOku(satir, iAd);
+    const barkod = metinOlarak(hucreOku(satir, iBarkod)).replace(BOSLUK, "");
+    const ad = metinOlarak(hucreOku(satir, iAd));
     if (barkod === "" && ad === "") return;
     if (barkod.indexOf("+") > 0 && BILIMSEL.test(barkod)) {
-      okuma.bozukBarkod++;
+      okuma.atlanan.bozukBarkod.push({ satir: satirNo });
       return;
     }
-    const fiyat = sayi(hucreOku(satir, iFiyat));
-    const eski = sayi(hucreOku(satir, iEski));
-    if (fiyat < 0 || eski < 0) {
-      okuma.eksiFiyat++;
+    const dogruHane = TN.yanlisKontrolHanesi(barkod);
+    if (dogruHane !== null) {
+      okuma.atlanan.kontrolHanesi.push({ satir: satirNo, not: `${barkod}: kontrol hanesi ${dogruHane} olmalı` });
       return;
+    }
+    const fiyat = fiyatOku(hucreOku(satir, iFiyat), sutunlari.fiyat, secim, satirNo, okuma);
+    const eski = fiyatOku(hucreOku(satir, iEski), sutunlari.eski, secim, satirNo, okuma);
+    if (fiyat < 0 || eski < 0) {
+      okuma.atlanan.eksiFiyat.push({ satir: satirNo });
+      return;
+    }
+    const birimHucresi = metinOlarak(hucreOku(satir, iBirim));
+    let birim = birimCoz(birimHucresi);
+    if (birim === null) {
+      okuma.bilinmeyenBirim.push({ satir: satirNo, not: birimHucresi });
+      birim = "adet";
     }
     okuma.kayitlar.push({
       barkod,
       ad,
       fiyat,
       eski,
-      birim: birimCoz(hucreOku(satir, iBirim)),
+      birim,
       miktar: sayi(hucreOku(satir, iMiktar)),
-      mensei: hucreOku(satir, iMensei),
-      raf: hucreOku(satir, iRaf),
-      kategori: hucreOku(satir, iKategori),
+      mensei: metinOlarak(hucreOku(satir, iMensei)),
+      raf: metinOlarak(hucreOku(satir, iRaf)),
+      kategori: metinOlarak(hucreOku(satir, iKategori)),
     });
+    okuma.satirlar.push(satirNo);
   }
 
-  // Import records, and how many rows were left out and why.
-  function urunleriOku(metin) {
-    const okuma = { kayitlar: [], bozukBarkod: 0, eksiFiyat: 0 };
+  function bosOkuma() {
+    return {
+      kayitlar: [],
+      // The file's row number of each record.
+      satirlar: [],
+      atlanan: { bozukBarkod: [], kontrolHanesi: [], eksiFiyat: [] },
+      // Prices that their column leaves open, while no reading is chosen.
+      belirsiz: [],
+      bilinmeyenBirim: [],
+    };
+  }
+
+  // Rows of a text: pasted spreadsheet cells or a CSV file.
+  function metninSatirlari(metin) {
     let s;
     try {
       s = typeof metin === "string" ? metin : metin == null ? "" : String(metin);
     } catch (_) {
-      return okuma;
+      return [];
     }
-    // Column of each field; set by the first row, which is the header when it
-    // names a name or a price column.
-    let yer = null;
-    csv(s, (satir) => {
-      if (yer === null) {
-        const sutun = sutunlar(satir);
-        const baslikli = "ad" in sutun || "fiyat" in sutun;
-        yer = ALANLAR.map((alan) => {
-          const i = baslikli ? sutun[alan] : KONUMLAR[alan];
-          return i === undefined ? -1 : i;
-        });
-        if (baslikli) return;
-      }
-      satirOku(satir, yer, okuma);
+    const satirlar = [];
+    csv(s, (hucreler, no) => satirlar.push([no, hucreler]));
+    return satirlar;
+  }
+
+  /**
+   * Import records of rows [row number, cells]; which rows were left out and
+   * why, prices their column leaves open and units no list of ours knows.
+   * secim reads the open prices: "binlik" (points are thousands marks) or
+   * "ondalik".
+   */
+  function tablodanOku(satirlar, secim = "") {
+    const okuma = bosOkuma();
+    if (satirlar.length === 0) return okuma;
+    // The first row is the header when it names a name or a price column.
+    const sutun = sutunlar(satirlar[0][1].map(metinOlarak));
+    const baslikli = "ad" in sutun || "fiyat" in sutun;
+    const yer = ALANLAR.map((alan) => {
+      const i = baslikli ? sutun[alan] : KONUMLAR[alan];
+      return i === undefined ? -1 : i;
     });
+    const ilk = baslikli ? 1 : 0;
+    const sutunOkumasi = (i) => {
+      const degerler = [];
+      for (let r = ilk; r < satirlar.length; r++) degerler.push(hucreOku(satirlar[r][1], i));
+      return TN.sutunOkumasi(degerler);
+    };
+    const sutunlari = { fiyat: sutunOkumasi(yer[2]), eski: sutunOkumasi(yer[3]) };
+    for (let r = ilk; r < satirlar.length; r++) satirOku(satirlar[r][1], satirlar[r][0], yer, sutunlari, secim, okuma);
     return okuma;
+  }
+
+  // The same of a text: pasted spreadsheet cells or a CSV file.
+  function urunleriOku(metin, secim = "") {
+    return tablodanOku(metninSatirlari(metin), secim);
   }
 
   function urunleriCoz(metin) {
     return urunleriOku(metin).kayitlar;
   }
 
+  // Why an import leaves a row out, in the words of its report.
+  const ATLAMA_NEDENLERI = {
+    bozukBarkod: "barkodu bozuk",
+    kontrolHanesi: "kontrol hanesi yanlış",
+    eksiFiyat: "eksi fiyatlı",
+    fiyatsiz: "fiyatsız",
+    adsiz: "adsız",
+    tekrar: "dosyada tekrar eden",
+  };
+
   // The rows an import leaves out, in a few words for its preview; empty when none.
   function atlananlar(okuma) {
     const nedenler = [];
-    if (okuma.bozukBarkod > 0) nedenler.push(`${okuma.bozukBarkod} barkodu bozuk`);
-    if (okuma.eksiFiyat > 0) nedenler.push(`${okuma.eksiFiyat} eksi fiyatlı`);
+    for (const [neden, yazi] of Object.entries(ATLAMA_NEDENLERI)) {
+      const n = (okuma.atlanan[neden] || []).length;
+      if (n > 0) nedenler.push(`${n} ${yazi}`);
+    }
     return nedenler.length ? nedenler.join(", ") + " satır atlandı" : "";
   }
 
@@ -304,8 +380,10 @@
   }
 
   TN.urunleriOku = urunleriOku;
+  TN.tablodanOku = tablodanOku;
   TN.urunleriCoz = urunleriCoz;
   TN.atlananlar = atlananlar;
+  TN.ATLAMA_NEDENLERI = ATLAMA_NEDENLERI;
   TN.dosyaMetni = dosyaMetni;
   TN.csvHucre = csvHucre;
   TN.csvYaz = csvYaz;

@@ -57,7 +57,7 @@ test("hostile product text shows literally in table, dialogs, previews and notic
     await page.fill("#i-metin", `Barkod;Ürün adı;Fiyat\n1;${YAPISTIRILAN};5`);
     assert.equal(
       await page.textContent("#i-onizleme"),
-      `1 satır okundu · 1 yeni ürün · 0 güncelleme. İlk satır: ${YAPISTIRILAN} · ₺5,00`,
+      `1 satır okundu · 1 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: ${YAPISTIRILAN} · ₺5,00`,
     );
     await page.click("#i-aktar");
     await kapaninca(page, "dlg-ice");

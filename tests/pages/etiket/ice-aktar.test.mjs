@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { bemraAc, urun, sayac, sec, bildirimler, kapaninca } from "./yardimci.mjs";
+import { bemraAc, urun, sayac, sec, bildirimler, kapaninca, soruBekle } from "./yardimci.mjs";
 
 const DOSYALAR = join(dirname(fileURLToPath(import.meta.url)), "..", "dosyalar");
 const ALANLAR = ["barkod", "ad", "fiyat", "eski", "birim", "miktar", "mensei", "raf", "kategori"];
@@ -12,6 +12,9 @@ const alanlari = (u) => Object.fromEntries(ALANLAR.map((a) => [a, u[a]]));
 
 // Windows-1254 differs from Latin-1 only in the Turkish letters used here.
 const CP1254 = { Ç: 0xc7, ç: 0xe7, Ğ: 0xd0, ğ: 0xf0, İ: 0xdd, ı: 0xfd, Ö: 0xd6, ö: 0xf6, Ş: 0xde, ş: 0xfe, Ü: 0xdc, ü: 0xfc };
+// The import dialog's list of left-out and doubtful rows.
+const nedenler = (page) => page.$$eval("#i-nedenler li", (l) => l.map((li) => li.textContent.replace(/\s+/g, " ").trim()));
+
 function cp1254(metin) {
   return Buffer.from(Array.from(metin, (c) => CP1254[c] ?? c.charCodeAt(0)));
 }
@@ -46,14 +49,22 @@ test("pasted rows merge by barcode", async () => {
         "1003;;0;;;;",
       ].join("\r\n"),
     );
+    // Rows add up: 2 new, 2 updates, 3 left out with their row numbers (the header is row 1).
     assert.equal(
       await page.textContent("#i-onizleme"),
-      "7 satır okundu · 5 yeni ürün · 2 güncelleme. İlk satır:  · ₺50,00",
+      "7 satır okundu · 2 yeni ürün · 2 güncelleme (1 fiyat değişiyor) · 0 değişmeyen · 3 atlanan. İlk satır:  · ₺50,00",
     );
+    assert.deepEqual(await nedenler(page), [
+      "2 satır atlandı: fiyatsız göster 6, 8",
+      "1 satır atlandı: dosyada tekrar eden göster 4 (2001: satır 5 geçerli)",
+    ]);
     assert.equal(await page.isDisabled("#i-aktar"), false);
     await page.click("#i-aktar");
     await kapaninca(page, "dlg-ice");
-    assert.deepEqual((await bildirimler(page)).at(-1), { metin: "2 ürün eklendi, 2 ürünün fiyatı güncellendi.", tur: "bld ok" });
+    assert.deepEqual((await bildirimler(page)).at(-1), {
+      metin: "2 ürün eklendi, 2 ürün güncellendi (1 fiyat değişti), 0 ürün değişmedi, 3 satır atlandı.",
+      tur: "bld ok",
+    });
 
     const liste = await o.kayitli((l) => l.length === 4);
     const [cay, seker, yeniA, barkodsuz] = liste;
@@ -63,9 +74,9 @@ test("pasted rows merge by barcode", async () => {
     assert.deepEqual([cay.ad, cay.birim, cay.raf, cay.fiyat], ["Çay", "kg", "A9", 50]);
     // Same price and old price: only the other fields change.
     assert.deepEqual([seker.ad, seker.birim, seker.fiyatTarih], ["Toz şeker", "kg", 1000]);
-    // The second row of a new barcode updates what the first added.
+    // Of two rows with one barcode the later wins whole; the earlier is left out.
     assert.equal(yeniA.barkod, "2001");
-    assert.deepEqual([yeniA.ad, yeniA.fiyat, yeniA.birim, yeniA.mensei, yeniA.adet], ["Yeni A güncel", 12, "kg", "Almanya", 1]);
+    assert.deepEqual([yeniA.ad, yeniA.fiyat, yeniA.birim, yeniA.mensei, yeniA.adet], ["Yeni A güncel", 12, "adet", "Almanya", 1]);
     assert.ok(yeniA.eklendi > 2000 && yeniA.fiyatTarih === yeniA.eklendi);
     assert.deepEqual([barkodsuz.ad, barkodsuz.mensei, barkodsuz.barkod], ["Barkodsuz", "Türkiye", ""]);
     // New products are price-changed and not selected; Şeker's price did not change.
@@ -90,7 +101,7 @@ test("a file is read as UTF-8, else as Windows-1254", async () => {
       await page.waitForFunction((m) => document.querySelector("#i-metin").value === m, metin);
       assert.equal(
         await page.textContent("#i-onizleme"),
-        "1 satır okundu · 1 yeni ürün · 0 güncelleme. İlk satır: Şekerli çöreği ığdır · ₺5,00",
+        "1 satır okundu · 1 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: Şekerli çöreği ığdır · ₺5,00",
         ad,
       );
     }
@@ -148,13 +159,13 @@ test("spreadsheet files as saved: UTF-16 text, Windows-1254, an Excel CSV with l
   };
   try {
     // The 12 digits of a stored code update that product.
-    let liste = await aktar("excel-unicode.txt", "3 satır okundu · 1 yeni ürün · 2 güncelleme. İlk satır: Ayçiçek Yağı 1 Lt · ₺89,90", 3);
+    let liste = await aktar("excel-unicode.txt", "3 satır okundu · 1 yeni ürün · 2 güncelleme (2 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: Ayçiçek Yağı 1 Lt · ₺89,90", 3);
     assert.deepEqual(liste.map(alanlari), [
       { barkod: "8690000000012", ad: "Ayçiçek Yağı 1 Lt", fiyat: 89.9, eski: 99.9, birim: "lt", miktar: 1, mensei: "", raf: "", kategori: "" },
       { barkod: "8690000000029", ad: "Işıklı Şişe Açacağı", fiyat: 1234.5, eski: 0, birim: "adet", miktar: 0, mensei: "", raf: "", kategori: "" },
       { barkod: "8690000000036", ad: 'Çay "Rize" 500 g', fiyat: 45.5, eski: 0, birim: "g", miktar: 500, mensei: "", raf: "", kategori: "" },
     ]);
-    liste = await aktar("turkce-1254.csv", "2 satır okundu · 2 yeni ürün · 0 güncelleme. İlk satır: Şeker İnce Toz 1 kg · ₺42,75", 5);
+    liste = await aktar("turkce-1254.csv", "2 satır okundu · 2 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: Şeker İnce Toz 1 kg · ₺42,75", 5);
     assert.deepEqual(liste.slice(3).map((u) => [u.barkod, u.ad, u.fiyat, u.mensei, u.raf]), [
       ["8690000000043", "Şeker İnce Toz 1 kg", 42.75, "Türkiye", "Ç-3"],
       ["8690000000050", "Öğütülmüş Kahve", 12345.6789, "Güney Amerika", "Ş-1"],
@@ -162,7 +173,7 @@ test("spreadsheet files as saved: UTF-16 text, Windows-1254, an Excel CSV with l
     // Codes shown as 8,69E+12 and a negative price are left out and counted; the inch mark stays in its cell.
     liste = await aktar(
       "excel-bilimsel.csv",
-      '2 satır okundu · 2 yeni ürün · 0 güncelleme. İlk satır: Monitör 24" LED · ₺5.000,00 · 2 barkodu bozuk, 1 eksi fiyatlı satır atlandı',
+      '5 satır okundu · 2 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 3 atlanan. İlk satır: Monitör 24" LED · ₺5.000,00',
       7,
     );
     assert.deepEqual(liste.slice(5).map((u) => [u.barkod, u.ad, u.fiyat]), [
@@ -202,5 +213,56 @@ test("an exported list with cells a spreadsheet would run reads back into the sa
     assert.deepEqual(liste.map(alanlari), urunler.map((u) => alanlari({ ...u, ad: u.ad.trim() })));
   } finally {
     await yeni.kapat();
+  }
+});
+
+test("prices as Turkish Excel saves them; a column that leaves points open is asked once; doubtful prices are asked before they go in", async () => {
+  const o = await bemraAc({ urunler: [urun({ id: "cay", ad: "Çay 1 kg", barkod: "8690000000036", fiyat: 18.99, birim: "kg" })] });
+  const { page } = o;
+  try {
+    await page.click("#btn-ice-aktar");
+    // "1.011" saved by a #.##0 cell is a thousand and eleven liras, as "189,90" beside it shows.
+    await page.setInputFiles("#i-dosya", join(DOSYALAR, "excel-binlik.csv"));
+    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    assert.equal(await page.isHidden("#i-belirsiz"), true);
+    assert.deepEqual(await nedenler(page), ["1 satırın fiyatı 10 kattan fazla değişiyor; aktarmadan önce sorulur göster 5"]);
+    o.cevap = false;
+    await page.click("#i-aktar");
+    await soruBekle(o, 1);
+    assert.match(o.sorular[0].mesaj, /^1 satırın fiyatı 10 kattan fazla değişiyor\.\nBu satırlar da aktarılsın mı\?$/);
+    assert.equal(await page.isVisible("#dlg-ice"), true, "refused: nothing imported, the dialog stays");
+    o.cevap = true;
+    await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
+    const liste = await o.kayitli((l) => l.length === 4);
+    assert.deepEqual(liste.map((u) => [u.ad, u.fiyat, u.eski, u.birim]), [
+      ["Çay 1 kg", 189.9, 0, "kg"],
+      ['Televizyon 43"', 1011, 0, "adet"],
+      ["Buzdolabı", 2761, 3250, "adet"],
+      ["Kablo", 45, 0, "m"],
+    ]);
+
+    // A decimal point elsewhere leaves "1.250" open: no import until the user says how it reads.
+    await page.click("#btn-ice-aktar");
+    await page.fill("#i-metin", "Barkod;Ürün adı;Fiyat\n8690000000043;Şeker;1.250\n8690000000050;Un;12.5");
+    assert.equal(await page.isVisible("#i-belirsiz"), true);
+    assert.equal(await page.textContent("#i-belirsiz legend"), "1 fiyat iki türlü okunabilir (satır 2: “1.250”). Dosyadaki nokta:");
+    assert.deepEqual(await page.$$eval("#i-belirsiz label", (l) => l.map((e) => e.textContent.trim())), [
+      "binlik ayırıcı: 1.250 = ₺1.250,00",
+      "ondalık ayırıcı: 1.250 = ₺1,25",
+    ]);
+    assert.equal(await page.isDisabled("#i-aktar"), true);
+    await page.check('#i-belirsiz input[value="ondalik"]');
+    assert.equal(await page.isDisabled("#i-aktar"), false);
+    assert.match(await page.textContent("#i-onizleme"), /İlk satır: Şeker · ₺1,25$/);
+    await page.check('#i-belirsiz input[value="binlik"]');
+    assert.match(await page.textContent("#i-onizleme"), /İlk satır: Şeker · ₺1.250,00$/);
+    assert.deepEqual(await nedenler(page), []);
+    await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
+    const son = await o.kayitli((l) => l.length === 6);
+    assert.deepEqual(son.slice(4).map((u) => [u.ad, u.fiyat]), [["Şeker", 1250], ["Un", 12.5]]);
+  } finally {
+    await o.kapat();
   }
 });

@@ -275,13 +275,18 @@ test("product dialog: barcode rules, price reading and when the price date moves
     assert.deepEqual((await bildirimler(page)).at(-1), { metin: "Bu barkod zaten kayıtlı: Süt", tur: "bld h" });
     assert.equal(await page.isVisible("#dlg-urun"), true);
 
-    // A 13-digit code with a wrong check digit is kept as typed, drawn as Code 128.
+    // An EAN code with a wrong check digit is refused, and the right digit named.
+    const yanlisHane = "EAN barkodunun kontrol hanesi yanlış: Kontrol hanesi 7 olmalı";
     await page.fill("#d-barkod", "5901234123458");
-    assert.equal(await page.textContent("#d-ipucu"), "Code128 barkod");
+    assert.equal(await page.textContent("#d-ipucu"), yanlisHane);
     await page.fill("#d-eski", "20");
     await page.click("#d-kaydet");
+    assert.deepEqual((await bildirimler(page)).at(-1), { metin: yanlisHane + ".", tur: "bld h" });
+    assert.equal(await page.isVisible("#dlg-urun"), true);
+    await page.fill("#d-barkod", "5901234123457");
+    await page.click("#d-kaydet");
     let cay = await kayitliUrun((u) => u.eski === 20);
-    assert.equal(cay.barkod, "5901234123458");
+    assert.equal(cay.barkod, "5901234123457");
     assert.ok(cay.fiyatTarih > 1000, "changing the old price alone moves the price date");
 
     // A price more than ten times off the old one is asked about once.
@@ -289,6 +294,8 @@ test("product dialog: barcode rules, price reading and when the price date moves
       const sorulan = o.sorular.length;
       await duzenle("Çay");
       await page.fill("#d-fiyat", fiyat);
+      // What the field will store is shown before it is stored.
+      assert.equal(await page.textContent("#d-fiyat-anlam"), `${await page.evaluate((n) => TN.para(n), beklenen)} olarak kaydedilecek`, fiyat);
       await page.locator("#d-fiyat").press("Enter");
       cay = await kayitliUrun((u) => u.fiyat === beklenen);
       assert.equal(o.sorular.length - sorulan, soru, fiyat);

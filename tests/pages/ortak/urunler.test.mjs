@@ -35,13 +35,13 @@ test("the CSV reader: delimiter choice, quotes, line ends, blank rows", () => {
     ["a tab after a lone CR is not on the first line", "1;a;2\r3;b\t4;5", [kayit({ barkod: "1", ad: "a", fiyat: 2 }), kayit({ barkod: "3", ad: "b\t4", fiyat: 5 })]],
     ["no delimiter on the first line: tab", "Çay\n2\tŞeker", [kayit({ barkod: "Çay" }), kayit({ barkod: "2", ad: "Şeker" })]],
     ["the first line alone decides", "1;a\n2,b;c", [kayit({ barkod: "1", ad: "a" }), kayit({ barkod: "2,b", ad: "c" })]],
-    ["quoted delimiter", '8690000000001;"Yağ; 1 lt";89,90', [kayit({ barkod: "8690000000001", ad: "Yağ; 1 lt", fiyat: 89.9 })]],
+    ["quoted delimiter", '8690000000005;"Yağ; 1 lt";89,90', [kayit({ barkod: "8690000000005", ad: "Yağ; 1 lt", fiyat: 89.9 })]],
     ["doubled quotes", '1;"a ""b"" c";2', [kayit({ barkod: "1", ad: 'a "b" c', fiyat: 2 })]],
     ["a quote inside a cell is a character", '1;ab"c;d"e;2', [kayit({ barkod: "1", ad: 'ab"c', eski: 2 })]],
     ["an inch mark does not swallow the rows after it", '1;Monitör 24" LED;5000\n2;Kablo;50', [kayit({ barkod: "1", ad: 'Monitör 24" LED', fiyat: 5000 }), kayit({ barkod: "2", ad: "Kablo", fiyat: 50 })]],
     ["text after a closing quote is kept", '1;"Yağ" 1 lt;5\n2;"a;b"c;6', [kayit({ barkod: "1", ad: "Yağ 1 lt", fiyat: 5 }), kayit({ barkod: "2", ad: "a;bc", fiyat: 6 })]],
     ["a quote after a space is a character", '1; "a;b";5', [kayit({ barkod: "1", ad: '"a', eski: 5 })]],
-    ["a quoted first cell", '"8690000000001";"Çay ""Rize""";5', [kayit({ barkod: "8690000000001", ad: 'Çay "Rize"', fiyat: 5 })]],
+    ["a quoted first cell", '"8690000000005";"Çay ""Rize""";5', [kayit({ barkod: "8690000000005", ad: 'Çay "Rize"', fiyat: 5 })]],
     ["quoted line break", '1;"iki\r\nsatır";3\n2;x;4', [kayit({ barkod: "1", ad: "iki\r\nsatır", fiyat: 3 }), kayit({ barkod: "2", ad: "x", fiyat: 4 })]],
     [
       "LF, lone CR and CRLF end rows",
@@ -83,10 +83,10 @@ test("header cells are matched after Turkish lower case and joining _ and . runs
 test("every field has its header names, as a stock list export writes them", () => {
   const metin =
     "Stok Grubu;Stok Adı;Barkod No;Perakende Fiyat;Liste Fiyatı;Ölçü;Gramaj;Üretim Yeri;Reyon\r\n" +
-    "Yağ;Ayçiçek Yağı 1 Lt;8690000000001;89,90;99,90;LT;1;Türkiye;A-12\r\n" +
+    "Yağ;Ayçiçek Yağı 1 Lt;8690000000005;89,90;99,90;LT;1;Türkiye;A-12\r\n" +
     "İçecek;Çay 500 g;;1.234,50;;Gr;500;Rize;B3";
   assert.deepEqual(coz(metin), [
-    { barkod: "8690000000001", ad: "Ayçiçek Yağı 1 Lt", fiyat: 89.9, eski: 99.9, birim: "lt", miktar: 1, mensei: "Türkiye", raf: "A-12", kategori: "Yağ" },
+    { barkod: "8690000000005", ad: "Ayçiçek Yağı 1 Lt", fiyat: 89.9, eski: 99.9, birim: "lt", miktar: 1, mensei: "Türkiye", raf: "A-12", kategori: "Yağ" },
     { barkod: "", ad: "Çay 500 g", fiyat: 1234.5, eski: 0, birim: "g", miktar: 500, mensei: "Rize", raf: "B3", kategori: "İçecek" },
   ]);
   const adlar = [
@@ -105,52 +105,103 @@ test("every field has its header names, as a stock list export writes them", () 
 
 test("barcodes lose white space; rows need a name or a barcode", () => {
   const tablo = [
-    ["869 000 000 0001;Çay", kayit({ barkod: "8690000000001", ad: "Çay" })],
+    ["869 000 000 0005;Çay", kayit({ barkod: "8690000000005", ad: "Çay" })],
     ["869\u00a0000\u2009;Çay", kayit({ barkod: "869000", ad: "Çay" })],
     ["ABC-12;Çay", kayit({ barkod: "ABC-12", ad: "Çay" })],
     // Not a number in scientific notation: an ordinary code.
     ["AB-E+12;Çay", kayit({ barkod: "AB-E+12", ad: "Çay" })],
-    ["8690000000001;;;", kayit({ barkod: "8690000000001" })],
+    ["8690000000005;;;", kayit({ barkod: "8690000000005" })],
   ];
   for (const [metin, beklenen] of tablo) assert.deepEqual(coz(metin), [beklenen], metin);
   assert.deepEqual(coz("Barkod;Ad;Fiyat\n;;12,50\n  ;  ;5"), []);
 });
 
-test("rows with a barcode in scientific notation or a negative price are left out and counted", () => {
+test("rows left out are listed with their row numbers: scientific codes, wrong check digits, negative prices", () => {
   const metin = [
     "Barkod;Ürün adı;Fiyat;Eski fiyat",
     "8,69E+12;Çay;5;",
     "8.69e+12;Kahve;6;",
-    "8690000000001;Şeker;-5;",
-    "8690000000002;Un;5;-1",
-    "8690000000003;Tuz;3;",
+    "",
+    "8690000000005;Şeker;-5;",
+    "8690000000012;Un;5;-1",
+    "8690000000029;Tuz;3;",
     "8,69E+12;;;",
     ";;-4;",
+    "8690000000028;Pirinç;4;",
+    "86900005;Bulgur;4;",
+    "86900003;Mercimek;4;",
   ].join("\n");
   const okuma = yerli(TN.urunleriOku(metin));
-  assert.deepEqual(okuma, { kayitlar: [kayit({ barkod: "8690000000003", ad: "Tuz", fiyat: 3 })], bozukBarkod: 3, eksiFiyat: 2 });
-  assert.equal(TN.atlananlar(okuma), "3 barkodu bozuk, 2 eksi fiyatlı satır atlandı");
+  assert.deepEqual(okuma.kayitlar, [
+    kayit({ barkod: "8690000000029", ad: "Tuz", fiyat: 3 }),
+    kayit({ barkod: "86900003", ad: "Mercimek", fiyat: 4 }),
+  ]);
+  // Row numbers as a spreadsheet shows them: the header is 1, the blank row 4 counts.
+  assert.deepEqual(okuma.satirlar, [7, 12]);
+  assert.deepEqual(okuma.atlanan, {
+    bozukBarkod: [{ satir: 2 }, { satir: 3 }, { satir: 8 }],
+    kontrolHanesi: [
+      { satir: 10, not: "8690000000028: kontrol hanesi 9 olmalı" },
+      { satir: 11, not: "86900005: kontrol hanesi 3 olmalı" },
+    ],
+    eksiFiyat: [{ satir: 5 }, { satir: 6 }],
+  });
+  assert.equal(TN.atlananlar(okuma), "3 barkodu bozuk, 2 kontrol hanesi yanlış, 2 eksi fiyatlı satır atlandı");
   assert.equal(TN.atlananlar(TN.urunleriOku("1;Çay;-1")), "1 eksi fiyatlı satır atlandı");
   assert.equal(TN.atlananlar(TN.urunleriOku("1;Çay;1")), "");
   assert.deepEqual(yerli(TN.urunleriCoz(metin)), okuma.kayitlar);
 });
 
-test("units", () => {
+test("a price column's points are read as the whole column writes them", () => {
+  // [column, numbers read, open values (read as the column would until the user chooses)]
+  const tablo = [
+    ["what a #.##0 cell saves: thousands", ["1.011", "2.761", "45"], [1011, 2761, 45], []],
+    ["decimal commas elsewhere", ["1.250", "12,50"], [1250, 12.5], []],
+    ["points and a comma", ["1.250,50", "3.000"], [1250.5, 3000], []],
+    ["several points", ["1.000.000", "2.500"], [1000000, 2500], []],
+    ["decimal points elsewhere", ["12.5", "3.75"], [12.5, 3.75], []],
+    ["English grouping", ["1,250.50", "1.250"], [1250.5, 1.25], ["1.250"]],
+    ["a decimal point leaves 1.250 open", ["1.250", "12.5"], [1.25, 12.5], ["1.250"]],
+    ["both kinds: either may be wrong", ["1.250", "12.5", "7,25"], [1250, 125, 7.25], ["1.250", "12.5"]],
+    ["no points at all", ["12", "89,90", "₺5"], [12, 89.9, 5], []],
+    ["money marks are no digits", ["₺1.011", "2.761 TL"], [1011, 2761], []],
+  ];
+  for (const [ad, degerler, sayilar, acik] of tablo) {
+    const okuma = yerli(TN.urunleriOku("Ad;Fiyat\n" + degerler.map((d, i) => `u${i};${d}`).join("\n")));
+    assert.deepEqual(okuma.kayitlar.map((k) => k.fiyat), sayilar, ad);
+    assert.deepEqual(okuma.belirsiz.map((b) => b.deger), acik, ad);
+    assert.deepEqual(okuma.belirsiz.map((b) => b.satir), acik.map((d) => degerler.indexOf(d) + 2), ad);
+  }
+  // The user's reading settles the open values, and only those.
+  const metin = "Ad;Fiyat;Eski fiyat\nA;1.250;12.5\nB;2.000;3,75";
+  assert.deepEqual(yerli(TN.urunleriOku(metin, "binlik")).kayitlar.map((k) => [k.fiyat, k.eski]), [[1250, 125], [2000, 3.75]]);
+  assert.deepEqual(yerli(TN.urunleriOku(metin, "ondalik")).kayitlar.map((k) => [k.fiyat, k.eski]), [[1250, 12.5], [2000, 3.75]]);
+  assert.deepEqual(yerli(TN.urunleriOku(metin, "binlik")).belirsiz, []);
+  // One value alone keeps its single reading.
+  assert.equal(TN.sayi("1.250"), 1.25);
+});
+
+test("units as lists write them; a unit no list knows is reported and taken as adet", () => {
   const tablo = [
     ["KG", "kg"], ["kilogram", "kg"], ["Kilo", "kg"], ["KİLO", "kg"],
-    ["Gr", "g"], ["g", "g"], ["GRAM", "g"], ["gr.", "adet"], ["grm", "adet"],
-    ["L", "lt"], ["lt", "lt"], ["Litre", "lt"], ["liter", "lt"], ["LİTRE", "lt"],
+    ["Gr", "g"], ["g", "g"], ["GRAM", "g"], ["gr.", "g"],
+    ["L", "lt"], ["lt", "lt"], ["Litre", "lt"], ["liter", "lt"], ["LİTRE", "lt"], ["l", "lt"],
     ["ML", "ml"], ["mililitre", "ml"],
-    ["m", "m"], ["METRE", "m"], ["mt", "adet"],
-    ["", "adet"], ["adet", "adet"], ["paket", "adet"],
+    ["m", "m"], ["METRE", "m"], ["mt", "m"], ["Mt.", "m"],
+    ["", "adet"], ["adet", "adet"], ["ad", "adet"], ["paket", "adet"], ["Koli", "adet"],
   ];
   const metin = "Ad;Birim\n" + tablo.map(([b], i) => `u${i};${b}`).join("\n");
-  assert.deepEqual(coz(metin).map((r) => r.birim), tablo.map(([, u]) => u));
+  const okuma = yerli(TN.urunleriOku(metin));
+  assert.deepEqual(okuma.kayitlar.map((r) => r.birim), tablo.map(([, u]) => u));
+  assert.deepEqual(okuma.bilinmeyenBirim, []);
+  const bilinmeyen = yerli(TN.urunleriOku("Ad;Birim\nA;çuval\nB;kg\nC;lira"));
+  assert.deepEqual(bilinmeyen.kayitlar.map((r) => r.birim), ["adet", "kg", "adet"]);
+  assert.deepEqual(bilinmeyen.bilinmeyenBirim, [{ satir: 2, not: "çuval" }, { satir: 4, not: "lira" }]);
 });
 
 test("csvYaz writes the header, Turkish money, plain quantities and quotes only where needed", () => {
   const metin = TN.csvYaz([
-    { barkod: "8690000000001", ad: "Yağ; 1 lt", fiyat: 1234.5, eski: 0, birim: "lt", miktar: 1, mensei: "Türkiye", raf: "A-1", kategori: "Yağ" },
+    { barkod: "8690000000005", ad: "Yağ; 1 lt", fiyat: 1234.5, eski: 0, birim: "lt", miktar: 1, mensei: "Türkiye", raf: "A-1", kategori: "Yağ" },
     { ad: 'Süt "tam yağlı"', fiyat: 30, eski: 35.5, birim: "ml", miktar: 0.5 },
     { ad: "Elma, kırmızı", fiyat: 12.3456 },
     { ad: "iki\nsatır", raf: "a\rb" },
@@ -160,7 +211,7 @@ test("csvYaz writes the header, Turkish money, plain quantities and quotes only 
     metin,
     [
       "Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori",
-      "8690000000001;\"Yağ; 1 lt\";1.234,50;;lt;1;Türkiye;A-1;Yağ",
+      "8690000000005;\"Yağ; 1 lt\";1.234,50;;lt;1;Türkiye;A-1;Yağ",
       ';"Süt ""tam yağlı""";30,00;35,50;ml;0.5;;;',
       ";Elma, kırmızı;12,35;;;;;;",
       ';"iki\nsatır";0,00;;;;;"a\rb";',
@@ -196,7 +247,7 @@ test("export then import gives back all nine fields of every record", () => {
   const fiyatYap = () => sec([0, Math.round(r() * 1e6) / 100, Math.round(r() * 100), -Math.round(r() * 1000) / 100]);
   const urunler = Array.from({ length: 600 }, () => ({
     id: "x",
-    barkod: sec(["", "8690000000001", "5901234123457", "ABC-123", String(Math.floor(r() * 1e12)), "-5", "=1+1", "@x"]),
+    barkod: sec(["", "8690000000005", "5901234123457", "ABC-123", String(Math.floor(r() * 1e12)), "-5", "=1+1", "@x"]),
     ad: metinYap(),
     fiyat: fiyatYap(),
     eski: fiyatYap(),
