@@ -11,8 +11,16 @@
   const belirsizAlani = el("i-belirsiz");
   const nedenler = el("i-nedenler");
 
-  // The rows of the chosen file, or null when the text field is the source.
+  const sayfaAlani = el("i-sayfa-alani");
+  const sayfaSecici = el("i-sayfa");
+  const OKUNAMADI = "Bu dosya okunamadı: Excel'de 'CSV UTF-8' olarak kaydedip tekrar deneyin.";
+
+  // The rows of the chosen workbook, or null when the text field is the source.
   let dosyaSatirlari = null;
+  // The bytes of the chosen workbook, read again when another sheet is picked.
+  let kitapBaytlari = null;
+  // Lines of the chosen file that were not UTF-8.
+  let farkliSatirlar = [];
   // The reading of the last preview, waiting for "Aktar".
   let okuma = null;
 
@@ -71,6 +79,9 @@
       const satirlar = plan.supheli[tur];
       if (satirlar.length) nedenYaz(`${satirlar.length} satırın ${yazi}; aktarmadan önce sorulur`, satirlar);
     }
+    if (farkliSatirlar.length) {
+      nedenYaz(`${farkliSatirlar.length} satır farklı kodlamayla okundu`, farkliSatirlar.map((satir) => ({ satir })));
+    }
     if (okuma.bilinmeyenBirim.length) {
       nedenYaz(`${okuma.bilinmeyenBirim.length} satırın birimi tanınmadı, "adet" alındı`, okuma.bilinmeyenBirim);
     }
@@ -79,18 +90,64 @@
   function ac() {
     metinAlani.value = "";
     dosyaSecici.value = "";
-    dosyaSatirlari = null;
+    kaynakBirak();
     belirsizAlani.querySelectorAll("input").forEach((r) => (r.checked = false));
     onizle();
     B.diyalogAc("dlg-ice");
     setTimeout(() => metinAlani.focus(), 30);
   }
 
+  function kaynakBirak() {
+    dosyaSatirlari = null;
+    kitapBaytlari = null;
+    farkliSatirlar = [];
+    sayfaAlani.hidden = true;
+  }
+
+  // Nothing of a file that is no list goes in.
+  function okunamadi() {
+    kaynakBirak();
+    metinAlani.value = "";
+    okuma = null;
+    aktar.disabled = true;
+    belirsizAlani.hidden = true;
+    nedenler.textContent = "";
+    onizleme.textContent = OKUNAMADI;
+  }
+
+  async function kitapOku(sayfaAdi) {
+    let kitap;
+    try {
+      kitap = await TN.xlsxOku(kitapBaytlari, sayfaAdi);
+    } catch (_) {
+      okunamadi();
+      return;
+    }
+    dosyaSatirlari = kitap.satirlar;
+    metinAlani.value = "";
+    sayfaSecici.replaceChildren(...kitap.sayfalar.map((ad) => new Option(ad, ad, false, ad === kitap.sayfa)));
+    sayfaAlani.hidden = kitap.sayfalar.length < 2;
+    onizle();
+  }
+
   async function dosyaOku() {
     const dosya = dosyaSecici.files && dosyaSecici.files[0];
     if (!dosya) return;
-    metinAlani.value = TN.dosyaMetni(await dosya.arrayBuffer());
-    dosyaSatirlari = null;
+    const baytlar = new Uint8Array(await dosya.arrayBuffer());
+    kaynakBirak();
+    const tur = TN.dosyaTuru(baytlar);
+    if (tur === "zip") {
+      kitapBaytlari = baytlar;
+      await kitapOku("");
+      return;
+    }
+    if (tur === "xls" || TN.ikiliMi(baytlar)) {
+      okunamadi();
+      return;
+    }
+    const okunan = TN.dosyaOkumasi(baytlar);
+    metinAlani.value = okunan.metin;
+    farkliSatirlar = okunan.farkliSatirlar;
     onizle();
   }
 
@@ -133,9 +190,10 @@
   };
 
   metinAlani.addEventListener("input", () => {
-    dosyaSatirlari = null;
+    kaynakBirak();
     onizle();
   });
+  sayfaSecici.addEventListener("change", () => kitapOku(sayfaSecici.value));
   belirsizAlani.addEventListener("change", onizle);
   dosyaSecici.addEventListener("change", dosyaOku);
   aktar.addEventListener("click", birlestir);

@@ -314,15 +314,53 @@
     return nedenler.length ? nedenler.join(", ") + " satır atlandı" : "";
   }
 
-  // The bytes of a chosen file as text: UTF-16 by its byte-order mark (a
-  // spreadsheet's "Unicode text"), else UTF-8, else Windows-1254, in which
-  // spreadsheet programs on Turkish Windows save CSV.
-  function dosyaMetni(baytlar) {
+  const utf8 = new TextDecoder("utf-8", { fatal: true });
+  const cp1254 = new TextDecoder("windows-1254");
+
+  function asciiMi(b) {
+    for (let i = 0; i < b.length; i++) if (b[i] > 0x7f) return false;
+    return true;
+  }
+
+  /**
+   * The bytes of a chosen file as text: UTF-16 by its byte-order mark (a
+   * spreadsheet's "Unicode text"), else UTF-8 line by line, a line that is no
+   * UTF-8 read as Windows-1254, in which spreadsheet programs on Turkish
+   * Windows save CSV. farkliSatirlar: the numbers of such lines in a file
+   * whose other lines are UTF-8 (a file all in Windows-1254 has none).
+   */
+  function dosyaOkumasi(baytlar) {
     const b = baytlar instanceof Uint8Array ? baytlar : new Uint8Array(baytlar);
-    if (b[0] === 0xff && b[1] === 0xfe) return new TextDecoder("utf-16le").decode(b);
-    if (b[0] === 0xfe && b[1] === 0xff) return new TextDecoder("utf-16be").decode(b);
-    const utf8 = new TextDecoder("utf-8").decode(b);
-    return utf8.includes("\uFFFD") ? new TextDecoder("windows-1254").decode(b) : utf8;
+    if (b[0] === 0xff && b[1] === 0xfe) return { metin: new TextDecoder("utf-16le").decode(b), farkliSatirlar: [] };
+    if (b[0] === 0xfe && b[1] === 0xff) return { metin: new TextDecoder("utf-16be").decode(b), farkliSatirlar: [] };
+    try {
+      return { metin: utf8.decode(b), farkliSatirlar: [] };
+    } catch (_) {
+      // Some line is not UTF-8: each line is read on its own.
+    }
+    const parcalar = [];
+    const farkli = [];
+    let utf8Var = false;
+    for (let bas = 0, no = 1; bas <= b.length; no++) {
+      let son = b.indexOf(10, bas);
+      if (son < 0) son = b.length;
+      const satir = b.subarray(bas, son);
+      let yazi;
+      try {
+        yazi = utf8.decode(satir);
+        if (!utf8Var && !asciiMi(satir)) utf8Var = true;
+      } catch (_) {
+        yazi = cp1254.decode(satir);
+        farkli.push(no);
+      }
+      parcalar.push(yazi);
+      bas = son + 1;
+    }
+    return { metin: parcalar.join("\n"), farkliSatirlar: utf8Var ? farkli : [] };
+  }
+
+  function dosyaMetni(baytlar) {
+    return dosyaOkumasi(baytlar).metin;
   }
 
   const CSV_BASLIK = "Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori";
@@ -385,6 +423,7 @@
   TN.atlananlar = atlananlar;
   TN.ATLAMA_NEDENLERI = ATLAMA_NEDENLERI;
   TN.dosyaMetni = dosyaMetni;
+  TN.dosyaOkumasi = dosyaOkumasi;
   TN.csvHucre = csvHucre;
   TN.csvYaz = csvYaz;
   TN.birimFiyat = birimFiyat;

@@ -266,3 +266,55 @@ test("prices as Turkish Excel saves them; a column that leaves points open is as
     await o.kapat();
   }
 });
+
+test("an Excel workbook is read as it is; a legacy .xls or any other binary file is refused with nothing read", async () => {
+  const o = await bemraAc({});
+  const { page } = o;
+  const okunamadi = "Bu dosya okunamadı: Excel'de 'CSV UTF-8' olarak kaydedip tekrar deneyin.";
+  try {
+    await page.click("#btn-ice-aktar");
+    for (const dosya of [join(DOSYALAR, "eski-excel.xls"), { name: "resim.csv", mimeType: "text/csv", buffer: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d, 0x49, 0x48]) }]) {
+      await page.setInputFiles("#i-dosya", dosya);
+      await page.waitForFunction((m) => document.querySelector("#i-onizleme").textContent === m, okunamadi);
+      assert.equal(await page.isDisabled("#i-aktar"), true);
+      assert.deepEqual(await nedenler(page), []);
+    }
+    // Written by LibreOffice from a Turkish list: prices are number cells, codes too, and a date column.
+    await page.setInputFiles("#i-dosya", join(DOSYALAR, "excel-liste.xlsx"));
+    await page.waitForFunction(() => /satır okundu/.test(document.querySelector("#i-onizleme").textContent));
+    assert.equal(
+      await page.textContent("#i-onizleme"),
+      "3 satır okundu · 3 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: Ayçiçek Yağı 5 L · ₺1.011,00",
+    );
+    assert.equal(await page.isHidden("#i-sayfa-alani"), true, "one sheet: nothing to pick");
+    await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
+    const liste = await o.kayitli((l) => l.length === 3);
+    assert.deepEqual(liste.map((u) => [u.barkod, u.ad, u.fiyat, u.eski, u.birim]), [
+      ["8690000000005", "Ayçiçek Yağı 5 L", 1011, 0, "lt"],
+      ["8690000000012", "Işıklı Şişe Açacağı", 2761.5, 3000, "adet"],
+      ["8690000000029", "Kablo", 45, 0, "m"],
+    ]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("a UTF-8 file with a line saved in Windows-1254 keeps its names and says which line", async () => {
+  const o = await bemraAc({});
+  const { page } = o;
+  try {
+    await page.click("#btn-ice-aktar");
+    const baytlar = Buffer.concat([
+      Buffer.from("Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5\n"),
+      cp1254("8690000000012;Şeker;6\n"),
+      Buffer.from("8690000000029;Işık;7\n"),
+    ]);
+    await page.setInputFiles("#i-dosya", { name: "karisik.csv", mimeType: "text/csv", buffer: baytlar });
+    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    assert.equal(await page.inputValue("#i-metin"), "Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5\n8690000000012;Şeker;6\n8690000000029;Işık;7\n");
+    assert.deepEqual(await nedenler(page), ["1 satır farklı kodlamayla okundu göster 3"]);
+  } finally {
+    await o.kapat();
+  }
+});

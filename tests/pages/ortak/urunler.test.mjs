@@ -313,5 +313,17 @@ test("dosyaMetni decodes a file by its byte-order mark, else as UTF-8, else as W
   for (const [ad, baytlar] of tablo) {
     assert.equal(TN.dosyaMetni(new Uint8Array(baytlar)), metin, ad);
     assert.equal(TN.dosyaMetni(baytlar.buffer.slice(baytlar.byteOffset, baytlar.byteOffset + baytlar.length)), metin, ad + " as a buffer");
+    assert.deepEqual(yerli(TN.dosyaOkumasi(baytlar).farkliSatirlar), [], ad);
   }
+});
+
+test("a UTF-8 file with some lines in Windows-1254 keeps its UTF-8 and reads those lines so, and names them", () => {
+  const satirlar = ["Barkod;Ürün adı;Fiyat", "1;Çay;5", "2;Şeker;6", "3;Işık;7", "4;Süt;8", "5;Un;9"];
+  const cp = (t) => Buffer.from(t.replace(/[Şışğİ]/g, (h) => ({ Ş: "\xde", ı: "\xfd", ş: "\xfe", ğ: "\xf0", İ: "\xdd" })[h]), "latin1");
+  const baytlar = Buffer.concat(
+    satirlar.flatMap((t, i) => [[2, 3].includes(i) ? cp(t) : Buffer.from(t), Buffer.from(i < satirlar.length - 1 ? "\r\n" : "")]),
+  );
+  const okuma = yerli(TN.dosyaOkumasi(baytlar));
+  assert.equal(okuma.metin, satirlar.join("\r\n"));
+  assert.deepEqual(okuma.farkliSatirlar, [3, 4]);
 });
