@@ -22,6 +22,12 @@ const OLCU = [["1", "lt"], ["500", "g"], ["1", "kg"], ["250", "ml"], ["5", "kg"]
 const KATEGORI = ["Temel Gıda", "Süt Ürünleri", "İçecek", "Kahvaltılık", "Atıştırmalık", "Yağ & Sirke"];
 const MENSEI = ["Türkiye", "Rize", "Konya", "İzmir", "Bursa", "Gaziantep"];
 
+// A distinct EAN-13 code with its right check digit: the import refuses wrong ones.
+function kod(i) {
+  const yuk = "869" + String(i).padStart(9, "0");
+  return yuk + TN.eanKontrol(yuk);
+}
+
 function fiyatYaz(n) {
   return TN.para(n, true);
 }
@@ -36,7 +42,7 @@ function listeMetni() {
     if (r() < 0.05) ad = `"${ad}; ""kampanyalı"""`;
     satirlar.push(
       [
-        "869" + String(1000000000 + i).padStart(10, "0"),
+        kod(i),
         ad,
         fiyatYaz(fiyat),
         eski,

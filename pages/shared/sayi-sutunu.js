@@ -12,11 +12,17 @@
   // A decimal comma, several points, or points before a comma: "12,50", "1.000.000", "1.250,50".
   const TURK = /^[-+]?(?:\d+,\d{1,2}|\d{1,3}(?:\.\d{3}){2,}|\d{1,3}(?:\.\d{3})+,\d+)$/;
 
+  // Nearly every cell is digits and marks alone: only the others are cleaned.
+  const YALNIZ_SAYI = /^[\d.,+-]*$/;
+
   function temiz(v) {
-    return typeof v === "string" ? v.replace(SILINECEK, "") : "";
+    if (typeof v !== "string") return "";
+    return YALNIZ_SAYI.test(v) ? v : v.replace(SILINECEK, "");
   }
 
   function turu(s) {
+    // Without a point only a decimal comma tells anything.
+    if (s.indexOf(".") < 0) return s.indexOf(",") >= 0 && TURK.test(s) ? "turk" : "";
     if (UC_HANELI.test(s)) return "uc";
     if (ONDALIK_NOKTA.test(s)) return "ondalik";
     if (TURK.test(s)) return "turk";
