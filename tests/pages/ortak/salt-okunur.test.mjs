@@ -101,3 +101,39 @@ test("a settings file that cannot be replaced: a new kiosk PIN is refused with a
     }
   });
 });
+
+// The server in a user and mount namespace of its own, its data folder on a
+// small tmpfs that another file has filled: a disk that is really full.
+const DOLU_DISK = [
+  "unshare", "-Urm", "sh", "-c",
+  'veri="$LOCALAPPDATA/TANZO/Veri"; kopya=$(mktemp -d) && cp -a "$veri/." "$kopya/" && ' +
+    'mount -t tmpfs -o size=64k tanzo "$veri" && cp -a "$kopya/." "$veri/" || exit 1; ' +
+    'dd if=/dev/zero of="$veri/dolgu" bs=1k 2>/dev/null; exec "$@"',
+  "sh",
+];
+
+test("a full disk: the product list's notice says so and the dialog keeps what was typed", async (t) => {
+  try {
+    execFileSync("unshare", ["-Urm", "true"], { stdio: "ignore" });
+  } catch {
+    t.skip("no user namespace for an unprivileged process here");
+    return;
+  }
+  const urun = { id: "a", barkod: "1001", ad: "Çay", fiyat: 10, eski: 0, raf: "A1", adet: 1, fiyatTarih: 1000, basildi: 2000 };
+  const b = await bemraAc({ urunler: [urun] }, { sarmalayici: DOLU_DISK });
+  try {
+    const { page } = b;
+    await page.click('tr[data-id="a"] .duzenle');
+    await acilinca(page, "dlg-urun");
+    await page.fill("#d-raf", "R5");
+    await page.click("#d-kaydet");
+    await page.waitForSelector("#bildirim .bld.h");
+    assert.deepEqual(await bildirimler(page), [
+      { metin: "Ürün listesi kaydedilemedi: diskte yer kalmadı; değişiklik kaydedilmedi.", tur: "bld h" },
+    ]);
+    assert.equal(await page.inputValue("#d-raf"), "R5");
+    assert.equal(await page.evaluate(() => BEMRA.urunler[0].raf), "A1");
+  } finally {
+    await b.kapat();
+  }
+});

@@ -38,10 +38,11 @@ async function tarayiciBirak() {
   }
 }
 
-function sunucuBaslat(anahtar, tarayiciYolu, ortam) {
+function sunucuBaslat(anahtar, tarayiciYolu, ortam, sarmalayici = []) {
   return new Promise((ok, hata) => {
-    const argumanlar = tarayiciYolu ? [anahtar, '--tarayici-yolu'] : [anahtar];
-    const surec = spawn(sunucuYolu, argumanlar, { env: ortam, stdio: ['ignore', 'pipe', 'inherit'] });
+    const argumanlar = [sunucuYolu, anahtar, ...(tarayiciYolu ? ['--tarayici-yolu'] : [])];
+    const [komut, ...geri] = [...sarmalayici, ...argumanlar];
+    const surec = spawn(komut, geri, { env: ortam, stdio: ['ignore', 'pipe', 'inherit'] });
     surec.on('error', hata);
     surec.on('exit', (kod) => hata(new Error(`sayfa-sunucu ended early (${kod})`)));
     createInterface({ input: surec.stdout }).once('line', (satir) => ok({ surec, adres: satir.trim() }));
@@ -56,6 +57,7 @@ function sunucuBaslat(anahtar, tarayiciYolu, ortam) {
  * secenekler.ortam: extra environment variables for the server
  * secenekler.gorunum: Playwright viewport, default 1366 × 860
  * secenekler.klasor: a folder of the caller's (two pages on one data folder); kept on close
+ * secenekler.sarmalayici: a command and its arguments that start the server (given after them)
  */
 export async function sayfaAc(anahtar, secenekler = {}) {
   const klasor = secenekler.klasor || mkdtempSync(join(tmpdir(), 'tanzo-sayfa-'));
@@ -84,7 +86,7 @@ export async function sayfaAc(anahtar, secenekler = {}) {
     DBUS_SESSION_BUS_ADDRESS: 'disabled:',
     ...secenekler.ortam,
   };
-  const { surec, adres } = await sunucuBaslat(anahtar, secenekler.tarayiciYolu, ortam);
+  const { surec, adres } = await sunucuBaslat(anahtar, secenekler.tarayiciYolu, ortam, secenekler.sarmalayici);
   surec.removeAllListeners('exit');
 
   const t = await tarayiciAl();
