@@ -85,6 +85,8 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });
         // The window's bindings own the kiosk's task, so it ends with them.
         g.Bind("tnKapat", [&g, tamEkran] { g.Dispatch([&g] { g.Terminate(); }); });
+        // An unattended kiosk must take the scanner's keys without a touch first.
+        if (kiosk) g.Bind("tnOdak", [&g] { g.Dispatch([&g] { platform::oneGetir(g.Window()); }); });
         g.SetHtml(belge);
         // The kiosk goes full screen shortly after it opens, unless the user got there first.
         if (tamEkran)

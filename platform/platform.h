@@ -56,6 +56,8 @@ void tamEkrandanCik(Tutamac pencere);
 void koyuBaslik(Tutamac pencere);
 void simgeAta(Tutamac pencere, const std::string& anahtar);
 void kucult(Tutamac pencere);
+// UI thread only: brings the window to the front and gives its web view the keyboard.
+void oneGetir(Tutamac pencere);
 
 // --- processes ---------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "platform/klasorler.h"
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <filesystem>
 
@@ -106,6 +107,18 @@ void simgeAta(Tutamac pencere, const std::string& anahtar)
 void kucult(Tutamac pencere)
 {
     if (GtkWindow* w = gtkPenceresi(pencere)) gtk_window_iconify(w);
+}
+
+void oneGetir(Tutamac pencere)
+{
+    GtkWindow* w = gtkPenceresi(pencere);
+    if (!w) return;
+    // With the X server's present time: a window manager passes over a request that
+    // carries no time, or one older than the user's last action elsewhere.
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w));
+    const bool x11 = gdk && GDK_IS_X11_WINDOW(gdk);
+    gtk_window_present_with_time(w, x11 ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME);
+    if (GtkWidget* gorunum = gtk_bin_get_child(GTK_BIN(w))) gtk_widget_grab_focus(gorunum);
 }
 
 }  // namespace tanzo::platform

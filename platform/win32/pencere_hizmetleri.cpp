@@ -45,4 +45,11 @@ bool monitordeMi(int sol, int ust, int sag, int alt)
 
 void kucult(Tutamac pencere) { ShowWindow(hwnd(pencere), SW_MINIMIZE); }
 
+// The activation moves the keyboard into the web view.
+void oneGetir(Tutamac pencere)
+{
+    SetForegroundWindow(hwnd(pencere));
+    SetFocus(hwnd(pencere));
+}
+
 }  // namespace tanzo::platform
