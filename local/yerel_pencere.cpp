@@ -24,6 +24,13 @@ constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
 constexpr const char* kKapanisBetigi =
     "Promise.resolve(typeof window.__tnKapanis === 'function' && window.__tnKapanis())"
     ".catch(() => {}).then(() => window.tnKapat())";
+// A scanner types into the kiosk as soon as it has the keyboard, while its page may still
+// be reading its scripts: the keys are kept from the document's first moment and handed
+// to the page's scanner when it listens.
+constexpr const char* kErkenTuslarBetigi =
+    "(function () { var tuslar = []; function tut(e) { tuslar.push(e.key); }"
+    " addEventListener('keydown', tut, true);"
+    " window.__tnErkenTuslar = function () { removeEventListener('keydown', tut, true); return tuslar; }; })();";
 
 // A read as the page's store takes it: how it went, the text, and for a
 // mended list the kept file and the time of the generation opened (ms since 1970).
@@ -86,7 +93,10 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         // The window's bindings own the kiosk's task, so it ends with them.
         g.Bind("tnKapat", [&g, tamEkran] { g.Dispatch([&g] { g.Terminate(); }); });
         // An unattended kiosk must take the scanner's keys without a touch first.
-        if (kiosk) g.Bind("tnOdak", [&g] { g.Dispatch([&g] { platform::oneGetir(g.Window()); }); });
+        if (kiosk) {
+            g.Bind("tnOdak", [&g] { g.Dispatch([&g] { platform::oneGetir(g.Window()); }); });
+            g.Init(kErkenTuslarBetigi);
+        }
         g.SetHtml(belge);
         // The kiosk goes full screen shortly after it opens, unless the user got there first.
         if (tamEkran)
@@ -100,6 +110,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
             .genislik = 1366,
             .yukseklik = 860,
             .ilkGosterimdeBuyut = true,
+            .belgeGelinceGoster = kiosk,
             .ekBaglantilar = ekAdim,
             .kapanisBetigi = kKapanisBetigi};
 }

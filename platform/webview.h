@@ -46,6 +46,9 @@ struct PencereSecenekleri {
     unsigned simgeKaynagi = 0;
     bool ortala = false;
     bool ilkGosterimdeBuyut = false;
+    // Shown only once its first document has begun, so that no key typed into the
+    // window falls between documents. Honoured by WebKitGTK.
+    bool belgeGelinceGoster = false;
     // Called once before the first show; true means it placed and showed the window.
     std::function<bool(Tutamac)> yerlesimGeriYukle;
     // A page asked for a new window at `adres` from the document at `belgeAdresi`:

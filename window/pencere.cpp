@@ -71,6 +71,7 @@ void pencere(const PencereArgumanlari& argumanlar)
     secenekler.simgeKaynagi = 1;
     secenekler.ortala = true;
     secenekler.ilkGosterimdeBuyut = argumanlar.ilkGosterimdeBuyut;
+    secenekler.belgeGelinceGoster = argumanlar.belgeGelinceGoster;
     secenekler.yerlesimGeriYukle = yerlesimYukle(argumanlar.anahtar);
     // The page finishes its last writes before the window goes, but a page that
     // does not answer keeps the window only this long.

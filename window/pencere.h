@@ -16,6 +16,7 @@ struct PencereArgumanlari {
     unsigned genislik = 0;
     unsigned yukseklik = 0;
     bool ilkGosterimdeBuyut = false;
+    bool belgeGelinceGoster = false;   // see PencereSecenekleri
     // The caller's own bindings and content; may be empty.
     std::function<void(WebView&, Tutamac)> ekBaglantilar;
     // Run when the user closes the window; the page then ends the window itself,

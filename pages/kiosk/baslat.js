@@ -3,6 +3,7 @@
   "use strict";
 
   K.sonAktivite = Date.now();
+  K.tuslariAc();
   K.renkUygula(K.VARS.renk);
   K.saatCiz();
   setInterval(K.saatCiz, 15000);

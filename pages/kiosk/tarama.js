@@ -7,6 +7,8 @@
   const SAYI = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 3 });
 
   let tampon = '';
+  // The first characters of a scan that the buffer's timer cut off (see tamponBitti).
+  let kirinti = '';
   let donusSayaci = 0;
 
   K.sahne = 'bekle';
@@ -48,7 +50,7 @@
   const bekleyenler = [];
   K.listeHazir = function () {
     K.hazir = true;
-    for (const kod of bekleyenler.splice(0)) goster(kod);
+    for (const [kod, onEk] of bekleyenler.splice(0)) goster(kod, onEk);
   };
 
   function tamponAl() {
@@ -59,22 +61,37 @@
     return kod;
   }
 
+  // A piece the timer cut off stands in front of the next code, briefly.
+  function kirintiAl() {
+    const onEk = kirinti;
+    kirinti = '';
+    kirintiyiUnut.birak();
+    return onEk;
+  }
+  const kirintiyiUnut = TN.sonra(kirintiAl, 5000);
+
   function tamponaEkle(harf) {
     tampon += harf;
     tamponuBitir();
   }
 
-  // Scanners without a closing Enter are served 250 ms after their last character.
+  // Scanners without a closing Enter are served 250 ms after their last character. On a
+  // machine too busy to hand the page its keys in time, the timer may cut a scan: a short
+  // piece is then kept for the code that follows it.
   function tamponBitti() {
     const kod = tamponAl();
-    if (kod.length >= 6) padiKapatipGoster(kod);
+    if (kod.length >= 6) padiKapatipGoster(kod, kirintiAl());
     else if (K.pinAcikMi()) K.pinDene();
+    else if (kod) {
+      kirinti = kirintiAl() + kod;
+      kirintiyiUnut();
+    }
   }
   const tamponuBitir = TN.sonra(tamponBitti, 250);
 
-  function padiKapatipGoster(kod) {
+  function padiKapatipGoster(kod, onEk) {
     if (K.pinAcikMi()) K.pinKapat();
-    goster(kod);
+    goster(kod, onEk);
   }
 
   // Keys on the open PIN pad still fill the scan buffer, so that a scan closes the pad and
@@ -84,7 +101,7 @@
     if (e.key === 'Enter') {
       e.preventDefault();
       const kod = tamponAl();
-      if (kod.length > 4) padiKapatipGoster(kod);
+      if (kod.length > 4) padiKapatipGoster(kod, kirintiAl());
       else K.pinDene();
       return;
     }
@@ -92,7 +109,7 @@
     K.pinKlavye(e);
   }
 
-  document.addEventListener('keydown', (e) => {
+  function tusaBas(e) {
     if (K.pinAcikMi()) {
       padTusu(e);
       return;
@@ -113,28 +130,43 @@
     }
     if (e.key === 'Enter') {
       e.preventDefault();
-      goster(tamponAl());
+      goster(tamponAl(), kirintiAl());
       return;
     }
     if (e.key.length === 1) tamponaEkle(e.key);
     K.slaytKapat();
+  }
+
+  // Until every part of the page is there (start-up calls K.tuslariAc), keys wait in their
+  // order behind those the window kept before this script listened.
+  const erkenTuslar = typeof window.__tnErkenTuslar === 'function' ? window.__tnErkenTuslar() : [];
+  let tuslarAcik = false;
+  document.addEventListener('keydown', (e) => {
+    if (tuslarAcik) tusaBas(e);
+    else erkenTuslar.push(e.key);
   });
+  K.tuslariAc = function () {
+    tuslarAcik = true;
+    for (const key of erkenTuslar.splice(0)) tusaBas({ key, preventDefault() {} });
+  };
 
   document.addEventListener('pointerdown', () => {
     K.sonAktivite = Date.now();
     K.slaytKapat();
   }, true);
 
-  function goster(kod) {
+  // `onEk`: a piece cut off in front of the code; the whole is meant when it is a known code.
+  function goster(kod, onEk = '') {
     kod = TN.bosluksuz(kod);
     if (!kod) return;
     if (!K.hazir) {
-      bekleyenler.push(kod);
+      bekleyenler.push([kod, onEk]);
       return;
     }
     K.slaytKapat();
     K.sonAktivite = Date.now();
     clearTimeout(donusSayaci);
+    if (onEk && TN.kodBul(K.kodlar, TN.bosluksuz(onEk + kod))) kod = TN.bosluksuz(onEk + kod);
     const bulunan = TN.kodBul(K.kodlar, kod);
     const etiket = bulunan ? null : K.teraziEtiketi(kod);
     const urun = bulunan ?? etiket?.urun;

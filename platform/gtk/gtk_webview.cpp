@@ -145,11 +145,20 @@ public:
         gtk_container_add(GTK_CONTAINER(pencere_), GTK_WIDGET(gorunum_));
         gtk_widget_show(GTK_WIDGET(gorunum_));
 
-        const bool yerlesti = s.yerlesimGeriYukle && s.yerlesimGeriYukle(Window());
-        if (!yerlesti) {
-            if (s.ilkGosterimdeBuyut) gtk_window_maximize(GTK_WINDOW(pencere_));
+        ilkGosterim_ = [this, geriYukle = s.yerlesimGeriYukle, buyut = s.ilkGosterimdeBuyut] {
+            if (geriYukle && geriYukle(Window())) return;
+            if (buyut) gtk_window_maximize(GTK_WINDOW(pencere_));
             gtk_widget_show(pencere_);
-        }
+        };
+        if (s.belgeGelinceGoster)
+            g_signal_connect(gorunum_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent olay, gpointer p) {
+                                 // Finished also follows a failed load: the window shows in any case.
+                                 auto& goster = static_cast<GtkWebView*>(p)->ilkGosterim_;
+                                 if ((olay == WEBKIT_LOAD_COMMITTED || olay == WEBKIT_LOAD_FINISHED) && goster)
+                                     std::exchange(goster, nullptr)();
+                             }), this);
+        else
+            std::exchange(ilkGosterim_, nullptr)();
         if (s.etkinlesinceOdak) {
             g_signal_connect_swapped(pencere_, "focus-in-event", G_CALLBACK(gtk_widget_grab_focus), gorunum_);
             gtk_widget_grab_focus(GTK_WIDGET(gorunum_));
@@ -438,6 +447,7 @@ private:
     std::function<YeniPencere(const std::string&, const std::string&)> yeniPencereKurali_;
     std::function<void(const std::string&, YuklemeHatasi)> yuklenemedi_;
     std::function<bool()> kapanirken_;
+    std::function<void()> ilkGosterim_;   // until the window has been shown
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
     std::pair<int, int> enAz_{0, 0};

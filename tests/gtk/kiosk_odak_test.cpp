@@ -6,6 +6,7 @@
 #include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "tests/gtk/ekran_goruntusu.h"
+#include "tests/gtk/x_pencere.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -101,8 +102,17 @@ TEST_F(KioskOdak, IlkOkutmaDokunmadanCevaplanir)
         Mesguliyet mesgul;
         gchar* argv[] = {const_cast<gchar*>(TANZO_KUVIL), nullptr};
         ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &pid_, nullptr));
-        // The scanner types the moment the window is on screen, into whatever has the keyboard.
-        ASSERT_EQ(calistir("xdotool search --sync --onlyvisible --class TANZO.kuvil"), 0);
+        // The window takes the keyboard by itself, and the scanner types the moment it has it.
+        const test::XEkrani ekran;
+        ASSERT_TRUE(ekran.acik());
+        const test::XPencere pencere = ekran.programPenceresi(static_cast<unsigned long>(pid_), 60s);
+        ASSERT_NE(pencere, 0u) << "the kiosk's window never came";
+        bool etkin = false;
+        for (auto son = std::chrono::steady_clock::now() + 30s; !etkin && std::chrono::steady_clock::now() < son;) {
+            etkin = ekran.etkinMi(pencere);
+            if (!etkin) std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(etkin) << "the kiosk's window never took the keyboard";
         ASSERT_EQ(calistir(std::string("xdotool type --delay 15 ") + kKod + " && xdotool key Return"), 0);
     }
     const fs::path istatistik = fs::u8path(veriKlasoru()) / "fiyat-istatistik.json";

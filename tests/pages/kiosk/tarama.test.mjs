@@ -117,6 +117,26 @@ describe('scanner input', () => {
     });
   });
 
+  test('a scan that reaches a starved page in two pieces is one code; a stray piece is not', async () => {
+    const durumlar = [
+      // first keys, the stall, the rest: what is shown
+      ['869', 400, '0000000012', 'Çay 1 kg'],
+      ['5', 400, '8690000000012', 'Çay 1 kg'],
+      ['869', 6000, '0000000012', null],
+    ];
+    await kioskIle({ veri: { urunler: [urun('8690000000012', 'Çay 1 kg', 89.9)] } }, async (oturum, page) => {
+      for (const [bas, durak, son, ad] of durumlar) {
+        await page.keyboard.type(bas);
+        await page.clock.runFor(durak);
+        await okut(page, son);
+        const durum = `${bas} | ${durak} ms | ${son}`;
+        if (ad) assert.equal(await yazi(page, '#kartAd'), ad, durum);
+        assert.equal(await gorunur(page, '#sonuc'), Boolean(ad), durum);
+        await page.clock.runFor(10_000);
+      }
+    });
+  });
+
   test('with Enter even one character is looked up and counted when not found', async () => {
     await kioskIle({}, async (oturum, page) => {
       await okut(page, '7');
