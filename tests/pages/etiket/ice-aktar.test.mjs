@@ -318,3 +318,30 @@ test("a UTF-8 file with a line saved in Windows-1254 keeps its names and says wh
     await o.kapat();
   }
 });
+
+test("a workbook of two sheets: the first is read, the other can be picked; a date in a price cell is no price", async () => {
+  const o = await bemraAc({});
+  const { page } = o;
+  try {
+    await page.click("#btn-ice-aktar");
+    // Built to the format's rules (inline strings, a date-styled cell, a gap row) and opened by LibreOffice as two sheets.
+    await page.setInputFiles("#i-dosya", join(DOSYALAR, "excel-iki-sayfa.xlsx"));
+    await page.waitForFunction(() => /satır okundu/.test(document.querySelector("#i-onizleme").textContent));
+    assert.equal(await page.isVisible("#i-sayfa-alani"), true);
+    assert.deepEqual(await page.$$eval("#i-sayfa option", (l) => l.map((s) => s.value)), ["liste", "Kampanya"]);
+    assert.match(await page.textContent("#i-onizleme"), /^3 satır okundu .* İlk satır: Ayçiçek Yağı 5 L · ₺1.011,00$/);
+    await page.selectOption("#i-sayfa", "Kampanya");
+    await page.waitForFunction(() => /Kampanya/.test(document.querySelector("#i-onizleme").textContent));
+    assert.equal(
+      await page.textContent("#i-onizleme"),
+      "2 satır okundu · 1 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 1 atlanan. İlk satır: Kampanya Çayı · ₺99,90",
+    );
+    assert.deepEqual(await nedenler(page), ["1 satır atlandı: fiyatsız göster 4"]);
+    await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
+    const liste = await o.kayitli((l) => l.length === 1);
+    assert.deepEqual(liste.map((u) => [u.barkod, u.ad, u.fiyat]), [["8690000000036", "Kampanya Çayı", 99.9]]);
+  } finally {
+    await o.kapat();
+  }
+});
