@@ -241,3 +241,24 @@ test("an installed suite shows its status at load and opens applications in a pr
     await o.kapat();
   }
 });
+
+test("the footer's texts and buttons stay whole and on screen from the smallest window up", async () => {
+  const o = await baslaticiAc();
+  try {
+    // The smallest window, the launcher fitted to a 1366 × 768 screen with a taskbar, a wide one.
+    for (const [width, height] of [[900, 600], [1080, 660], [1366, 700]]) {
+      await o.page.setViewportSize({ width, height });
+      const kesilenler = await o.page.$$eval("footer > *", (ogeler) =>
+        ogeler
+          .filter((e) => {
+            const r = e.getBoundingClientRect();
+            return e.scrollWidth > e.clientWidth || r.right > innerWidth || r.bottom > innerHeight;
+          })
+          .map((e) => e.id || e.className),
+      );
+      assert.deepEqual(kesilenler, [], `${width} × ${height}`);
+    }
+  } finally {
+    await o.kapat();
+  }
+});
