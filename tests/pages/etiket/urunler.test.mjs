@@ -5,7 +5,9 @@ import assert from "node:assert/strict";
 import { tasanlar } from "../yardimci/okunurluk.mjs";
 import { bemraAc, urun, satirlar, sayac, sec, bildirimler, acilinca, kapaninca } from "./yardimci.mjs";
 
-const gorunenAdlar = async (page) => (await satirlar(page)).map((s) => s[2].split("\n")[0].replace(/ (yeni fiyat|%\d+ indirim).*$/, ""));
+// The names of the drawn rows. Read from the DOM, not from the rendered text: rows are laid
+// out only near the view (content-visibility), and a fresh row may wait a frame for it.
+const gorunenAdlar = (page) => page.$$eval("#urun-satirlari tr[data-id]", (l) => l.map((tr) => tr.cells[2].firstElementChild.textContent));
 
 // The table redraws a moment after the last keystroke or filter change; the page's own clock moves past it.
 async function suzulunce(page) {
