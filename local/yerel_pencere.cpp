@@ -2,6 +2,7 @@
 
 #include "cekirdek/ayarlar.h"
 #include "cekirdek/gomulu.h"
+#include "cekirdek/hata.h"
 #include "local/veri.h"
 #include "platform/platform.h"
 #include "window/gecikmeli_is.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,9 @@ constexpr std::string_view kKiosk = "kuvil";
 constexpr std::string_view kOrtakIsareti = "<!--ORTAK-->";
 constexpr std::string_view kPinIsareti = "{{FABRIKA_PIN}}";
 constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
+// Paper the print may ask for: from a small label to a large sheet, in mm.
+constexpr double kEnKucukKagit = 10;
+constexpr double kEnBuyukKagit = 1000;
 // On close the page stores what is still waiting for its write delay, then ends the window.
 constexpr const char* kKapanisBetigi =
     "Promise.resolve(typeof window.__tnKapanis === 'function' && window.__tnKapanis())"
@@ -90,6 +95,13 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });
+        // The paper of the prints that follow: the label program's template.
+        g.Bind("tnBaskiKagidi", [&g](double en, double boy) -> std::optional<Hata> {
+            const auto uygun = [](double mm) { return mm >= kEnKucukKagit && mm <= kEnBuyukKagit; };
+            if (!uygun(en) || !uygun(boy)) return Hata{"kağıt boyutu geçersiz"};
+            g.baskiKagidi(en, boy);
+            return std::nullopt;
+        });
         // The window's bindings own the kiosk's task, so it ends with them.
         g.Bind("tnKapat", [&g, tamEkran] { g.Dispatch([&g] { g.Terminate(); }); });
         // An unattended kiosk must take the scanner's keys without a touch first.

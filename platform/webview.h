@@ -88,6 +88,10 @@ public:
     virtual void Run() = 0;
     virtual void Terminate() = 0;
     virtual void Destroy() = 0;
+    // The paper of the page's prints from now on, in millimetres: printed on it
+    // edge to edge at 100 %. A web view whose printing follows the page's own
+    // page rule (WebView2, Chromium) needs nothing more.
+    virtual void baskiKagidi(double /*enMm*/, double /*boyMm*/) {}
 
     // Releases every binding function, and with them the work they own (such
     // as background tasks), while the window can still take dispatched work.

@@ -58,10 +58,12 @@
   }
 
   // --kay moves a label's barcode by less than a printer dot, onto whole dots of the page.
-  function sayfaHtml(p, no, cizim) {
+  // `donusum` shifts and scales a printed page's contents for its printer.
+  function sayfaHtml(p, no, cizim, donusum = "") {
     const s = p.s;
     const nokta = 25.4 / s.dpi;
     let html = '<div class="sayfa" style="width:' + s.sayfaEn + "mm;height:" + s.sayfaBoy + 'mm">';
+    if (donusum) html += '<div class="sayfa-kay" style="transform:' + donusum + '">';
     for (let j = 0; j < p.yerSayisi; j++) {
       const u = p.yerler[no * p.yerSayisi + j];
       if (!u) continue;
@@ -71,7 +73,7 @@
       html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;--kay:" + kay.toFixed(4) + 'mm">' +
         cizim(u) + "</div>";
     }
-    return html + "</div>";
+    return html + (donusum ? "</div>" : "") + "</div>";
   }
 
   // Each product's label is drawn and fitted once, however many copies it has. `hazirla` draws
@@ -89,12 +91,13 @@
 
   const sayfaninYerleri = (p, no) => p.yerler.slice(no * p.yerSayisi, (no + 1) * p.yerSayisi);
 
-  // Pages at their size, for printing.
+  // Pages at their size, for printing, moved as the template's printer needs.
   function sayfalariKur(hedef, p) {
     const cizim = etiketCizici(p, false);
     cizim.hazirla(p.yerler);
+    const donusum = BEMRA.kaydirma.donusum(BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, p.s.id));
     let html = "";
-    for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim);
+    for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim, donusum);
     hedef.innerHTML = html;
   }
 
@@ -160,7 +163,15 @@
     el("y-bosluk").value = a.bosluk;
     el("y-renk").value = a.renk;
     for (const kutu of kutular()) kutu.checked = Boolean(a[kutu.dataset.ayar]);
+    kaydirmayiGoster();
     atlamaAlaniniAyarla();
+  }
+
+  function kaydirmayiGoster() {
+    const k = BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, BEMRA.sablonBul(BEMRA.ayar.sablon).id);
+    el("y-kx").value = k.x;
+    el("y-ky").value = k.y;
+    el("y-olcek").value = k.olcek;
   }
 
   function atlamaAlaniniAyarla() {
@@ -174,7 +185,15 @@
     const a = BEMRA.ayar;
     const barkodYeri = () => [a.sablon, a.bosluk, a.gBarkod].join(" ");
     const onceki = barkodYeri();
+    const oncekiSablon = BEMRA.sablonBul(a.sablon).id;
     a.sablon = el("y-sablon").value;
+    // The fields hold the shift of the template shown until now: a new template shows its own.
+    if (BEMRA.sablonBul(a.sablon).id === oncekiSablon) {
+      BEMRA.kaydirma.kaydirmayiYaz(a, oncekiSablon,
+        { x: el("y-kx").value, y: el("y-ky").value, olcek: el("y-olcek").value });
+    } else {
+      kaydirmayiGoster();
+    }
     a.bosluk = TN.sayi(el("y-bosluk").value);
     // A stored colour outside the list shows no entry; it stays until one is picked.
     a.renk = el("y-renk").value || a.renk;
@@ -195,6 +214,9 @@
       document.head.appendChild(stil);
     }
     stil.textContent = "@page { size: " + s.sayfaEn + "mm " + s.sayfaBoy + "mm; margin: 0 }";
+    // A host whose printing does not follow the page rule is told the paper itself. Its answer
+    // is not waited for: the call reaches the host before the print that follows 60 ms later.
+    if (typeof window.tnBaskiKagidi === "function") window.tnBaskiKagidi(s.sayfaEn, s.sayfaBoy).catch(() => {});
   }
 
   // "Evet" alone answers yes; "Hayır" and Escape leave the marks.
@@ -205,6 +227,28 @@
       soru.returnValue = "";
       soru.showModal();
     });
+  }
+
+  // Prints what the print area holds on the template's paper; `sonra` runs once the dialog closed.
+  function baskiyaGonder(s, sonra) {
+    el("baski-alani").style.setProperty("--sayfa-boy", s.sayfaBoy + "mm");
+    sayfaKuraliniYaz(s);
+    baskiBekliyor = true;
+    setTimeout(async () => {
+      try {
+        window.print();
+        await sonra();
+      } finally {
+        baskiBekliyor = false;
+      }
+    }, 60);
+  }
+
+  function kalibrasyonBas() {
+    if (baskiBekliyor) return;
+    const s = BEMRA.sablonBul(BEMRA.ayar.sablon);
+    el("baski-alani").innerHTML = BEMRA.kaydirma.kalibrasyonHtml(s, BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, s.id));
+    baskiyaGonder(s, () => TN.bildir("Kalibrasyon sayfası yazdırmaya gönderildi.", "ok"));
   }
 
   async function yazdir() {
@@ -219,26 +263,17 @@
       return;
     }
     sayfalariKur(el("baski-alani"), p);
-    sayfaKuraliniYaz(p.s);
-    baskiBekliyor = true;
-    setTimeout(async () => {
-      // The dialog blocks and does not tell whether the user printed or cancelled, so the user
-      // is asked; a cancelled print must leave the price-changed marks in place.
-      let basildi = false;
-      try {
-        window.print();
-        basildi = await basildiMiSor();
-      } finally {
-        baskiBekliyor = false;
-      }
-      if (!basildi) return;
+    // The dialog blocks and does not tell whether the user printed or cancelled, so the user
+    // is asked; a cancelled print must leave the price-changed marks in place.
+    baskiyaGonder(p.s, async () => {
+      if (!(await basildiMiSor())) return;
       const simdi = Date.now();
       for (const u of p.urunler) u.basildi = simdi;
       BEMRA.listeyiKaydet();
       BEMRA.yenidenCiz();
       onizle();
       TN.bildir(p.etiketler.length + " etiket yazdırmaya gönderildi.", "ok");
-    }, 60);
+    });
   }
 
   function kur() {
@@ -246,6 +281,7 @@
     for (const s of BEMRA.SABLON) liste.add(new Option(s.ad, s.id));
     el("y-ayarlar").addEventListener("input", ayarlariAl);
     el("y-yazdir").addEventListener("click", yazdir);
+    el("y-kalibrasyon").addEventListener("click", kalibrasyonBas);
     const boyutSonrasi = TN.sonra(onizle, 150);
     window.addEventListener("resize", () => {
       if (BEMRA.ekran === "yazdir") boyutSonrasi();

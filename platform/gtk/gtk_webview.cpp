@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -106,6 +107,54 @@ std::optional<YuklemeHatasi> yuklemeHatasi(const GError* hata)
     case G_IO_ERROR_CONNECTION_CLOSED: return YuklemeHatasi::Kesildi;
     default: return std::nullopt;
     }
+}
+
+// A paper of the printer's own list when one has that size (A4), so every driver
+// knows it by name; any other as a paper of that size.
+GtkPaperSize* kagitBoyutu(double enMm, double boyMm)
+{
+    GtkPaperSize* bulunan = nullptr;
+    GList* bilinenler = gtk_paper_size_get_paper_sizes(FALSE);
+    for (GList* i = bilinenler; i && !bulunan; i = i->next) {
+        auto* kagit = static_cast<GtkPaperSize*>(i->data);
+        if (std::abs(gtk_paper_size_get_width(kagit, GTK_UNIT_MM) - enMm) < 0.1 &&
+            std::abs(gtk_paper_size_get_height(kagit, GTK_UNIT_MM) - boyMm) < 0.1)
+            bulunan = gtk_paper_size_copy(kagit);
+    }
+    g_list_free_full(bilinenler, reinterpret_cast<GDestroyNotify>(gtk_paper_size_free));
+    if (bulunan) return bulunan;
+    char en[G_ASCII_DTOSTR_BUF_SIZE], boy[G_ASCII_DTOSTR_BUF_SIZE];
+    g_autofree char* ad = g_strconcat("tanzo_", g_ascii_dtostr(en, sizeof en, enMm), "x",
+                                      g_ascii_dtostr(boy, sizeof boy, boyMm), "mm", nullptr);
+    return gtk_paper_size_new_custom(ad, ad, enMm, boyMm, GTK_UNIT_MM);
+}
+
+// WebKit fits a printed page into the printable part of the paper it is given
+// (by default A4 less the printer's margins, which shrinks a sheet of labels by
+// some 6 % and spills a page over): the page's paper, without margins, at 100 %.
+// The print dialog starts from these and still lets the user choose the printer.
+void kagidaAyarla(WebKitPrintOperation* islem, double enMm, double boyMm)
+{
+    GtkPaperSize* kagit = kagitBoyutu(enMm, boyMm);
+    GtkPageSetup* sayfa = gtk_page_setup_new();
+    gtk_page_setup_set_orientation(sayfa, GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_page_setup_set_paper_size(sayfa, kagit);
+    gtk_page_setup_set_top_margin(sayfa, 0, GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(sayfa, 0, GTK_UNIT_MM);
+    gtk_page_setup_set_left_margin(sayfa, 0, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(sayfa, 0, GTK_UNIT_MM);
+    GtkPrintSettings* onceki = webkit_print_operation_get_print_settings(islem);
+    GtkPrintSettings* ayarlar = onceki ? gtk_print_settings_copy(onceki) : gtk_print_settings_new();
+    gtk_print_settings_set_paper_size(ayarlar, kagit);
+    gtk_print_settings_set_orientation(ayarlar, GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_print_settings_set_scale(ayarlar, 100);
+    gtk_print_settings_set_number_up(ayarlar, 1);
+    gtk_print_settings_set_print_pages(ayarlar, GTK_PRINT_PAGES_ALL);
+    webkit_print_operation_set_page_setup(islem, sayfa);
+    webkit_print_operation_set_print_settings(islem, ayarlar);
+    g_object_unref(ayarlar);
+    g_object_unref(sayfa);
+    gtk_paper_size_free(kagit);
 }
 
 // Functions queued for the UI thread. Shared with the idle callbacks that
@@ -256,6 +305,8 @@ public:
         if (!yokEdildi_) gtk_window_close(GTK_WINDOW(pencere_));
     }
 
+    void baskiKagidi(double enMm, double boyMm) override { kagit_ = {enMm, boyMm}; }
+
 private:
     static gboolean kuyruguBosalt(gpointer p)
     {
@@ -343,6 +394,15 @@ private:
                                  return static_cast<GtkWebView*>(p)->yuklenemedi(adres, hata);
                              }),
                              this);
+
+        // Before WebKit's own handler opens the print dialog.
+        g_signal_connect(gorunum_, "print",
+                         G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation* islem, gpointer p) -> gboolean {
+                             if (const auto& kagit = static_cast<GtkWebView*>(p)->kagit_)
+                                 kagidaAyarla(islem, kagit->first, kagit->second);
+                             return FALSE;
+                         }),
+                         this);
 
         yeniPencereKurali_ = s.yeniPencere;
         uygulamaBasligi_ = s.baslik;
@@ -453,6 +513,7 @@ private:
     std::pair<int, int> enAz_{0, 0};
     std::pair<int, int> enCok_{0, 0};
     std::string uygulamaBasligi_;
+    std::optional<std::pair<double, double>> kagit_;   // of baskiKagidi, in mm
     std::vector<GtkWidget*> ayrilar_;   // windows opened by ayriPencere, still open
     bool baglamMenusu_ = true;
     bool yokEdildi_ = false;

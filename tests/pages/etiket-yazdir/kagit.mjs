@@ -2,6 +2,7 @@
 // page's own page rule, pages rasterised as a printer does (poppler-utils) and barcodes read back
 // with zbarimg (zbar-tools).
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { okunanlar } from "../yardimci/zbar.mjs";
 import {
@@ -18,13 +19,20 @@ export async function baskiyaHazir(urunler) {
   return oturum;
 }
 
+// Types the print's shift and scale of the template shown.
+export async function kaydirmaGir(page, { x, y, olcek }) {
+  await page.fill("#y-kx", String(x));
+  await page.fill("#y-ky", String(y));
+  await page.fill("#y-olcek", String(olcek));
+}
+
 // Prints with the template into `pdf` and answers the question after printing with no; the
-// page stays on the print screen.
-export async function pdfeBas(page, sablon, pdf, { atla } = {}) {
+// page stays on the print screen. `dugme` prints the calibration page instead of the labels.
+export async function pdfeBas(page, sablon, pdf, { atla, dugme = "#y-yazdir" } = {}) {
   const onceki = await baskiSayisi(page);
   await page.selectOption("#y-sablon", sablon);
   if (atla) await page.fill("#y-atla", String(atla));
-  await page.click("#y-yazdir");
+  await page.click(dugme);
   await page.waitForFunction((n) => window.__baskiSayisi === n + 1, onceki);
   const sayfaSayisi = Number((await ozet(page)).match(/(\d+) sayfa$/)[1]);
   await page.emulateMedia({ media: "print" });
@@ -41,8 +49,30 @@ export async function pdfeBas(page, sablon, pdf, { atla } = {}) {
   });
   await page.pdf({ path: pdf, preferCSSPageSize: true });
   await page.emulateMedia({ media: "screen" });
-  await basildiCevapla(page, "Hayır");
+  if (dugme === "#y-yazdir") await basildiCevapla(page, "Hayır");
   return { sayfaSayisi, ekranda };
+}
+
+// Where each word `kelime` stands, in mm from its page's top left corner, page by page, row by
+// row, left to right.
+export function kelimeYerleri(pdf, kelime) {
+  const xhtml = execFileSync("pdftotext", ["-bbox", pdf, "-"], { encoding: "utf8" });
+  const yerler = [];
+  let sayfa = 0;
+  for (const m of xhtml.matchAll(/<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)<\/word>/g)) {
+    if (!m[1]) sayfa += 1;
+    else if (m[3] === kelime) yerler.push({ sayfa, sol: (Number(m[1]) * 25.4) / 72, ust: (Number(m[2]) * 25.4) / 72 });
+  }
+  return yerler.sort((a, b) => a.sayfa - b.sayfa || Math.round(a.ust) - Math.round(b.ust) || a.sol - b.sol);
+}
+
+// A page in grey at `dpi`: its width, height and one byte per dot (0 black).
+export function griTara(pdf, sayfa, dpi, hedef) {
+  execFileSync("pdftoppm", ["-f", String(sayfa), "-l", String(sayfa), "-r", String(dpi), "-gray", "-singlefile", pdf, hedef]);
+  const veri = readFileSync(hedef + ".pgm");
+  const baslik = veri.toString("latin1", 0, 64).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
+  const [en, boy, bas] = [Number(baslik[1]), Number(baslik[2]), baslik[0].length];
+  return { en, boy, nokta: (x, y) => veri[bas + y * en + x] };
 }
 
 // Page sizes in millimetres.
