@@ -6,7 +6,7 @@
 
   const el = B.el;
   const liste = el("y-liste");
-  const onizleme = el("y-onizleme");
+  const onizleme = el("yd-onizleme");
   const yukle = el("y-yukle");
   const ONIZLEME_SATIRI = 5;
 

@@ -116,7 +116,7 @@ test("a kept list is listed with its date and counts, previewed, restored, and t
     assert.match(satirlar[0], /^\d\d\.\d\d\.\d{4} \d\d:\d\d3 ürün · şimdikinden 3 ürün farklı$/);
     assert.equal(await page.isDisabled("#y-yukle"), true);
     await page.check("#y-liste input");
-    assert.deepEqual(await page.$$eval("#y-onizleme div", (d) => d.map((x) => x.textContent)), [
+    assert.deepEqual(await page.$$eval("#yd-onizleme div", (d) => d.map((x) => x.textContent)), [
       "Geri yüklenirse 3 ürün geri gelir, 0 ürün değişir, 0 ürün silinir.",
       "Çay: geri gelir (₺90,00)",
       "Şeker: geri gelir (₺30,00)",
