@@ -261,12 +261,18 @@ TEST_F(RovekPenceresi, TarayiciAnahtarlariCalismaZamaninaUlasir)
 
 TEST_F(RovekPenceresi, KucultulunceWebViewGizlenirGeriGelinceGorunur)
 {
-    // Whether the controller's visibility was set `kez` times to `deger` within 10 s.
+    // Whether, within 10 s, the controller's visibility was last set to `deger`, and set so
+    // at least `kez` times. Wine may report a window's state more than once on its way.
     auto gorunurluk = [&](bool deger, int kez) {
         for (int gecen = 0; gecen < 10000; gecen += 50) {
             int sayi = 0;
-            for (const auto& k : ortam.kayitlar()) sayi += k["olay"] == "gorunur" && k["deger"] == deger;
-            if (sayi == kez) return true;
+            bool son = !deger;
+            for (const auto& k : ortam.kayitlar()) {
+                if (k["olay"] != "gorunur") continue;
+                son = k["deger"] == true;
+                sayi += son == deger;
+            }
+            if (son == deger && sayi >= kez) return true;
             Sleep(50);
         }
         return false;
