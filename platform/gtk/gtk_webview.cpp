@@ -1,5 +1,6 @@
 // The web view host on GTK 3 + WebKitGTK: one top-level window whose whole
 // client area is a WebKitWebView, a GLib main loop, and the page bridge.
+#include "platform/calisma_alani.h"
 #include "platform/gtk/pencere_listesi.h"
 #include "platform/platform.h"
 
@@ -197,6 +198,7 @@ public:
         ilkGosterim_ = [this, geriYukle = s.yerlesimGeriYukle, buyut = s.ilkGosterimdeBuyut] {
             if (geriYukle && geriYukle(Window())) return;
             if (buyut) gtk_window_maximize(GTK_WINDOW(pencere_));
+            else if (ortalanan_) g_signal_connect(pencere_, "map-event", G_CALLBACK(&GtkWebView::cerceveyleSigdir), this);
             gtk_widget_show(pencere_);
         };
         if (s.belgeGelinceGoster)
@@ -264,19 +266,7 @@ public:
         } else {
             gtk_window_resize(w, genislik, yukseklik);
         }
-        GdkGeometry g{};
-        int bayraklar = 0;
-        if (enAz_.first > 0 && enAz_.second > 0) {
-            g.min_width = enAz_.first;
-            g.min_height = enAz_.second;
-            bayraklar |= GDK_HINT_MIN_SIZE;
-        }
-        if (enCok_.first > 0 && enCok_.second > 0) {
-            g.max_width = enCok_.first;
-            g.max_height = enCok_.second;
-            bayraklar |= GDK_HINT_MAX_SIZE;
-        }
-        gtk_window_set_geometry_hints(w, nullptr, &g, static_cast<GdkWindowHints>(bayraklar));
+        boyutIpuclari();
     }
 
     void Dispatch(std::function<void()> islev) override
@@ -308,6 +298,25 @@ public:
     void baskiKagidi(double enMm, double boyMm) override { kagit_ = {enMm, boyMm}; }
 
 private:
+    void boyutIpuclari()
+    {
+        GdkGeometry g{};
+        // A window placed by the program says so, or a window manager such as openbox
+        // places it by a rule of its own, which may leave its bottom off a small screen.
+        int bayraklar = ortalanan_ ? GDK_HINT_USER_POS : 0;
+        if (enAz_.first > 0 && enAz_.second > 0) {
+            g.min_width = enAz_.first;
+            g.min_height = enAz_.second;
+            bayraklar |= GDK_HINT_MIN_SIZE;
+        }
+        if (enCok_.first > 0 && enCok_.second > 0) {
+            g.max_width = enCok_.first;
+            g.max_height = enCok_.second;
+            bayraklar |= GDK_HINT_MAX_SIZE;
+        }
+        gtk_window_set_geometry_hints(GTK_WINDOW(pencere_), nullptr, &g, static_cast<GdkWindowHints>(bayraklar));
+    }
+
     static gboolean kuyruguBosalt(gpointer p)
     {
         auto& kuyruk = *static_cast<std::shared_ptr<Kuyruk>*>(p);
@@ -323,18 +332,50 @@ private:
         return G_SOURCE_REMOVE;
     }
 
+    static Dikdortgen calismaAlani(GdkMonitor* monitor)
+    {
+        GdkRectangle alan;
+        gdk_monitor_get_workarea(monitor, &alan);
+        return {alan.x, alan.y, alan.width, alan.height};
+    }
+
+    // The window manager's frame is not known before the window is shown: the
+    // size asked for goes into the work area as it is, and cerceveyleSigdir
+    // corrects it once the frame is there.
     void ortala(int genislik, int yukseklik)
     {
         GdkDisplay* ekran = gdk_display_get_default();
         GdkMonitor* birincil = ekran ? gdk_display_get_primary_monitor(ekran) : nullptr;
         if (!birincil && ekran) birincil = gdk_display_get_monitor(ekran, 0);
         if (!birincil) return;
-        GdkRectangle alan;
-        gdk_monitor_get_geometry(birincil, &alan);
-        // Rounded down, negative when the window is larger than the screen.
-        auto yarim = [](int fark) { return fark >= 0 ? fark / 2 : -((-fark + 1) / 2); };
-        gtk_window_move(GTK_WINDOW(pencere_), alan.x + yarim(alan.width - genislik),
-                        alan.y + yarim(alan.height - yukseklik));
+        const Dikdortgen yer = alanaOrtala(calismaAlani(birincil), genislik, yukseklik);
+        gtk_window_set_default_size(GTK_WINDOW(pencere_), yer.genislik, yer.yukseklik);
+        gtk_window_move(GTK_WINDOW(pencere_), yer.x, yer.y);
+        ortalanan_ = {genislik, yukseklik};
+        boyutIpuclari();
+    }
+
+    // The first show of a centred window: one whose frame reaches past the work area
+    // (under a panel, off a small screen) is centred again with its frame, and
+    // shrunk where it must.
+    static gboolean cerceveyleSigdir(GtkWidget* pencere, GdkEvent*, gpointer p)
+    {
+        auto* self = static_cast<GtkWebView*>(p);
+        g_signal_handlers_disconnect_by_func(pencere, reinterpret_cast<gpointer>(&GtkWebView::cerceveyleSigdir), p);
+        GdkWindow* gdkPencere = gtk_widget_get_window(pencere);
+        GdkMonitor* monitor = gdk_display_get_monitor_at_window(gtk_widget_get_display(pencere), gdkPencere);
+        if (!monitor) return FALSE;
+        GdkRectangle dis;
+        gdk_window_get_frame_extents(gdkPencere, &dis);
+        const Dikdortgen alan = calismaAlani(monitor);
+        if (icindeMi({dis.x, dis.y, dis.width, dis.height}, alan)) return FALSE;
+        const int yatay = dis.width - gdk_window_get_width(gdkPencere);
+        const int dikey = dis.height - gdk_window_get_height(gdkPencere);
+        const auto [genislik, yukseklik] = *self->ortalanan_;
+        const Dikdortgen yer = alanaOrtala(alan, genislik + yatay, yukseklik + dikey);
+        gtk_window_move(GTK_WINDOW(pencere), yer.x, yer.y);
+        gtk_window_resize(GTK_WINDOW(pencere), yer.genislik - yatay, yer.yukseklik - dikey);
+        return FALSE;
     }
 
     void gorunumuKur(const PencereSecenekleri& s)
@@ -510,6 +551,7 @@ private:
     std::function<void()> ilkGosterim_;   // until the window has been shown
     GMainLoop* dongu_ = nullptr;
     std::shared_ptr<Kuyruk> kuyruk_;
+    std::optional<std::pair<int, int>> ortalanan_;   // the size asked for a centred window
     std::pair<int, int> enAz_{0, 0};
     std::pair<int, int> enCok_{0, 0};
     std::string uygulamaBasligi_;

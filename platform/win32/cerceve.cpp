@@ -1,8 +1,8 @@
 #include "platform/win32/cerceve.h"
 
+#include "platform/calisma_alani.h"
 #include "platform/win32/metin.h"
 
-#include <cmath>
 #include <shared_mutex>
 #include <unordered_map>
 #include <utility>
@@ -39,9 +39,6 @@ void sinifKaydet(unsigned simgeKaynagi, WNDPROC islev)
     RegisterClassExW(&sinif);
 }
 
-// Half the free room, rounded down: negative when the window is larger than the screen.
-int ortaKonum(int ekran, int pencere) { return static_cast<int>(std::floor((ekran - pencere) / 2.0)); }
-
 // Sizes the program asks for are logical pixels (96 per inch); the window's are the monitor's.
 int olcekle(int mantiksal, UINT dpi) { return MulDiv(mantiksal, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); }
 
@@ -71,11 +68,14 @@ std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
     if (!kayit->dpi_) kayit->dpi_ = USER_DEFAULT_SCREEN_DPI;
     const int olcekliGenislik = olcekle(genislik, kayit->dpi_);
     const int olcekliYukseklik = olcekle(yukseklik, kayit->dpi_);
-    if (s.ortala)
-        SetWindowPos(kayit->hwnd_, nullptr, ortaKonum(GetSystemMetrics(SM_CXSCREEN), olcekliGenislik),
-                     ortaKonum(GetSystemMetrics(SM_CYSCREEN), olcekliYukseklik), olcekliGenislik, olcekliYukseklik,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    else if (kayit->dpi_ != USER_DEFAULT_SCREEN_DPI)
+    MONITORINFO monitor{sizeof monitor};
+    if (s.ortala && GetMonitorInfoW(MonitorFromWindow(kayit->hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+        // Inside the work area, so the taskbar covers no part of it.
+        const RECT& is = monitor.rcWork;
+        const Dikdortgen yer = alanaOrtala({is.left, is.top, is.right - is.left, is.bottom - is.top}, olcekliGenislik,
+                                           olcekliYukseklik);
+        SetWindowPos(kayit->hwnd_, nullptr, yer.x, yer.y, yer.genislik, yer.yukseklik, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (kayit->dpi_ != USER_DEFAULT_SCREEN_DPI)
         SetWindowPos(kayit->hwnd_, nullptr, 0, 0, olcekliGenislik, olcekliYukseklik,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 

@@ -17,9 +17,9 @@ inline std::filesystem::path ekranGoruntusuYolu(const std::string& ad)
 }
 
 // The whole screen as it is now, window frames and all; false when it could not be saved.
-inline bool ekraniKaydet(const std::string& ad)
+inline bool ekraniKaydet(const std::string& ad, GdkDisplay* ekran = gdk_display_get_default())
 {
-    GdkWindow* kok = gdk_get_default_root_window();
+    GdkWindow* kok = gdk_screen_get_root_window(gdk_display_get_default_screen(ekran));
     GdkPixbuf* resim = gdk_pixbuf_get_from_window(kok, 0, 0, gdk_window_get_width(kok), gdk_window_get_height(kok));
     if (!resim) return false;
     const bool kaydedildi = gdk_pixbuf_save(resim, ekranGoruntusuYolu(ad).c_str(), "png", nullptr, nullptr);

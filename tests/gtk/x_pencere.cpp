@@ -86,17 +86,37 @@ std::optional<Dikdortgen> XEkrani::cercevesiyle(XPencere pencere) const
     if (!var) return std::nullopt;
     auto kenar = xOzellik(ekran_, pencere, "_NET_FRAME_EXTENTS", XA_CARDINAL);   // left, right, top, bottom
     kenar.resize(4, 0);
-    return Dikdortgen{x - static_cast<long>(kenar[0]), y - static_cast<long>(kenar[2]),
-                      nitelik.width + static_cast<long>(kenar[0] + kenar[1]),
-                      nitelik.height + static_cast<long>(kenar[2] + kenar[3])};
+    const auto k = [&](int i) { return static_cast<int>(kenar[i]); };
+    return Dikdortgen{x - k(0), y - k(2), nitelik.width + k(0) + k(1), nitelik.height + k(2) + k(3)};
 }
 
 std::optional<Dikdortgen> XEkrani::calismaAlani() const
 {
     const auto alan = xOzellik(ekran_, DefaultRootWindow(ekran_), "_NET_WORKAREA", XA_CARDINAL);
     if (alan.size() < 4) return std::nullopt;
-    return Dikdortgen{static_cast<long>(alan[0]), static_cast<long>(alan[1]), static_cast<long>(alan[2]),
-                      static_cast<long>(alan[3])};
+    return Dikdortgen{static_cast<int>(alan[0]), static_cast<int>(alan[1]), static_cast<int>(alan[2]),
+                      static_cast<int>(alan[3])};
+}
+
+void XEkrani::altPanelAc(int yukseklik)
+{
+    const int ekranNo = DefaultScreen(ekran_);
+    const int genislik = DisplayWidth(ekran_, ekranNo);
+    const Window panel = XCreateSimpleWindow(ekran_, DefaultRootWindow(ekran_), 0,
+                                             DisplayHeight(ekran_, ekranNo) - yukseklik, genislik, yukseklik, 0, 0,
+                                             0x1f2937);
+    auto ozellik = [&](const char* ad, Atom tur, const long* degerler, int adet) {
+        XChangeProperty(ekran_, panel, XInternAtom(ekran_, ad, False), tur, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(degerler), adet);
+    };
+    const long tur = static_cast<long>(XInternAtom(ekran_, "_NET_WM_WINDOW_TYPE_DOCK", False));
+    ozellik("_NET_WM_WINDOW_TYPE", XA_ATOM, &tur, 1);
+    // left, right, top, bottom, then each edge's extent along it
+    const long kenar[12] = {0, 0, 0, yukseklik, 0, 0, 0, 0, 0, 0, 0, genislik - 1};
+    ozellik("_NET_WM_STRUT_PARTIAL", XA_CARDINAL, kenar, 12);
+    ozellik("_NET_WM_STRUT", XA_CARDINAL, kenar, 4);
+    XMapWindow(ekran_, panel);
+    XFlush(ekran_);
 }
 
 }  // namespace tanzo::test

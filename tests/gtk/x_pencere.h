@@ -2,6 +2,8 @@
 // X server: which window a process has, where its frame stands, who has the keyboard.
 #pragma once
 
+#include "platform/calisma_alani.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,15 +11,6 @@
 struct _XDisplay;
 
 namespace tanzo::test {
-
-struct Dikdortgen {
-    long x = 0, y = 0, genislik = 0, yukseklik = 0;
-    bool icinde(const Dikdortgen& dis) const
-    {
-        return x >= dis.x && y >= dis.y && x + genislik <= dis.x + dis.genislik &&
-               y + yukseklik <= dis.y + dis.yukseklik;
-    }
-};
 
 using XPencere = unsigned long;
 
@@ -39,6 +32,9 @@ public:
     std::optional<Dikdortgen> cercevesiyle(XPencere pencere) const;
     // The first desktop's work area: the screen less the panels' reserved edges.
     std::optional<Dikdortgen> calismaAlani() const;
+    // A panel along the screen's bottom edge that reserves `yukseklik` pixels, as a
+    // taskbar does; it lasts as long as this connection.
+    void altPanelAc(int yukseklik);
 
 private:
     _XDisplay* ekran_;

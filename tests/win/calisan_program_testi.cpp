@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace tanzo::test {
 namespace {
@@ -414,21 +416,32 @@ TEST(YeniPencereIstegi, OnizlemeBaglantisizKendiPenceresindeAcilirVeProgramlaKap
 
 // --- the scale of the screen ------------------------------------------------------------
 
-TEST(EkranOlcegi, PencereMantiksalBoyutuylaOlceklenir)
+// The launcher's 1080 x 720 logical pixels at the screen's scale, centred in the work area
+// of Wine's 1280 x 1024 desktop: at 112 dpi 1260 x 840 still fit; at 120 dpi 1350 x 900 are
+// wider than the desktop, and the window is as wide as the work area.
+TEST(EkranOlcegi, PencereOlceklenirVeCalismaAlaninaSigar)
 {
-    // At 112 dpi the launcher's 1080 x 720 logical pixels are 1260 x 840, which still fit Wine's desktop.
-    GeciciKayit olcek(L"Control Panel\\Desktop", L"LogPixels", 112);
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);   // to read the real pixels
-    SahteOrtam ortam;
-    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
-    Calisan tanzo(program(), L"");
-    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
-    RECT r{};
-    GetWindowRect(tanzo.pencere(), &r);
-    EXPECT_EQ(r.right - r.left, 1260);
-    EXPECT_EQ(r.bottom - r.top, 840);
-    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 1260) / 2);
-    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 840) / 2);
+    for (const auto& [dpi, genislik, yukseklik] : {std::tuple{112, 1260, 840}, std::tuple{120, 1350, 900}}) {
+        SCOPED_TRACE(dpi);
+        GeciciKayit olcek(L"Control Panel\\Desktop", L"LogPixels", static_cast<DWORD>(dpi));
+        SahteOrtam ortam;
+        ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+        Calisan tanzo(program(), L"");
+        ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+        MONITORINFO monitor{sizeof monitor};
+        ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(tanzo.pencere(), MONITOR_DEFAULTTONEAREST), &monitor));
+        const RECT& alan = monitor.rcWork;
+        const int en = std::min<int>(genislik, alan.right - alan.left);
+        const int boy = std::min<int>(yukseklik, alan.bottom - alan.top);
+        RECT r{};
+        GetWindowRect(tanzo.pencere(), &r);
+        EXPECT_EQ(r.right - r.left, en);
+        EXPECT_EQ(r.bottom - r.top, boy);
+        EXPECT_EQ(r.left, alan.left + (alan.right - alan.left - en) / 2);
+        EXPECT_EQ(r.top, alan.top + (alan.bottom - alan.top - boy) / 2);
+        if (dpi == 120) EXPECT_GT(genislik, alan.right - alan.left) << "this case must be wider than the work area";
+    }
 }
 
 // --- a local program: large data both ways --------------------------------------------

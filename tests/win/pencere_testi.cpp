@@ -290,8 +290,12 @@ TEST(IlkGosterim, GeriYuklemeyeVeBuyutmeIstegineUyar)
     kayit = pencereAc(ortali);
     EXPECT_FALSE(IsZoomed(kayit->hwnd()));
     const RECT r = dikdortgen(kayit->hwnd());
-    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 800) / 2);
-    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 600) / 2);
+    // Centred in the work area: the taskbar covers no part of it.
+    MONITORINFO monitor{sizeof monitor};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(kayit->hwnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& alan = monitor.rcWork;
+    EXPECT_EQ(r.left, alan.left + (alan.right - alan.left - 800) / 2);
+    EXPECT_EQ(r.top, alan.top + (alan.bottom - alan.top - 600) / 2);
 }
 
 }  // namespace
