@@ -4,6 +4,7 @@
 #include "platform/win32/acilamadi.h"
 #include "platform/win32/ayri_pencere.h"
 #include "platform/win32/cerceve.h"
+#include "platform/win32/gezinti_hatasi.h"
 #include "platform/win32/gorunum_ayarlari.h"
 #include "platform/win32/izin.h"
 #include "platform/win32/metin.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -241,6 +243,7 @@ private:
         kayit_->denetleyiciVer({});
         webview_.sifirla();
         ortam_.sifirla();
+        gezintiAdresleri_.clear();
         betikler_->gezinti = nullptr;
         betikler_ = std::make_shared<BekleyenBetikler>();
         std::string neden;
@@ -346,6 +349,46 @@ private:
             });
         webview_->add_ProcessFailed(surecDurdu, &belirtec);
         surecDurdu->Release();
+
+        if (secenekler_.yuklenemedi) gezintiHatalariniBagla();
+    }
+
+    // A top document at a web address that failed for want of the network gets the
+    // window's own page instead of the runtime's. The completion names no address:
+    // each navigation's is kept from its start (and its redirects) under its id.
+    void gezintiHatalariniBagla()
+    {
+        EventRegistrationToken belirtec{};
+        auto* basladi = isleyici<ICoreWebView2NavigationStartingEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* olay) -> HRESULT {
+                UINT64 kimlik = 0;
+                LPWSTR adres = nullptr;
+                if (SUCCEEDED(olay->get_NavigationId(&kimlik)) && SUCCEEDED(olay->get_Uri(&adres)) && adres)
+                    gezintiAdresleri_[kimlik] = dar(adres);
+                CoTaskMemFree(adres);
+                return S_OK;
+            });
+        webview_->add_NavigationStarting(basladi, &belirtec);
+        basladi->Release();
+
+        auto* bitti = isleyici<ICoreWebView2NavigationCompletedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* olay) -> HRESULT {
+                UINT64 kimlik = 0;
+                if (FAILED(olay->get_NavigationId(&kimlik))) return S_OK;
+                const auto kayit = gezintiAdresleri_.extract(kimlik);
+                BOOL basarili = TRUE;
+                COREWEBVIEW2_WEB_ERROR_STATUS durum{};
+                if (kayit.empty() || FAILED(olay->get_IsSuccess(&basarili)) || basarili ||
+                    FAILED(olay->get_WebErrorStatus(&durum)))
+                    return S_OK;
+                const std::string& adres = kayit.mapped();
+                const auto neden = yuklemeHatasi(durum);
+                if (neden && (adres.starts_with("http://") || adres.starts_with("https://")))
+                    Dispatch([this, adres, neden = *neden] { secenekler_.yuklenemedi(adres, neden); });
+                return S_OK;
+            });
+        webview_->add_NavigationCompleted(bitti, &belirtec);
+        bitti->Release();
     }
 
     void yeniPencere(ICoreWebView2NewWindowRequestedEventArgs* olay)
@@ -392,6 +435,7 @@ private:
     std::shared_ptr<BekleyenBetikler> betikler_ = std::make_shared<BekleyenBetikler>();
     std::vector<std::wstring> eklenenBetikler_;   // every document script, for a web view made anew
     std::function<void()> sonGezinti_;
+    std::map<UINT64, std::string> gezintiAdresleri_;   // of the navigations under way, by id
     std::optional<std::chrono::steady_clock::time_point> sonHata_;   // of a runtime process
     bool kurtariliyor_ = false;
     std::vector<std::unique_ptr<AyriPencere>> ayrilar_;   // go before this window's web view

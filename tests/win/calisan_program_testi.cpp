@@ -3,8 +3,10 @@
 // bridge carrying binding calls both ways, and the window's own behaviour.
 #include "cekirdek/ayarlar.h"
 #include "platform/dosya.h"
+#include "platform/win32/webview2.h"
 #include "tests/win/gecici_kayit.h"
 #include "tests/win/sahte_program.h"
+#include "window/cevrimdisi.h"
 
 #include <gtest/gtest.h>
 
@@ -624,6 +626,90 @@ TEST_F(RovekPenceresi, SayfaSureciDurursaYenilenirIkincisindeKutu)
     EXPECT_FALSE(kacinciOlay(ortam, "yenile", 2, 300)) << "reloaded while the box was open";
     PostMessageW(kutu, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(kacinciOlay(ortam, "yenile", 2));
+
+    PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(tanzo.bitis(), 0u);
+    temizBitti(ortam);
+}
+
+// --- a web application without network -------------------------------------------
+
+// The address of the application fails to load: the window shows the program's own
+// page with the cause in Turkish. The page's own retries ("Tekrar dene", or the
+// network coming back) fail the same way until the network is there; then the
+// application opens. Failures that are not the network's keep the runtime's page.
+TEST(AgYok, KendiSayfasiNedeniyleAgGelinceUygulama)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    OrtamDegeri agYok("TANZO_SAHTE_AG_HATASI", std::to_string(COREWEBVIEW2_WEB_ERROR_STATUS_DISCONNECTED));
+    const std::string adres = "https://rovek." + std::string(ayar::evAlani) + "/";
+    Calisan tanzo(program(), kRovek);
+    ASSERT_TRUE(tanzo.sayfa()) << "no web view was made";
+
+    const auto basarisiz = ortam.olay("gezintiBasarisiz");
+    ASSERT_TRUE(basarisiz);
+    EXPECT_EQ((*basarisiz)["adres"], adres);
+    const auto sayfa = ortam.olay("html");
+    ASSERT_TRUE(sayfa) << "no page of the program's own";
+    const std::string metin = (*sayfa)["metin"];
+    EXPECT_EQ(metin, cevrimdisiSayfasi("ROVEK", adres, YuklemeHatasi::BaglantiYok)) << "the page of the Linux program";
+    EXPECT_NE(metin.find("<h1 id=\"neden\">İnternet bağlantısı yok</h1>"), std::string::npos);
+    EXPECT_NE(metin.find(">Tekrar dene</button>"), std::string::npos);
+
+    // Whatever a failure made the program do is done before it answers a call the page makes
+    // after the failure (the answer is dropped while the page of its own is on its way).
+    int sira = 0;
+    auto isiBitti = [&] {
+        ++sira;
+        if (!tanzo.komut(cagri(sira, "rovekSurum"))) return false;
+        const std::string onek = std::to_string(sira) + " ";
+        return ortam
+            .bekle([&](const nlohmann::json& k) {
+                const std::string olay = k.value("olay", "");
+                return (olay == "postaMetin" || olay == "postaAtildi") && k.value("metin", "").starts_with(onek);
+            })
+            .has_value();
+    };
+    const struct {
+        COREWEBVIEW2_WEB_ERROR_STATUS durum;
+        std::optional<YuklemeHatasi> neden;
+    } tablo[] = {
+        {COREWEBVIEW2_WEB_ERROR_STATUS_DISCONNECTED, YuklemeHatasi::BaglantiYok},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_SERVER_UNREACHABLE, YuklemeHatasi::BaglantiYok},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED, YuklemeHatasi::AdBulunamadi},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_CANNOT_CONNECT, YuklemeHatasi::Reddedildi},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_TIMEOUT, YuklemeHatasi::ZamanAsimi},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_ABORTED, YuklemeHatasi::Kesildi},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_RESET, YuklemeHatasi::Kesildi},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED, std::nullopt},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, std::nullopt},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_ERROR_HTTP_INVALID_SERVER_RESPONSE, std::nullopt},
+        {COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN, std::nullopt},
+    };
+    int basarisizlar = 1, sayfalar = 1;
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(static_cast<int>(satir.durum));
+        ASSERT_TRUE(tanzo.komut({{"komut", "ag"}, {"hata", satir.durum}}));
+        ASSERT_TRUE(tanzo.komut({{"komut", "git"}, {"adres", adres}}));
+        ASSERT_TRUE(kacinciOlay(ortam, "gezintiBasarisiz", ++basarisizlar));
+        ASSERT_TRUE(isiBitti());
+        const auto yeni = kacinciOlay(ortam, "html", sayfalar + 1, 0);
+        if (satir.neden) {
+            ASSERT_TRUE(yeni) << "no page of the program's own";
+            ++sayfalar;
+            EXPECT_EQ((*yeni)["metin"], cevrimdisiSayfasi("ROVEK", adres, *satir.neden));
+        } else {
+            EXPECT_FALSE(yeni) << "the runtime's own page was replaced";
+        }
+    }
+
+    ASSERT_TRUE(tanzo.komut({{"komut", "ag"}}));
+    ASSERT_TRUE(tanzo.komut({{"komut", "git"}, {"adres", adres}}));
+    EXPECT_TRUE(ortam.bekle([&](const nlohmann::json& k) { return k["olay"] == "belge" && k["adres"] == adres; }))
+        << "the application did not open once the network was back";
+    ASSERT_TRUE(isiBitti());
+    EXPECT_FALSE(kacinciOlay(ortam, "html", sayfalar + 1, 0));
 
     PostMessageW(tanzo.pencere(), WM_CLOSE, 0, 0);
     EXPECT_EQ(tanzo.bitis(), 0u);

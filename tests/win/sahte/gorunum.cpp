@@ -6,7 +6,11 @@
 
 namespace sahte {
 
-Gorunum::Gorunum() : Nesne("gorunum"), ayarlar_(new Ayarlar) {}
+Gorunum::Gorunum() : Nesne("gorunum"), ayarlar_(new Ayarlar)
+{
+    if (GetEnvironmentVariableA("TANZO_SAHTE_AG_HATASI", nullptr, 0))
+        agHatasi_ = static_cast<INT32>(ayarSayisi("TANZO_SAHTE_AG_HATASI"));
+}
 
 bool Gorunum::cagri(const char* islem)
 {
@@ -23,6 +27,8 @@ void Gorunum::kapat()
     izinOlayi_.temizle();
     yeniPencereOlayi_.temizle();
     surecOlayi_.temizle();
+    gezintiBasliyor_.temizle();
+    gezintiBitti_.temizle();
     for (auto& [ad, olay] : digerOlaylar_) olay.temizle();
     std::exchange(ayarlar_, nullptr)->Release();
 }
@@ -57,14 +63,40 @@ void Gorunum::yeniBelge(const std::wstring& adres)
             {"bekleyenBetikler", belgeBetikleri_.size() - hazir}});
 }
 
+// A navigation a turn of the loop later: it starts, then its document is created
+// or, to a web address while the network is down, it fails; it completes a turn after that.
+void Gorunum::gezin(const std::wstring& adres, bool sayfadan)
+{
+    ++gezintiler_;
+    const UINT64 kimlik = ++sonGezinti_;
+    sonra([this, adres, sayfadan, kimlik] {
+        auto* baslangic = new GezintiBaslangici(adres, kimlik, sayfadan);
+        gezintiBasliyor_.tetikle(static_cast<ICoreWebView2*>(this), baslangic);
+        baslangic->Release();
+        const bool web = adres.starts_with(L"http://") || adres.starts_with(L"https://");
+        const std::optional<INT32> hata = web ? agHatasi_ : std::nullopt;
+        if (hata) {
+            // The runtime's error page stands at the address that failed.
+            --gezintiler_;
+            adres_ = adres;
+            kaydet({{"olay", "gezintiBasarisiz"}, {"adres", utf8(adres.c_str())}, {"durum", *hata}});
+        } else {
+            yeniBelge(adres);
+        }
+        sonra([this, kimlik, hata] {
+            auto* son = new GezintiSonu(kimlik, !hata, hata.value_or(COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN));
+            gezintiBitti_.tetikle(static_cast<ICoreWebView2*>(this), son);
+            son->Release();
+        });
+    });
+}
+
 HRESULT Gorunum::Navigate(LPCWSTR adres)
 {
     if (!cagri("Navigate")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     if (!adres) return E_INVALIDARG;
     kaydet({{"olay", "git"}, {"adres", utf8(adres)}});
-    ++gezintiler_;
-    std::wstring kopya = adres;
-    sonra([this, kopya] { yeniBelge(kopya); });
+    gezin(adres, false);
     return S_OK;
 }
 
@@ -78,9 +110,8 @@ HRESULT Gorunum::NavigateToString(LPCWSTR belge)
         kaydet({{"olay", "htmlReddedildi"}, {"boyut", boyut}});
         return E_INVALIDARG;
     }
-    kaydet({{"olay", "html"}, {"uzunluk", wcslen(belge)}});
-    ++gezintiler_;
-    sonra([this] { yeniBelge(L"about:blank"); });
+    kaydet({{"olay", "html"}, {"uzunluk", wcslen(belge)}, {"metin", utf8(belge)}});
+    gezin(L"about:blank", false);
     return S_OK;
 }
 
@@ -88,8 +119,7 @@ HRESULT Gorunum::Reload()
 {
     if (!cagri("Reload")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     kaydet({{"olay", "yenile"}});
-    ++gezintiler_;
-    sonra([this] { yeniBelge(adres_); });
+    gezin(adres_, false);
     return S_OK;
 }
 
@@ -106,6 +136,10 @@ HRESULT Gorunum::abone(const char* ad, IUnknown* isleyici, EventRegistrationToke
         return yeniPencereOlayi_.ekle(static_cast<ICoreWebView2NewWindowRequestedEventHandler*>(isleyici), belirtec);
     if (olay == "ProcessFailed")
         return surecOlayi_.ekle(static_cast<ICoreWebView2ProcessFailedEventHandler*>(isleyici), belirtec);
+    if (olay == "NavigationStarting")
+        return gezintiBasliyor_.ekle(static_cast<ICoreWebView2NavigationStartingEventHandler*>(isleyici), belirtec);
+    if (olay == "NavigationCompleted")
+        return gezintiBitti_.ekle(static_cast<ICoreWebView2NavigationCompletedEventHandler*>(isleyici), belirtec);
     return digerOlaylar_[olay].ekle(isleyici, belirtec);
 }
 
@@ -117,6 +151,8 @@ HRESULT Gorunum::ayril(const char* ad, EventRegistrationToken belirtec)
     if (olay == "PermissionRequested") return izinOlayi_.cikar(belirtec);
     if (olay == "NewWindowRequested") return yeniPencereOlayi_.cikar(belirtec);
     if (olay == "ProcessFailed") return surecOlayi_.cikar(belirtec);
+    if (olay == "NavigationStarting") return gezintiBasliyor_.cikar(belirtec);
+    if (olay == "NavigationCompleted") return gezintiBitti_.cikar(belirtec);
     return digerOlaylar_[olay].cikar(belirtec);
 }
 
@@ -191,6 +227,10 @@ void Gorunum::komut(const nlohmann::json& k)
         yeniPencereIste(k);
     else if (tur == "surecHatasi")
         surecHatasi(k);
+    else if (tur == "ag")
+        agHatasi_ = k.contains("hata") ? std::optional<INT32>(k["hata"].get<INT32>()) : std::nullopt;
+    else if (tur == "git")
+        sayfadanGit(k);
     else
         kaydet({{"olay", "bilinmeyenKomut"}, {"komut", k}});
 }
@@ -245,6 +285,14 @@ void Gorunum::surecHatasi(const nlohmann::json& k)
     auto* argumanlar = new SurecHatasiArgumanlari(k.value("tur", 0));
     surecOlayi_.tetikle(static_cast<ICoreWebView2*>(this), argumanlar);
     argumanlar->Release();
+}
+
+// The page navigates by itself (a link, a script setting its location).
+void Gorunum::sayfadanGit(const nlohmann::json& k)
+{
+    const std::string adres = k.value("adres", "");
+    kaydet({{"olay", "sayfaGezintisi"}, {"adres", adres}});
+    gezin(utf16(adres), true);
 }
 
 }  // namespace sahte

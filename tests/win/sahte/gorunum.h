@@ -7,6 +7,7 @@
 #include "tests/win/sahte/nesne.h"
 
 #include <map>
+#include <optional>
 
 namespace sahte {
 
@@ -102,15 +103,20 @@ private:
     HRESULT ayril(const char* ad, EventRegistrationToken belirtec);
     HRESULT posta(const char* olay, LPCWSTR metin);
     void yeniBelge(const std::wstring& adres);
+    void gezin(const std::wstring& adres, bool sayfadan);
     void mesajGonder(const nlohmann::json& komut);
     void izinIste(const nlohmann::json& komut);
     void yeniPencereIste(const nlohmann::json& komut);
     void surecHatasi(const nlohmann::json& komut);
+    void sayfadanGit(const nlohmann::json& komut);
 
     Ayarlar* ayarlar_;
     bool kapali_ = false;
     std::wstring adres_ = L"about:blank";
     int gezintiler_ = 0;   // navigations started whose document has not yet been created
+    UINT64 sonGezinti_ = 0;   // id of the latest navigation
+    // While set, every navigation to a web address fails with this WebErrorStatus, as without network.
+    std::optional<INT32> agHatasi_;
     struct BelgeBetigi {
         std::wstring metin;
         bool hazir;   // its addition has completed
@@ -120,6 +126,8 @@ private:
     Olay<ICoreWebView2PermissionRequestedEventHandler> izinOlayi_;
     Olay<ICoreWebView2NewWindowRequestedEventHandler> yeniPencereOlayi_;
     Olay<ICoreWebView2ProcessFailedEventHandler> surecOlayi_;
+    Olay<ICoreWebView2NavigationStartingEventHandler> gezintiBasliyor_;
+    Olay<ICoreWebView2NavigationCompletedEventHandler> gezintiBitti_;
     std::map<std::string, Olay<IUnknown>> digerOlaylar_;   // taken and held, never raised
 };
 

@@ -216,4 +216,74 @@ private:
     INT32 tur_;
 };
 
+// A top-level navigation begins: its address and id. The stand-in's navigations
+// are never redirected and never cancelled.
+class GezintiBaslangici final : public Nesne<ICoreWebView2NavigationStartingEventArgs> {
+public:
+    GezintiBaslangici(std::wstring adres, UINT64 kimlik, bool kullanici)
+        : Nesne("gezintiBaslangici"), adres_(std::move(adres)), kimlik_(kimlik), kullanici_(kullanici) {}
+    HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* adres) override
+    {
+        if (!giris("get_Uri")) return E_UNEXPECTED;
+        if (!adres) return E_POINTER;
+        *adres = gorevBellegi(adres_);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* kullanici) override { return deger("get_IsUserInitiated", kullanici_, kullanici); }
+    HRESULT STDMETHODCALLTYPE get_IsRedirected(BOOL* yonlendirme) override { return deger("get_IsRedirected", FALSE, yonlendirme); }
+    HRESULT STDMETHODCALLTYPE get_RequestHeaders(ICoreWebView2HttpRequestHeaders**) override
+    {
+        return yok("get_RequestHeaders");
+    }
+    HRESULT STDMETHODCALLTYPE get_Cancel(BOOL* iptal) override { return deger("get_Cancel", FALSE, iptal); }
+    HRESULT STDMETHODCALLTYPE put_Cancel(BOOL) override { return yok("put_Cancel"); }
+    HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* kimlik) override { return deger("get_NavigationId", kimlik_, kimlik); }
+
+private:
+    template <class T, class U>
+    HRESULT deger(const char* islem, U verilen, T* cikti)
+    {
+        if (!giris(islem)) return E_UNEXPECTED;
+        if (!cikti) return E_POINTER;
+        *cikti = static_cast<T>(verilen);
+        return S_OK;
+    }
+    std::wstring adres_;
+    UINT64 kimlik_;
+    bool kullanici_;
+};
+
+// A top-level navigation ended: whether it succeeded and, when not, why.
+class GezintiSonu final : public Nesne<ICoreWebView2NavigationCompletedEventArgs> {
+public:
+    GezintiSonu(UINT64 kimlik, bool basarili, INT32 durum)
+        : Nesne("gezintiSonu"), kimlik_(kimlik), basarili_(basarili), durum_(durum) {}
+    HRESULT STDMETHODCALLTYPE get_IsSuccess(BOOL* basarili) override
+    {
+        if (!giris("get_IsSuccess")) return E_UNEXPECTED;
+        if (!basarili) return E_POINTER;
+        *basarili = basarili_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_WebErrorStatus(COREWEBVIEW2_WEB_ERROR_STATUS* durum) override
+    {
+        if (!giris("get_WebErrorStatus")) return E_UNEXPECTED;
+        if (!durum) return E_POINTER;
+        *durum = static_cast<COREWEBVIEW2_WEB_ERROR_STATUS>(durum_);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* kimlik) override
+    {
+        if (!giris("get_NavigationId")) return E_UNEXPECTED;
+        if (!kimlik) return E_POINTER;
+        *kimlik = kimlik_;
+        return S_OK;
+    }
+
+private:
+    UINT64 kimlik_;
+    bool basarili_;
+    INT32 durum_;
+};
+
 }  // namespace sahte
