@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,26 @@ std::string oku(const fs::path& yol)
 
 // A command's exit status, its output discarded.
 int calistir(const std::string& komut) { return std::system((komut + " > /dev/null 2>&1").c_str()); }
+
+GdkPixbuf* ekranResmi()
+{
+    GdkWindow* kok = gdk_get_default_root_window();
+    return gdk_pixbuf_get_from_window(kok, 0, 0, gdk_window_get_width(kok), gdk_window_get_height(kok));
+}
+
+// The share of pixels that differ between two pictures of the screen, every fourth one looked at.
+double farkOrani(GdkPixbuf* a, GdkPixbuf* b)
+{
+    const int en = gdk_pixbuf_get_width(a), boy = gdk_pixbuf_get_height(a), kanal = gdk_pixbuf_get_n_channels(a);
+    const int adim = gdk_pixbuf_get_rowstride(a);
+    const guchar* pa = gdk_pixbuf_read_pixels(a);
+    const guchar* pb = gdk_pixbuf_read_pixels(b);
+    long farkli = 0, bakilan = 0;
+    for (int y = 0; y < boy; y += 2)
+        for (int x = 0; x < en; x += 2, ++bakilan)
+            farkli += std::memcmp(pa + y * adim + x * kanal, pb + y * adim + x * kanal, 3) != 0;
+    return bakilan ? static_cast<double>(farkli) / bakilan : 0;
+}
 
 // Both cores busy until the object goes, as on a shop PC that is still starting its services.
 class Mesguliyet {
@@ -127,8 +148,22 @@ TEST_F(KioskOdak, IlkOkutmaDokunmadanCevaplanir)
     EXPECT_EQ(j["o"][kKod], 1) << kayit;
     EXPECT_TRUE(j["y"].empty()) << "nothing was reported as not found: " << kayit;
 
-    // Once the result has gone, the first screen is kept for a person to look at.
-    std::this_thread::sleep_for(9s);
+    // Once the result has gone, the first screen is kept for a person to look at. The result
+    // stays 8 s, longer on a busy machine: its going shows as a large part of the screen
+    // changing (the price card) against a picture of it.
+    std::this_thread::sleep_for(2s);
+    GdkPixbuf* sonuc = ekranResmi();
+    ASSERT_TRUE(sonuc);
+    std::this_thread::sleep_for(6s);
+    for (auto son = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < son;) {
+        GdkPixbuf* simdi = ekranResmi();
+        const double fark = simdi ? farkOrani(sonuc, simdi) : 0;
+        if (simdi) g_object_unref(simdi);
+        if (fark > 0.05) break;
+        std::this_thread::sleep_for(250ms);
+    }
+    g_object_unref(sonuc);
+    std::this_thread::sleep_for(1s);   // the first screen's entry has ended
     EXPECT_TRUE(test::ekraniKaydet("kiosk-ilk-ekran"));
 }
 
