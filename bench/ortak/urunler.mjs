@@ -5,59 +5,14 @@
 //   node bench/ortak/urunler.mjs
 import Papa from "papaparse";
 import { ortakAnaAlanda } from "../../tests/pages/yardimci/ortak.mjs";
+import { listeMetni } from "./liste-metni.mjs";
 import { olc, oranYaz, yaz } from "./olcum.mjs";
 
 // In this realm, as a page runs it, so that Papa Parse and the library meet on equal terms.
 const TN = ortakAnaAlanda();
 const SATIR = 100000;
 
-// Deterministic pseudo-random numbers, so every run measures the same text.
-let tohum = 1;
-const r = () => ((tohum = (Math.imul(tohum, 48271) % 2147483647 + 2147483647) % 2147483647) / 2147483647);
-const sec = (dizi) => dizi[Math.floor(r() * dizi.length)];
-
-const MARKA = ["Yayla", "Tat", "Sütaş", "Pınar", "Ülker", "Eti", "Torku", "Tamek", "Komili", "Doğuş", "Çaykur", "Filiz"];
-const URUN = ["Ayçiçek Yağı", "Tam Yağlı Süt", "Çay", "Makarna", "Pirinç", "Domates Salçası", "Beyaz Peynir", "Bisküvi", "Zeytin", "Şeker", "Un", "Maden Suyu", "Kırmızı Mercimek"];
-const OLCU = [["1", "lt"], ["500", "g"], ["1", "kg"], ["250", "ml"], ["5", "kg"], ["", "adet"], ["2", "lt"], ["200", "g"]];
-const KATEGORI = ["Temel Gıda", "Süt Ürünleri", "İçecek", "Kahvaltılık", "Atıştırmalık", "Yağ & Sirke"];
-const MENSEI = ["Türkiye", "Rize", "Konya", "İzmir", "Bursa", "Gaziantep"];
-
-// A distinct EAN-13 code with its right check digit: the import refuses wrong ones.
-function kod(i) {
-  const yuk = "869" + String(i).padStart(9, "0");
-  return yuk + TN.eanKontrol(yuk);
-}
-
-function fiyatYaz(n) {
-  return TN.para(n, true);
-}
-
-function listeMetni() {
-  const satirlar = ["Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Menşe;Raf;Kategori"];
-  for (let i = 0; i < SATIR; i++) {
-    const [miktar, birim] = sec(OLCU);
-    const fiyat = Math.round(r() * 200000) / 100;
-    const eski = r() < 0.3 ? fiyatYaz(fiyat * 1.15) : "";
-    let ad = `${sec(MARKA)} ${sec(URUN)} ${miktar} ${birim}`;
-    if (r() < 0.05) ad = `"${ad}; ""kampanyalı"""`;
-    satirlar.push(
-      [
-        kod(i),
-        ad,
-        fiyatYaz(fiyat),
-        eski,
-        birim,
-        miktar,
-        sec(MENSEI),
-        `${sec("ABCDEFGH")}-${1 + Math.floor(r() * 40)}`,
-        sec(KATEGORI),
-      ].join(";"),
-    );
-  }
-  return satirlar.join("\r\n");
-}
-
-const metin = listeMetni();
+const metin = listeMetni(TN, SATIR);
 console.log(`Metin: ${SATIR} satır, ${(Buffer.byteLength(metin) / 1e6).toFixed(1)} MB`);
 
 // The baseline makes the same shape of result, a list of rows of cells, and keeps it.

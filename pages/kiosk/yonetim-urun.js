@@ -8,19 +8,24 @@
   let bekleyenKayitlar = [];
   let secilenUrun = null;
 
+  // A workbook's rows are read as they are; its text is not put in the field.
   $('iceDosya').addEventListener('change', async (e) => {
     const dosya = e.target.files[0];
     if (!dosya) return;
-    const yazi = TN.dosyaMetni(await dosya.arrayBuffer());
+    const okunan = await TN.iceDosyaOku(new Uint8Array(await dosya.arrayBuffer()));
     e.target.value = '';
-    $('iceMetin').value = yazi;
-    iceCoz();
+    $('iceMetin').value = okunan.metin ?? '';
+    if (okunan.okunamadi) {
+      bekleyenKayitlar = [];
+      $('iceDurum').textContent = okunan.okunamadi;
+    } else {
+      okumayiGoster(okunan.kitap ? TN.tablodanOku(okunan.kitap.satirlar) : TN.urunleriOku(okunan.metin));
+    }
   });
 
-  $('iceMetin').addEventListener('input', iceCoz);
+  $('iceMetin').addEventListener('input', () => okumayiGoster(TN.urunleriOku($('iceMetin').value)));
 
-  function iceCoz() {
-    const okuma = TN.urunleriOku($('iceMetin').value);
+  function okumayiGoster(okuma) {
     // Prices the file's column leaves open ("1.250") are asked for in BEMRA, not guessed here.
     bekleyenKayitlar = okuma.belirsiz.length ? [] : okuma.kayitlar;
     const durum = okuma.kayitlar.length ? [okuma.kayitlar.length + ' satır okundu'] : [];

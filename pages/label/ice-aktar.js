@@ -13,16 +13,35 @@
 
   const sayfaAlani = el("i-sayfa-alani");
   const sayfaSecici = el("i-sayfa");
-  const OKUNAMADI = "Bu dosya okunamadı: Excel'de 'CSV UTF-8' olarak kaydedip tekrar deneyin.";
 
-  // The rows of the chosen workbook, or null when the text field is the source.
-  let dosyaSatirlari = null;
+  const ilerlemeAlani = el("i-ilerleme");
+  const ilerlemeCubugu = el("i-ilerleme-cubugu");
+  const ilerlemeYazisi = el("i-ilerleme-yazisi");
+  const metinIpucu = metinAlani.placeholder;
+
+  // The chosen file's text or its workbook's rows, or null when the text field is the source.
+  let dosyaKaynagi = null;
   // The bytes of the chosen workbook, read again when another sheet is picked.
   let kitapBaytlari = null;
   // Lines of the chosen file that were not UTF-8.
   let farkliSatirlar = [];
-  // The reading of the last preview, waiting for "Aktar".
+  // The reading of the last preview and its plan, waiting for "Aktar".
   let okuma = null;
+  let sonPlan = null;
+  // Each preview has its number; a newer one ends the one still reading.
+  let onizlemeNo = 0;
+
+  // A long step shows how far it is; without a share, only that it works.
+  function ilerlemeGoster(yazi, oran) {
+    ilerlemeAlani.hidden = false;
+    if (oran === undefined) {
+      ilerlemeCubugu.removeAttribute("value");
+      ilerlemeYazisi.textContent = `${yazi}…`;
+    } else {
+      ilerlemeCubugu.value = Math.round(oran * 100);
+      ilerlemeYazisi.textContent = `${yazi}… %${Math.round(oran * 100)}`;
+    }
+  }
 
   const secilenNokta = () => {
     const secili = belirsizAlani.querySelector("input:checked");
@@ -53,10 +72,24 @@
     el("i-ondalik").textContent = `ondalık ayırıcı: ${ornek} = ${TN.para(TN.noktayla(ornek, "ondalik"))}`;
   }
 
-  function onizle() {
+  async function onizle() {
+    const no = ++onizlemeNo;
     const secim = secilenNokta();
-    okuma = dosyaSatirlari ? TN.tablodanOku(dosyaSatirlari, secim) : TN.urunleriOku(metinAlani.value, secim);
-    const plan = TN.aktarimPlani(B.urunler, okuma);
+    const kaynak = dosyaKaynagi ?? metinAlani.value;
+    const urunler = B.urunler;
+    okuma = null;
+    aktar.disabled = true;
+    function* adimlar() {
+      const okunan = yield* TN.payli(TN.okumaAdimlari(kaynak, secim), 0, 0.7);
+      const plan = yield* TN.payli(TN.planAdimlari(urunler, okunan), 0.7, 1);
+      return { okunan, plan };
+    }
+    const sonuc = await TN.dilimle(adimlar(), (oran) => ilerlemeGoster("Okunuyor", oran), () => no === onizlemeNo);
+    // A newer preview has taken over.
+    if (!sonuc) return;
+    ilerlemeAlani.hidden = true;
+    okuma = sonuc.okunan;
+    const plan = (sonPlan = sonuc.plan);
     nedenler.textContent = "";
     if (!secim) belirsizleriGoster(okuma.belirsiz);
     const aktarilacak = plan.yeni.length + plan.guncel.length;
@@ -89,6 +122,7 @@
 
   function ac() {
     metinAlani.value = "";
+    ilerlemeAlani.hidden = true;
     dosyaSecici.value = "";
     kaynakBirak();
     belirsizAlani.querySelectorAll("input").forEach((r) => (r.checked = false));
@@ -98,57 +132,55 @@
   }
 
   function kaynakBirak() {
-    dosyaSatirlari = null;
+    dosyaKaynagi = null;
+    metinAlani.placeholder = metinIpucu;
     kitapBaytlari = null;
     farkliSatirlar = [];
     sayfaAlani.hidden = true;
   }
 
   // Nothing of a file that is no list goes in.
-  function okunamadi() {
+  function okunamadi(neden) {
+    onizlemeNo++;
+    ilerlemeAlani.hidden = true;
     kaynakBirak();
     metinAlani.value = "";
     okuma = null;
     aktar.disabled = true;
     belirsizAlani.hidden = true;
     nedenler.textContent = "";
-    onizleme.textContent = OKUNAMADI;
+    onizleme.textContent = neden;
   }
 
-  async function kitapOku(sayfaAdi) {
-    let kitap;
-    try {
-      kitap = await TN.xlsxOku(kitapBaytlari, sayfaAdi);
-    } catch (_) {
-      okunamadi();
-      return;
-    }
-    dosyaSatirlari = kitap.satirlar;
-    metinAlani.value = "";
-    sayfaSecici.replaceChildren(...kitap.sayfalar.map((ad) => new Option(ad, ad, false, ad === kitap.sayfa)));
-    sayfaAlani.hidden = kitap.sayfalar.length < 2;
-    onizle();
-  }
+  const dosyaIpucu = (dosya) => `${dosya.name} dosyası seçildi. Buraya yazılan metin dosyanın yerine geçer.`;
 
-  async function dosyaOku() {
-    const dosya = dosyaSecici.files && dosyaSecici.files[0];
-    if (!dosya) return;
-    const baytlar = new Uint8Array(await dosya.arrayBuffer());
+  // The chosen file, or the named sheet of its workbook, as the preview's source. A large
+  // file's text would take seconds to lay out in the field: the field stays empty.
+  async function dosyaOku(baytlar, sayfaAdi = "") {
+    const okunan = await TN.iceDosyaOku(baytlar, sayfaAdi);
     kaynakBirak();
-    const tur = TN.dosyaTuru(baytlar);
-    if (tur === "zip") {
+    if (okunan.okunamadi) {
+      okunamadi(okunan.okunamadi);
+      return;
+    }
+    metinAlani.value = "";
+    metinAlani.placeholder = dosyaIpucu(dosyaSecici.files[0]);
+    if (okunan.kitap) {
+      const { kitap } = okunan;
       kitapBaytlari = baytlar;
-      await kitapOku("");
-      return;
+      dosyaKaynagi = kitap.satirlar;
+      sayfaSecici.replaceChildren(...kitap.sayfalar.map((ad) => new Option(ad, ad, false, ad === kitap.sayfa)));
+      sayfaAlani.hidden = kitap.sayfalar.length < 2;
+    } else {
+      dosyaKaynagi = okunan.metin;
+      farkliSatirlar = okunan.farkliSatirlar;
     }
-    if (tur === "xls" || TN.ikiliMi(baytlar)) {
-      okunamadi();
-      return;
-    }
-    const okunan = TN.dosyaOkumasi(baytlar);
-    metinAlani.value = okunan.metin;
-    farkliSatirlar = okunan.farkliSatirlar;
     onizle();
+  }
+
+  async function dosyaSecildi() {
+    const dosya = dosyaSecici.files && dosyaSecici.files[0];
+    if (dosya) await dosyaOku(new Uint8Array(await dosya.arrayBuffer()));
   }
 
   // Doubtful prices go in only when the user says so.
@@ -163,15 +195,17 @@
   async function birlestir() {
     if (!okuma || aktar.disabled) return;
     const bekleyen = okuma;
-    if (!supheliOnayi(TN.aktarimPlani(B.urunler, bekleyen))) return;
+    if (!supheliOnayi(sonPlan)) return;
     let plan;
     aktar.disabled = true;
+    ilerlemeGoster("Aktarılıyor");
     // The plan is made again on the list as stored now: the other program may have changed it.
     const tamam = await B.listeyiDegistir(() => {
       plan = TN.aktarimPlani(B.urunler, bekleyen);
       TN.aktarimiUygula(plan, B.urunler, Date.now(), B.ayar.mensei);
     }, `${bekleyen.kayitlar.length} satırın içe aktarılması`);
     aktar.disabled = false;
+    ilerlemeAlani.hidden = true;
     // Not stored: the dialog keeps the text for another try.
     if (!tamam) return;
     okuma = null;
@@ -193,9 +227,9 @@
     kaynakBirak();
     onizle();
   });
-  sayfaSecici.addEventListener("change", () => kitapOku(sayfaSecici.value));
+  sayfaSecici.addEventListener("change", () => dosyaOku(kitapBaytlari, sayfaSecici.value));
   belirsizAlani.addEventListener("change", onizle);
-  dosyaSecici.addEventListener("change", dosyaOku);
+  dosyaSecici.addEventListener("change", dosyaSecildi);
   aktar.addEventListener("click", birlestir);
   el("btn-ice-aktar").addEventListener("click", ac);
   el("btn-disa-aktar").addEventListener("click", B.disaAktar);

@@ -26,10 +26,11 @@
     return fiyatDegisti;
   }
 
-  function degistirirMi(u, k) {
+  // What the record would do to the product: change anything at all, and its price.
+  function etkisi(u, k) {
     const kopya = { ...u };
-    guncelle(kopya, k, 0);
-    return KARSILASTIRILAN.some((a) => kopya[a] !== u[a]);
+    const fiyat = guncelle(kopya, k, 0);
+    return { degisir: KARSILASTIRILAN.some((a) => kopya[a] !== u[a]), fiyat };
   }
 
   // Prices worth a second look before they reach the shelf.
@@ -52,20 +53,25 @@
     return bulunan;
   }
 
+  // How many rows the planning goes between two reports of its progress.
+  const ADIM = 1024;
+
   /**
-   * The plan of an import of `okuma` (TN.urunleriOku) into `urunler`: yeni and
+   * Steps that answer the plan of an import of `okuma` (TN.okumaAdimlari) into `urunler`: yeni and
    * guncel are [record, row, product] steps; degismeyen counts rows that
    * change nothing; atlanan lists the left-out rows by reason ({satir, not?});
    * supheli the rows of each kind of doubtful price. Of two rows with one
    * code the later wins and the earlier is left out.
    */
-  function aktarimPlani(urunler, okuma) {
+  function* planAdimlari(urunler, okuma) {
     const dizin = TN.kodDizini(urunler);
     const atlanan = { ...okuma.atlanan, fiyatsiz: [], adsiz: [], tekrar: [] };
     const supheli = Object.fromEntries(Object.keys(SUPHELER).map((t) => [t, []]));
     const dosyada = new Map();
     const adimlar = [];
-    okuma.kayitlar.forEach((k, i) => {
+    const n = okuma.kayitlar.length;
+    for (let i = 0; i < n; i++) {
+      const k = okuma.kayitlar[i];
       const adim = { k, satir: okuma.satirlar[i], urun: k.barkod === "" ? undefined : TN.kodBul(dizin, k.barkod) };
       if (k.barkod !== "") {
         const onceki = TN.kodBul(dosyada, k.barkod);
@@ -76,18 +82,22 @@
         TN.kodEkle(dosyada, { barkod: k.barkod, adim });
       }
       adimlar.push(adim);
-    });
+      if (i % ADIM === 0) yield i / n / 2;
+    }
     const plan = { yeni: [], guncel: [], fiyatDegisen: 0, degismeyen: 0, atlanan, supheli };
-    for (const adim of adimlar) {
+    for (let i = 0; i < n; i++) {
+      if (i % ADIM === 0) yield 0.5 + i / n / 2;
+      const adim = adimlar[i];
       if (adim.atlandi) continue;
       const { k, satir, urun } = adim;
       if (urun) {
-        if (!degistirirMi(urun, k)) {
+        const { degisir, fiyat } = etkisi(urun, k);
+        if (!degisir) {
           plan.degismeyen++;
           continue;
         }
         plan.guncel.push(adim);
-        if (k.fiyat !== 0 && (k.fiyat !== TN.sayi(urun.fiyat) || k.eski !== TN.sayi(urun.eski))) plan.fiyatDegisen++;
+        if (fiyat) plan.fiyatDegisen++;
       } else if (!(k.fiyat > 0)) {
         atlanan.fiyatsiz.push({ satir });
         continue;
@@ -104,6 +114,8 @@
     return plan;
   }
 
+  const aktarimPlani = (urunler, okuma) => TN.sonaKadar(planAdimlari(urunler, okuma));
+
   // Carries the plan out on `urunler`; new products take `mensei` when their row gives none.
   function aktarimiUygula(plan, urunler, simdi, mensei) {
     for (const { k, urun } of plan.guncel) guncelle(urun, k, simdi);
@@ -114,6 +126,7 @@
     }
   }
 
+  TN.planAdimlari = planAdimlari;
   TN.aktarimPlani = aktarimPlani;
   TN.aktarimiUygula = aktarimiUygula;
   TN.SUPHELER = SUPHELER;

@@ -91,13 +91,14 @@
     return satir.indexOf('"') >= 0 && (satir.charCodeAt(0) === TIRNAK || satir.indexOf(ayracKarakteri + '"') >= 0);
   }
 
-  // Hands each row, a list of untrimmed cells, and its number as a
-  // spreadsheet shows it (blank rows counted) to satirAl as it is read, so
-  // that a large file's rows need not all be held at once. A line where no
-  // cell starts with a quote and without a stray "\r" (nearly every line of a
-  // real file) is split natively; any other line is walked character by
-  // character.
-  function csv(metin, satirAl) {
+  // How many rows a long reading goes between two reports of its progress.
+  const ADIM = 1024;
+
+  // Steps that add each row, [its number as a spreadsheet shows it (blank
+  // rows counted), its untrimmed cells], to `satirlar`. A line where no cell
+  // starts with a quote and without a stray "\r" (nearly every line of a real
+  // file) is split natively; any other line is walked character by character.
+  function* csvAdimlari(metin, satirlar) {
     const s = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
     const ayrac = ayracSec(s);
     const ayracKarakteri = String.fromCharCode(ayrac);
@@ -116,7 +117,8 @@
         [hucreler, i] = satirYurut(s, i, ayrac);
       }
       satirNo++;
-      if (!bosMu(hucreler)) satirAl(hucreler, satirNo);
+      if (!bosMu(hucreler)) satirlar.push([satirNo, hucreler]);
+      if (satirNo % ADIM === 0) yield i / n;
     }
   }
 
@@ -245,8 +247,8 @@
     };
   }
 
-  // Rows of a text: pasted spreadsheet cells or a CSV file.
-  function metninSatirlari(metin) {
+  // Steps that answer the rows of a text: pasted spreadsheet cells or a CSV file.
+  function* metinAdimlari(metin) {
     let s;
     try {
       s = typeof metin === "string" ? metin : metin == null ? "" : String(metin);
@@ -254,17 +256,12 @@
       return [];
     }
     const satirlar = [];
-    csv(s, (hucreler, no) => satirlar.push([no, hucreler]));
+    yield* csvAdimlari(s, satirlar);
     return satirlar;
   }
 
-  /**
-   * Import records of rows [row number, cells]; which rows were left out and
-   * why, prices their column leaves open and units no list of ours knows.
-   * secim reads the open prices: "binlik" (points are thousands marks) or
-   * "ondalik".
-   */
-  function tablodanOku(satirlar, secim = "") {
+  // Steps that answer the import records of rows [row number, cells].
+  function* tabloAdimlari(satirlar, secim) {
     const okuma = bosOkuma();
     if (satirlar.length === 0) return okuma;
     // The first row is the header when it names a name or a price column.
@@ -281,14 +278,28 @@
       return TN.sutunOkumasi(degerler);
     };
     const sutunlari = { fiyat: sutunOkumasi(yer[2]), eski: sutunOkumasi(yer[3]) };
-    for (let r = ilk; r < satirlar.length; r++) satirOku(satirlar[r][1], satirlar[r][0], yer, sutunlari, secim, okuma);
+    for (let r = ilk; r < satirlar.length; r++) {
+      satirOku(satirlar[r][1], satirlar[r][0], yer, sutunlari, secim, okuma);
+      if (r % ADIM === 0) yield r / satirlar.length;
+    }
     return okuma;
   }
 
-  // The same of a text: pasted spreadsheet cells or a CSV file.
-  function urunleriOku(metin, secim = "") {
-    return tablodanOku(metninSatirlari(metin), secim);
+  /**
+   * Steps that answer the import records of a source, a text (pasted
+   * spreadsheet cells or a CSV file) or rows [row number, cells]; which rows
+   * were left out and why, prices their column leaves open and units no list
+   * of ours knows. secim reads the open prices: "binlik" (points are
+   * thousands marks) or "ondalik".
+   */
+  function* okumaAdimlari(kaynak, secim = "") {
+    if (Array.isArray(kaynak)) return yield* tabloAdimlari(kaynak, secim);
+    const satirlar = yield* TN.payli(metinAdimlari(kaynak), 0, 0.6);
+    return yield* TN.payli(tabloAdimlari(satirlar, secim), 0.6, 1);
   }
+
+  const tablodanOku = (satirlar, secim = "") => TN.sonaKadar(okumaAdimlari(satirlar, secim));
+  const urunleriOku = (metin, secim = "") => TN.sonaKadar(okumaAdimlari(Array.isArray(metin) ? String(metin) : metin, secim));
 
   function urunleriCoz(metin) {
     return urunleriOku(metin).kayitlar;
@@ -417,6 +428,7 @@
     return para((fiyat / miktar) * kural[0]) + kural[1];
   }
 
+  TN.okumaAdimlari = okumaAdimlari;
   TN.urunleriOku = urunleriOku;
   TN.tablodanOku = tablodanOku;
   TN.urunleriCoz = urunleriCoz;

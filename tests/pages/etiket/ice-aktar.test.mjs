@@ -15,6 +15,14 @@ const CP1254 = { Ç: 0xc7, ç: 0xe7, Ğ: 0xd0, ğ: 0xf0, İ: 0xdd, ı: 0xfd, Ö:
 // The import dialog's list of left-out and doubtful rows.
 const nedenler = (page) => page.$$eval("#i-nedenler li", (l) => l.map((li) => li.textContent.replace(/\s+/g, " ").trim()));
 
+// Chooses a file and waits for its preview; the last file's preview is wiped first, so the
+// wait cannot end on it.
+async function dosyaSec(page, dosya) {
+  await page.evaluate(() => (document.querySelector("#i-onizleme").textContent = ""));
+  await page.setInputFiles("#i-dosya", dosya);
+  await page.waitForFunction(() => /satır okundu|okunamadı/.test(document.querySelector("#i-onizleme").textContent));
+}
+
 function cp1254(metin) {
   return Buffer.from(Array.from(metin, (c) => CP1254[c] ?? c.charCodeAt(0)));
 }
@@ -97,8 +105,7 @@ test("a file is read as UTF-8, else as Windows-1254", async () => {
       ["excel.csv", cp1254(metin)],
       ["utf8.csv", Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(metin)])],
     ]) {
-      await page.setInputFiles("#i-dosya", { name: ad, mimeType: "text/csv", buffer: bayt });
-      await page.waitForFunction((m) => document.querySelector("#i-metin").value === m, metin);
+      await dosyaSec(page, { name: ad, mimeType: "text/csv", buffer: bayt });
       assert.equal(
         await page.textContent("#i-onizleme"),
         "1 satır okundu · 1 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. İlk satır: Şekerli çöreği ığdır · ₺5,00",
@@ -151,8 +158,7 @@ test("spreadsheet files as saved: UTF-16 text, Windows-1254, an Excel CSV with l
   const { page } = o;
   const aktar = async (dosya, onizleme, urunSayisi) => {
     await page.click("#btn-ice-aktar");
-    await page.setInputFiles("#i-dosya", join(DOSYALAR, dosya));
-    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    await dosyaSec(page, join(DOSYALAR, dosya));
     assert.equal(await page.textContent("#i-onizleme"), onizleme, dosya);
     await page.click("#i-aktar");
     return o.kayitli((l) => l.length === urunSayisi);
@@ -205,8 +211,7 @@ test("an exported list with cells a spreadsheet would run reads back into the sa
   const yeni = await bemraAc({});
   try {
     await yeni.page.click("#btn-ice-aktar");
-    await yeni.page.setInputFiles("#i-dosya", { name: "urunler.csv", mimeType: "text/csv", buffer: baytlar });
-    await yeni.page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    await dosyaSec(yeni.page, { name: "urunler.csv", mimeType: "text/csv", buffer: baytlar });
     await yeni.page.click("#i-aktar");
     const liste = await yeni.kayitli((l) => l.length === 3);
     // The name loses its leading tab as every imported cell loses surrounding white space.
@@ -222,8 +227,7 @@ test("prices as Turkish Excel saves them; a column that leaves points open is as
   try {
     await page.click("#btn-ice-aktar");
     // "1.011" saved by a #.##0 cell is a thousand and eleven liras, as "189,90" beside it shows.
-    await page.setInputFiles("#i-dosya", join(DOSYALAR, "excel-binlik.csv"));
-    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
+    await dosyaSec(page, join(DOSYALAR, "excel-binlik.csv"));
     assert.equal(await page.isHidden("#i-belirsiz"), true);
     assert.deepEqual(await nedenler(page), ["1 satırın fiyatı 10 kattan fazla değişiyor; aktarmadan önce sorulur göster 5"]);
     o.cevap = false;
@@ -310,10 +314,11 @@ test("a UTF-8 file with a line saved in Windows-1254 keeps its names and says wh
       cp1254("8690000000012;Şeker;6\n"),
       Buffer.from("8690000000029;Işık;7\n"),
     ]);
-    await page.setInputFiles("#i-dosya", { name: "karisik.csv", mimeType: "text/csv", buffer: baytlar });
-    await page.waitForFunction(() => document.querySelector("#i-metin").value !== "");
-    assert.equal(await page.inputValue("#i-metin"), "Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5\n8690000000012;Şeker;6\n8690000000029;Işık;7\n");
+    await dosyaSec(page, { name: "karisik.csv", mimeType: "text/csv", buffer: baytlar });
     assert.deepEqual(await nedenler(page), ["1 satır farklı kodlamayla okundu göster 3"]);
+    await page.click("#i-aktar");
+    const liste = await o.kayitli((l) => l.length === 3);
+    assert.deepEqual(liste.map((u) => u.ad), ["Çay", "Şeker", "Işık"]);
   } finally {
     await o.kapat();
   }
@@ -341,6 +346,52 @@ test("a workbook of two sheets: the first is read, the other can be picked; a da
     await kapaninca(page, "dlg-ice");
     const liste = await o.kayitli((l) => l.length === 1);
     assert.deepEqual(liste.map((u) => [u.barkod, u.ad, u.fiyat]), [["8690000000036", "Kampanya Çayı", 99.9]]);
+  } finally {
+    await o.kapat();
+  }
+});
+
+test("a large file is read in slices: progress shows, the page keeps its thread, and text typed meanwhile takes the file's place", async () => {
+  const o = await bemraAc({});
+  const { page } = o;
+  const satirlar = ["Barkod;Ürün adı;Fiyat"];
+  for (let i = 1; i <= 80000; i++) satirlar.push(`${1000 + i};Ürün ${i};${(i % 900) + 1},50`);
+  const dosya = { name: "buyuk.csv", mimeType: "text/csv", buffer: Buffer.from(satirlar.join("\r\n")) };
+  try {
+    await page.click("#btn-ice-aktar");
+    // Progress seen, and frames drawn while the file is read.
+    await page.evaluate(() => {
+      window.goruldu = { ilerleme: "", kareler: 0 };
+      new MutationObserver(() => {
+        const alan = document.getElementById("i-ilerleme");
+        if (!alan.hidden) window.goruldu.ilerleme = alan.textContent;
+      }).observe(document.getElementById("i-ilerleme"), { subtree: true, attributes: true, childList: true, characterData: true });
+      const kare = () => {
+        window.goruldu.kareler++;
+        if (!/satır okundu/.test(document.getElementById("i-onizleme").textContent)) requestAnimationFrame(kare);
+      };
+      requestAnimationFrame(kare);
+    });
+    await dosyaSec(page, dosya);
+    assert.match(await page.textContent("#i-onizleme"), /^80000 satır okundu · 80000 yeni ürün/);
+    const goruldu = await page.evaluate(() => window.goruldu);
+    assert.match(goruldu.ilerleme, /^ Okunuyor… %\d+$/);
+    assert.ok(goruldu.kareler > 1, `frames drawn while reading: ${goruldu.kareler}`);
+    assert.equal(await page.isHidden("#i-ilerleme"), true);
+    assert.equal(await page.inputValue("#i-metin"), "", "the file's text is not laid out in the field");
+
+    // The file again, and text typed while it is read: the typed text is the source, and the
+    // file's reading, when it ends, does not overwrite its preview.
+    await page.evaluate(() => (document.querySelector("#i-onizleme").textContent = ""));
+    await page.setInputFiles("#i-dosya", dosya);
+    await page.waitForFunction(() => !document.getElementById("i-ilerleme").hidden);
+    await page.fill("#i-metin", "Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5");
+    await page.waitForFunction(() => /satır okundu/.test(document.querySelector("#i-onizleme").textContent));
+    // Idle only once no slice of any reading is queued: a reading the typing left behind would
+    // have ended by then.
+    await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
+    assert.match(await page.textContent("#i-onizleme"), /^1 satır okundu · 1 yeni ürün .* İlk satır: Çay · ₺5,00$/);
+    assert.equal(await page.isHidden("#i-ilerleme"), true);
   } finally {
     await o.kapat();
   }

@@ -101,6 +101,30 @@ describe('spreadsheet files', () => {
   });
 });
 
+describe('workbooks and binary files', () => {
+  test('an Excel workbook is read as it is; a legacy .xls is refused and leaves nothing to import', async () => {
+    await kioskIle({ veri: { urunler: [] } }, async (oturum, page) => {
+      await yonetimeGir(page);
+      await page.setInputFiles('#iceDosya', join(DOSYALAR, 'eski-excel.xls'));
+      await kosul(page, () => /okunamadı/.test(document.getElementById('iceDurum').textContent));
+      assert.equal(await yazi(page, '#iceDurum'), "Bu dosya okunamadı: Excel'de 'CSV UTF-8' olarak kaydedip tekrar deneyin.");
+      assert.equal(await page.inputValue('#iceMetin'), '');
+      // Written by LibreOffice: prices are number cells, read with no marks at all.
+      await page.setInputFiles('#iceDosya', join(DOSYALAR, 'excel-liste.xlsx'));
+      await kosul(page, () => /satır okundu/.test(document.getElementById('iceDurum').textContent));
+      assert.equal(await yazi(page, '#iceDurum'), '3 satır okundu');
+      await page.click('#aktar');
+      await kosul(page, () => document.getElementById('iceDurum').textContent === '');
+      const liste = await okuJson(oturum, 'urunler');
+      assert.deepEqual(liste.map((u) => [u.barkod, u.ad, u.fiyat, u.eski]), [
+        ['8690000000005', 'Ayçiçek Yağı 5 L', 1011, 0],
+        ['8690000000012', 'Işıklı Şişe Açacağı', 2761.5, 3000],
+        ['8690000000029', 'Kablo', 45, 0],
+      ]);
+    });
+  });
+});
+
 describe('quick price fix', () => {
   const veri = {
     urunler: [

@@ -327,3 +327,39 @@ test("a UTF-8 file with some lines in Windows-1254 keeps its UTF-8 and reads tho
   assert.equal(okuma.metin, satirlar.join("\r\n"));
   assert.deepEqual(okuma.farkliSatirlar, [3, 4]);
 });
+
+test("a long reading and its plan in slices: the same result as in one go, rising progress, the thread free between slices, and an end when no longer wanted", async () => {
+  // Long enough for many slices even on a fast machine; a quoted row and a repeated code at the
+  // places where the steps stop to report, so no row is lost or read twice there.
+  const satirlar = ["Barkod;Ürün adı;Fiyat"];
+  for (let i = 1; i <= 60000; i++) {
+    const ad = i % 1024 === 0 ? `"Çay; ""özel"" ${i}"` : `Ürün ${i}`;
+    satirlar.push(`${i % 2048 === 1 ? 1 : 1000 + i};${ad};${(i % 900) + 1},50`);
+  }
+  const metin = satirlar.join("\r\n");
+  const urunler = [{ id: "a", barkod: "1", ad: "Eski", fiyat: 2 }];
+  function* adimlar() {
+    const okuma = yield* TN.payli(TN.okumaAdimlari(metin), 0, 0.5);
+    return { okuma, plan: yield* TN.payli(TN.planAdimlari(urunler, okuma), 0.5, 1) };
+  }
+  const tek = TN.sonaKadar(adimlar());
+  const oranlar = [];
+  let araGorevleri = 0;
+  const sayac = setInterval(() => araGorevleri++, 0);
+  const dilimli = await TN.dilimle(adimlar(), (oran) => oranlar.push(oran));
+  clearInterval(sayac);
+  assert.deepEqual(yerli(dilimli.okuma), yerli(tek.okuma));
+  assert.equal(dilimli.okuma.kayitlar.length, 60000);
+  assert.equal(dilimli.okuma.kayitlar[1023].ad, 'Çay; "özel" 1024');
+  assert.deepEqual(
+    [dilimli.plan.yeni.length, dilimli.plan.guncel.length, dilimli.plan.atlanan.tekrar.length],
+    [tek.plan.yeni.length, tek.plan.guncel.length, tek.plan.atlanan.tekrar.length],
+  );
+  assert.equal(dilimli.plan.guncel.length, 1, "the last row of code 1 updates the stored product");
+  assert.ok(oranlar.length > 0 && oranlar.every((o, i) => o > 0 && o < 1 && (i === 0 || o >= oranlar[i - 1])), String(oranlar));
+  assert.ok(araGorevleri > 0, "other tasks ran between the slices");
+
+  let istenen = true;
+  const birakilan = TN.dilimle(adimlar(), () => (istenen = false), () => istenen);
+  assert.equal(await birakilan, null);
+});

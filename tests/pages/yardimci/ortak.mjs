@@ -131,6 +131,16 @@ export function mutantSecimi() {
   return Object.keys(env).length ? { process: { env } } : {};
 }
 
+// The page's channel as far as the library uses it, to hand work to a task of its own; Node's
+// own ports would keep the test process alive after the last test.
+class GorevKanali {
+  constructor() {
+    const port1 = { onmessage: null };
+    this.port1 = port1;
+    this.port2 = { postMessage: (data) => setImmediate(() => port1.onmessage({ data })) };
+  }
+}
+
 // ekWindow: members added to (or replacing) the minimal window before the
 // library runs, such as host bindings or a document of the test's own.
 export function ortakYukle(ekWindow = {}) {
@@ -147,6 +157,8 @@ export function ortakYukle(ekWindow = {}) {
     URL,
     TextDecoder,
     TextEncoder,
+    MessageChannel: GorevKanali,
+    performance,
     ...mutantSecimi(),
   };
   olayHedefi(window);
