@@ -364,5 +364,67 @@ TEST_F(YerelPencere, KapanirkenBekleyenYazimlarSaklanir)
     }
 }
 
+// Chooses each file as the file dialog hands it to the page, notes what the import dialog says,
+// and imports the workbook.
+const char* const kIceAktarmaGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function () {
+  const bekle = async (kosul) => { while (!kosul()) await new Promise((r) => setTimeout(r, 20)); };
+  const el = (id) => document.getElementById(id);
+  await bekle(() => window.BEMRA && el("rozet-urun").textContent === "0");
+  el("btn-ice-aktar").click();
+  const sonuc = {};
+  for (const ad of ["eski-excel.xls", "excel-binlik.csv", "excel-liste.xlsx"]) {
+    const onaltilik = await dosyaBaytlari(ad);
+    const baytlar = new Uint8Array(onaltilik.length / 2);
+    for (let i = 0; i < baytlar.length; i++) baytlar[i] = parseInt(onaltilik.substr(2 * i, 2), 16);
+    const aktarim = new DataTransfer();
+    aktarim.items.add(new File([baytlar], ad));
+    el("i-dosya").files = aktarim.files;
+    el("i-onizleme").textContent = "";
+    el("i-dosya").dispatchEvent(new Event("change"));
+    await bekle(() => /satır okundu|okunamadı/.test(el("i-onizleme").textContent));
+    sonuc[ad] = { onizleme: el("i-onizleme").textContent, aktar: !el("i-aktar").disabled };
+  }
+  el("i-aktar").click();
+  await bekle(() => el("dlg-ice").hidden);
+  gozlemciBitti(JSON.stringify(sonuc));
+});)JS";
+
+// A file chosen for an import in the real web view: a legacy Excel file is refused, a Turkish
+// Excel CSV's thousands points read as the column writes them, and a workbook is inflated and
+// parsed by the engine's own means and stored with its number cells as prices.
+TEST_F(YerelPencere, IceAktarmaDosyalariGercekSayfada)
+{
+    std::string kayit;
+    auto g = pencereAc("bemra", &kayit, kIceAktarmaGozlemcisi);
+    ASSERT_TRUE(g);
+    g->Bind("dosyaBaytlari", [](std::string ad) {
+        std::ifstream dosya(fs::path(TANZO_DOSYALAR) / ad, std::ios::binary);
+        std::string onaltilik;
+        for (char c; dosya.get(c);) {
+            static const char rakam[] = "0123456789abcdef";
+            onaltilik += rakam[static_cast<unsigned char>(c) >> 4];
+            onaltilik += rakam[static_cast<unsigned char>(c) & 15];
+        }
+        return onaltilik;
+    });
+    calistir(*g, [] { return false; }, std::chrono::seconds(60));
+    g->Destroy();
+    ASSERT_FALSE(kayit.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(kayit);
+    EXPECT_EQ(j["eski-excel.xls"]["onizleme"], "Bu dosya okunamadı: Excel'de 'CSV UTF-8' olarak kaydedip tekrar deneyin.");
+    EXPECT_EQ(j["eski-excel.xls"]["aktar"], false);
+    EXPECT_EQ(j["excel-binlik.csv"]["onizleme"],
+              "4 satır okundu · 4 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. "
+              "İlk satır: Televizyon 43\" · ₺1.011,00");
+    EXPECT_EQ(j["excel-liste.xlsx"]["onizleme"],
+              "3 satır okundu · 3 yeni ürün · 0 güncelleme (0 fiyat değişiyor) · 0 değişmeyen · 0 atlanan. "
+              "İlk satır: Ayçiçek Yağı 5 L · ₺1.011,00");
+    nlohmann::json saklanan = nlohmann::json::array();
+    for (const auto& u : nlohmann::json::parse(veriOku("urunler")))
+        saklanan.push_back({u["barkod"], u["fiyat"], u["eski"], u["birim"]});
+    EXPECT_EQ(saklanan, nlohmann::json::parse(R"([["8690000000005", 1011, 0, "lt"], ["8690000000012", 2761.5, 3000, "adet"],
+                                                  ["8690000000029", 45, 0, "m"]])"));
+}
+
 }  // namespace
 }  // namespace tanzo
