@@ -71,5 +71,5 @@
     return '<div class="sayfa kalibrasyon" style="width:' + W + "mm;height:" + H + 'mm">' + ic + "</div>";
   }
 
-  BEMRA.kaydirma = { duzelt, sablonunKaydirmasi, kaydirmayiYaz, donusum, kalibrasyonHtml };
+  BEMRA.kaydirma = { NOTR, duzelt, sablonunKaydirmasi, kaydirmayiYaz, donusum, kalibrasyonHtml };
 })();

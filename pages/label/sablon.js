@@ -33,6 +33,12 @@
   // EAN only from 5 dots (0.42 mm) on.
   const EN_DAR_NOKTA = { 203: { ean: 2, code128: 2 }, 300: { ean: 5, code128: 3 } };
   const EN_AZ_BARKOD_BOYU = 6;
+  // How much of a dot each bar is drawn narrower. On a thermal label the bars stand on the
+  // printer's own dots, but rounding in the layout leaves their edges a hair off, and a printer
+  // (or rasteriser) that blackens every dot a bar touches then widens every bar by a dot, which a
+  // 2-dot module does not survive. Sheets go to printers of any resolution, whose dots their bars
+  // miss anyway; there a narrower bar only reads worse.
+  const BAR_INCELTME = { 203: 0.25, 300: 0 };
   // Shares of the inner width: the barcode column, the gaps of the two layouts, and the least
   // room the price keeps beside a barcode (standard: else the barcode goes under the price row).
   const BARKOD_SUTUNU = 0.42;
@@ -114,14 +120,24 @@
     return en > sinir + 1e-9 ? { sigmaz: true } : { modul: k * nokta, en };
   }
 
-  // The drawing at its module width, its left edge on a whole dot of the label (`sol`, mm from
-  // the label's left edge where it would stand); a code that fits nowhere is written out instead.
-  function barkodHtml(u, s, olcu, boy, sol) {
+  // The drawing at its module width; a code that fits nowhere is written out instead.
+  function barkodHtml(u, s, olcu, boy) {
     if (olcu.sigmaz) return '<div class="etk-bk etk-bk-yazi">' + TN.esc(TN.barkodCoz(u.barkod).yazi) + "</div>";
-    const nokta = 25.4 / s.dpi;
-    const kayma = sol - Math.floor(sol / nokta + 1e-9) * nokta;
-    const svg = TN.barkodSvg(u.barkod, s.boy >= RAKAM_ESIGI, { modul: olcu.modul, boy: Math.max(boy, EN_AZ_BARKOD_BOYU) });
-    return '<div class="etk-bk" style="width:' + olcu.en.toFixed(4) + "mm;--kayma:" + kayma.toFixed(4) + 'mm">' + svg + "</div>";
+    const svg = TN.barkodSvg(u.barkod, s.boy >= RAKAM_ESIGI, {
+      modul: olcu.modul, boy: Math.max(boy, EN_AZ_BARKOD_BOYU), incelt: (BAR_INCELTME[s.dpi] * 25.4) / s.dpi,
+    });
+    return '<div class="etk-bk" style="width:' + olcu.en.toFixed(4) + 'mm">' + svg + "</div>";
+  }
+
+  // Where a label's barcode drawing stands, for its place on the page to put its bars on whole
+  // printer dots: mm from the label's left edge, its width, and whether it keeps to the label's
+  // right edge (standard) or its left (strip). Null when the label draws none.
+  function barkodYeri(u, s, ayar) {
+    const olcu = barkodOlcusu(u, s, ayar);
+    if (!olcu || olcu.sigmaz) return null;
+    const m = icBosluk(ayar.bosluk);
+    const sagda = s.duzen !== "raf";
+    return { sol: sagda ? s.en - m - olcu.en : m, en: olcu.en, sagda };
   }
 
   function altbilgiHtml(u, ayar, s) {
@@ -142,7 +158,7 @@
     const ic = s.en - 2 * m;
     const bkEni = olcu && !olcu.sigmaz ? olcu.en : 0;
     const altta = Boolean(olcu) && (olcu.sigmaz || bkEni > (1 - SATIR_ARALIGI - YAN_FIYAT_PAYI) * ic);
-    const barkod = olcu ? barkodHtml(u, s, olcu, 0.24 * s.boy, s.en - m - bkEni) : "";
+    const barkod = olcu ? barkodHtml(u, s, olcu, 0.24 * s.boy) : "";
     const sagda = eski + (altta ? "" : barkod);
     const sagEni = altta || !olcu ? BARKOD_SUTUNU * ic : Math.max(BARKOD_SUTUNU * ic, bkEni);
     const sag = sagda ? '<div class="etk-sag" style="flex-basis:' + sagEni.toFixed(4) + 'mm">' + sagda + "</div>" : "";
@@ -157,7 +173,7 @@
   function rafGovde(u, ayar, s, m, eski, olcu) {
     const ic = s.en - 2 * m;
     const bkEni = olcu && !olcu.sigmaz ? olcu.en : 0;
-    const barkod = olcu ? barkodHtml(u, s, olcu, 0.3 * s.boy, m) : "";
+    const barkod = olcu ? barkodHtml(u, s, olcu, 0.3 * s.boy) : "";
     const govde = bkEni ? ' style="min-width:' + bkEni.toFixed(4) + 'mm"' : "";
     const fiyatEni = bkEni ? (1 - RAF_ARALIGI) * ic - bkEni : ic;
     return '<div class="etk-govde"' + govde + '><div class="etk-ad">' + TN.esc(u.ad) + "</div>" + barkod + "</div>" +
@@ -185,6 +201,7 @@
   BEMRA.SABLON = SABLON;
   BEMRA.sablonBul = sablonBul;
   BEMRA.etiketCiz = etiketCiz;
+  BEMRA.barkodYeri = barkodYeri;
   // Whether the product's barcode is written out as text on the labels of the chosen template.
   BEMRA.BARKOD_SIGMIYOR = "Barkod bu şablonun etiketine sığmıyor; etikete yazı olarak basılır";
   BEMRA.barkodSigmiyor = (u) => Boolean(barkodOlcusu(u, sablonBul(BEMRA.ayar.sablon), BEMRA.ayar)?.sigmaz);

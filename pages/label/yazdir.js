@@ -2,6 +2,7 @@
 // preview and printing. Printing is what clears the price-changed mark of the printed products.
 (function () {
   const PX_MM = 3.78;
+  const PIKSEL_MM = 25.4 / 96; // one CSS pixel
   const EN_COK_ADET = 99; // the product table's limit; a damaged list must not make millions
   const ONIZLEME_KENARI_PX = 44; // the pane's padding on both sides
   const BOS_KAYNAK = '<div class="y-bos"><b>Basılacak etiket yok</b>' +
@@ -57,11 +58,26 @@
     return { s, urunler, etiketler, yerler, yerSayisi, sayfa };
   }
 
-  // --kay moves a label's barcode by less than a printer dot, onto whole dots of the page.
-  // `donusum` shifts and scales a printed page's contents for its printer.
-  function sayfaHtml(p, no, cizim, donusum = "") {
-    const s = p.s;
+  // A barcode's bars on whole printer dots of the paper, from its place `sol` on the page and
+  // the page's shift and scale `k`: the drawing keeps its width of whole dots (the scale is taken
+  // back from it) and moves, by less than a dot, onto the dot nearest inside the label. Its box is
+  // first moved onto a whole CSS pixel, since WebKit paints boxes at whole pixels (and only then
+  // applies the transform), which would move the bars off the dots again.
+  function barkodKaymasi(s, sol, bk, k) {
     const nokta = 25.4 / s.dpi;
+    const olcek = k.olcek / 100;
+    const kutu = sol + bk.sol;
+    const tamPiksel = Math.round(kutu / PIKSEL_MM) * PIKSEL_MM;
+    const istenen = k.x + olcek * (kutu + (bk.sagda ? bk.en : 0)) - (bk.sagda ? bk.en : 0);
+    const noktada = (bk.sagda ? Math.floor : Math.ceil)(istenen / nokta + (bk.sagda ? 1e-9 : -1e-9)) * nokta;
+    return "--bk-sol:" + (tamPiksel - kutu).toFixed(4) + "mm;--bk-kay:" + ((noktada - k.x) / olcek - tamPiksel).toFixed(4) +
+      "mm;--bk-olcek:" + (1 / olcek).toFixed(6) + ";";
+  }
+
+  // One page of labels. `k` shifts and scales a printed page's contents for its printer.
+  function sayfaHtml(p, no, cizim, k = BEMRA.kaydirma.NOTR) {
+    const s = p.s;
+    const donusum = BEMRA.kaydirma.donusum(k);
     let html = '<div class="sayfa" style="width:' + s.sayfaEn + "mm;height:" + s.sayfaBoy + 'mm">';
     if (donusum) html += '<div class="sayfa-kay" style="transform:' + donusum + '">';
     for (let j = 0; j < p.yerSayisi; j++) {
@@ -69,8 +85,8 @@
       if (!u) continue;
       const sol = s.sol + (j % s.sutun) * s.en;
       const ust = s.ust + Math.floor(j / s.sutun) * s.boy;
-      const kay = Math.ceil(sol / nokta - 1e-9) * nokta - sol;
-      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;--kay:" + kay.toFixed(4) + 'mm">' +
+      const bk = cizim.barkodYeri(u);
+      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;" + (bk ? barkodKaymasi(s, sol, bk, k) : "") + '">' +
         cizim(u) + "</div>";
     }
     return html + (donusum ? "</div>" : "") + "</div>";
@@ -80,11 +96,16 @@
   // the labels of the pages about to be built together, since fitting lays them out.
   function etiketCizici(p, kesimli) {
     const cizimler = new Map();
+    const barkodlar = new Map();
     const cizim = (u) => cizimler.get(u);
+    cizim.barkodYeri = (u) => barkodlar.get(u);
     cizim.hazirla = (urunler) => {
       const yeni = Array.from(new Set(urunler)).filter((u) => u && !cizimler.has(u));
       const htmller = BEMRA.etiketleriSigdir(yeni.map((u) => BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli)), p.s);
-      yeni.forEach((u, i) => cizimler.set(u, htmller[i]));
+      yeni.forEach((u, i) => {
+        cizimler.set(u, htmller[i]);
+        barkodlar.set(u, BEMRA.barkodYeri(u, p.s, BEMRA.ayar));
+      });
     };
     return cizim;
   }
@@ -95,9 +116,9 @@
   function sayfalariKur(hedef, p) {
     const cizim = etiketCizici(p, false);
     cizim.hazirla(p.yerler);
-    const donusum = BEMRA.kaydirma.donusum(BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, p.s.id));
+    const k = BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, p.s.id);
     let html = "";
-    for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim, donusum);
+    for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim, k);
     hedef.innerHTML = html;
   }
 

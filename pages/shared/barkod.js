@@ -130,12 +130,13 @@
     return sonuc.bit.length + SESSIZ * 2;
   }
 
-  const mm = (n) => String(Math.round(n * 10000) / 10000);
+  const sayi = (n) => String(Math.round(n * 10000) / 10000);
 
   // Without `olcu` the drawing is sized in modules and takes any box the page gives it. With
-  // `olcu` ({ modul, boy } in millimetres) it is drawn at that module width and at most that
-  // height, modules square and the bars as long as whole modules allow: a printer then puts
-  // every bar on the same whole number of dots.
+  // `olcu` ({ modul, boy, incelt } in millimetres) it is drawn at that module width and at most
+  // that height, modules square and the bars as long as whole modules allow: a printer then puts
+  // every bar on the same whole number of dots. `incelt` takes that much off each bar's width,
+  // half on each side, so that a bar a hair off the printer's dots does not take one more.
   function barkodSvg(k, metinli, olcu) {
     const sonuc = barkodCoz(k);
     if (!sonuc) return "";
@@ -144,6 +145,7 @@
     const yaziVar = metinli !== false;
     const yukseklik = olcu ? Math.floor(olcu.boy / olcu.modul + 1e-9) : yaziVar ? 58 : 51;
     const barBoyu = yukseklik - (yaziVar ? YAZI_PAYI : KORUMA_PAYI);
+    const kenar = olcu?.incelt ? olcu.incelt / olcu.modul / 2 : 0;
     let yol = "";
     for (let i = 0; i < bit.length; ) {
       if (bit[i] !== "1") {
@@ -153,7 +155,8 @@
       let son = i;
       while (son < bit.length && bit[son] === "1") son++;
       const boy = korumaMi(tur, i, bit.length) ? barBoyu + KORUMA_PAYI : barBoyu;
-      yol += "M" + (SESSIZ + i) + " 0h" + (son - i) + "v" + boy + "h-" + (son - i) + "z";
+      const en = son - i - 2 * kenar;
+      yol += "M" + sayi(SESSIZ + i + kenar) + " 0h" + sayi(en) + "v" + boy + "h-" + sayi(en) + "z";
       i = son;
     }
     let yazilar = "";
@@ -170,7 +173,7 @@
       }
     }
     const boyut = olcu
-      ? ' width="' + mm(genislik * olcu.modul) + 'mm" height="' + mm(yukseklik * olcu.modul) + 'mm"'
+      ? ' width="' + sayi(genislik * olcu.modul) + 'mm" height="' + sayi(yukseklik * olcu.modul) + 'mm"'
       : "";
     return (
       '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + genislik + " " + yukseklik + '"' + boyut +

@@ -276,6 +276,50 @@ TEST_F(EtiketBaskisi, SayfaKagidinTamBoyundaKenarsizVeEkrandakiSayidaBasilir)
     }
 }
 
+// On every template, regular and discounted labels: each code reads back at 300 dpi, and on
+// thermal labels at 203 dpi too (a thermal printer's 8 dots a millimetre), but for the codes that
+// a template's labels have no room for, which they write out. Not yet at 203 dpi in WebKit: an
+// A4 sheet, printed 0.04 % large, which takes its 300 dpi modules further off a 203 dpi grid,
+// and the 100 × 50 label, whose bars fall half a dot off (Chromium's read at both).
+TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
+{
+    const struct {
+        const char* kod;
+        bool indirimli;
+    } kodlar[] = {{"5901234123457", false}, {"96385074", false}, {"5901234123458", false}, {"TNZ-2024-A7B", false},
+                  {"4006381333931", true},  {"40123455", true},  {"4006381333932", true},  {"TNZ-2025-B8C", true}};
+    nlohmann::json urunler = nlohmann::json::array();
+    for (const auto& k : kodlar) {
+        nlohmann::json u = urun(std::string("Ürün ") + k.kod, k.kod, 1);
+        if (k.indirimli) u["eski"] = 15;
+        urunler.push_back(u);
+    }
+    const std::map<std::string, std::vector<std::string>> sigmayan = {
+        {"a4-3x8", {}}, {"a4-3x7", {}}, {"a4-4x10", {"5901234123458", "4006381333932"}}, {"a4-2x5", {}},
+        {"a4-raf", {}}, {"t-58x40", {}}, {"t-100x50", {}},
+        {"t-50x30", {"5901234123458", "TNZ-2024-A7B", "4006381333932", "TNZ-2025-B8C"}},
+        {"t-40x30", {"5901234123458", "TNZ-2024-A7B", "4006381333932", "TNZ-2025-B8C"}},
+    };
+    for (const auto& [sablon, yazili] : sigmayan) {
+        SCOPED_TRACE(sablon);
+        // A thermal label is a page of its own; a sheet holds all eight.
+        const bool termal = sablon.starts_with("t-");
+        const bool dpi203 = termal && sablon != "t-100x50";
+        std::vector<std::vector<std::string>> beklenen(termal ? std::size(kodlar) : 1);
+        for (std::size_t i = 0; i < std::size(kodlar); ++i)
+            if (std::ranges::find(yazili, kodlar[i].kod) == yazili.end()) beklenen[termal ? i : 0].push_back(kodlar[i].kod);
+        for (auto& sayfa : beklenen) std::ranges::sort(sayfa);
+
+        const fs::path pdf = kok_ / (sablon + "-kodlar.pdf");
+        const Sonuc sonuc = yazdir(urunler, {{"sablon", sablon}, {"bosluk", 2}, {"gIndirim", true}}, 0, pdf);
+        ASSERT_TRUE(sonuc.bitti) << "the print operation never finished";
+        ASSERT_EQ(sonuc.hata, "");
+        ASSERT_EQ(sayfaBoyutlari(pdf).size(), beklenen.size());
+        for (int dpi : {203, 300})
+            if (dpi203 || dpi == 300) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
+    }
+}
+
 // Shows each text in the store-name field and as the first label's name in the preview, and
 // asks for a picture of both; the test answers by calling __devam once it has taken it.
 const char* const kHarfSurucusu = R"JS(document.addEventListener("DOMContentLoaded", function() {

@@ -88,10 +88,13 @@ test("a shift and a 97 % scale move the printed labels from the page's corner, t
       assert.ok(Math.abs(s.ust - (kay.y + 0.97 * o.ust)) <= 0.3, `${ad} at ${s.ust.toFixed(2)} mm from the top, was ${o.ust.toFixed(2)}`);
     });
   }
-  assert.deepEqual(barkodlariOku(sayfaResimleri(kaymis, klasor, "kaymis", 300, sayfaSayisi)), [
-    okunan(["5901234123457", "12345670", "TNZ-2024"]),
-    okunan(["TNZ-2024"]),
-  ]);
+  // The bars stay on whole dots of the printer under the shift and the scale.
+  for (const dpi of [203, 300]) {
+    assert.deepEqual(barkodlariOku(sayfaResimleri(kaymis, klasor, "kaymis-" + dpi, dpi, sayfaSayisi)), [
+      okunan(["5901234123457", "12345670", "TNZ-2024"]),
+      okunan(["TNZ-2024"]),
+    ], `${dpi} dpi`);
+  }
 
   // Kept per template: another template starts neutral, and the first keeps its own.
   await page.selectOption("#y-sablon", "t-58x40");
@@ -100,10 +103,13 @@ test("a shift and a 97 % scale move the printed labels from the page's corner, t
   await kaydirmaGir(page, { x: -1, y: 0.5, olcek: 97 });
   const termal = join(klasor, "termal-kaymis.pdf");
   const termalBaski = await pdfeBas(page, "t-58x40", termal);
-  assert.deepEqual(
-    barkodlariOku(sayfaResimleri(termal, klasor, "termal-kaymis", 300, termalBaski.sayfaSayisi)),
-    ["5901234123457", "12345670", "TNZ-2024", "TNZ-2024"].map((k) => okunan([k])),
-  );
+  for (const dpi of [203, 300]) {
+    assert.deepEqual(
+      barkodlariOku(sayfaResimleri(termal, klasor, "termal-kaymis-" + dpi, dpi, termalBaski.sayfaSayisi)),
+      ["5901234123457", "12345670", "TNZ-2024", "TNZ-2024"].map((k) => okunan([k])),
+      `${dpi} dpi`,
+    );
+  }
   await page.selectOption("#y-sablon", "a4-3x8");
   assert.deepEqual(await alanlar(), ["2.5", "-1.5", "97"]);
   const kayitli = await bekle(async () => JSON.parse((await oturum.oku("etiket-ayar")) || "{}").kaydirma, (k) => k?.["t-58x40"]);

@@ -1,7 +1,8 @@
 // Labels that scan on every template, on laser and thermal printers: each template prints one PDF
-// holding four codes; every label is rasterised to 1 bit without anti-aliasing at 203 and 300
-// dpi and read with zbarimg. A code that cannot be drawn readably within the label is written
-// out as text instead, and its product carries the "!" marker in the product table.
+// holding four codes on regular labels and four on discounted ones (an old price above the
+// barcode, a band along the top); every label is rasterised to 1 bit without anti-aliasing at 203
+// and 300 dpi and read with zbarimg. A code that cannot be drawn readably within the label is
+// written out as text instead, and its product carries the "!" marker in the product table.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -10,13 +11,20 @@ import { join } from "node:path";
 import { alandakiYazi, barkodlariOku, baskiyaHazir, pdfeBas, taraBicimle } from "./kagit.mjs";
 import { urun, yazdirmaEkraninaGit } from "./ortam.mjs";
 
+// Code, type, on discount. The discounted labels' codes have the same lengths as the regular ones.
 const KODLAR = [
-  ["5901234123457", "EAN-13"],
-  ["96385074", "EAN-8"],
-  ["5901234123458", "CODE-128"], // 13 digits with a wrong check digit
-  ["TNZ-2024-A7B", "CODE-128"],
+  ["5901234123457", "EAN-13", false],
+  ["96385074", "EAN-8", false],
+  ["5901234123458", "CODE-128", false], // 13 digits with a wrong check digit
+  ["TNZ-2024-A7B", "CODE-128", false],
+  ["4006381333931", "EAN-13", true],
+  ["40123455", "EAN-8", true],
+  ["4006381333932", "CODE-128", true],
+  ["TNZ-2025-B8C", "CODE-128", true],
 ];
-const URUNLER = KODLAR.map(([barkod], i) => urun({ ad: "Ürün " + i, fiyat: 12.5, barkod }));
+const URUNLER = KODLAR.map(([barkod, , indirimli], i) =>
+  urun({ ad: "Ürün " + i, fiyat: indirimli ? 9.5 : 12.5, eski: indirimli ? 12.5 : 0, barkod }),
+);
 
 // The codes that do not fit a template's labels with the default inner margin of 2 mm, quiet
 // zones included: modules of at least 2 dots at 203 dpi (0.250 mm) on thermal labels; on sheets 3
@@ -24,12 +32,12 @@ const URUNLER = KODLAR.map(([barkod], i) => urun({ ad: "Ürün " + i, fiyat: 12.
 const SIGMAYAN = {
   "a4-3x8": [],
   "a4-3x7": [],
-  "a4-4x10": ["5901234123458"],
+  "a4-4x10": ["5901234123458", "4006381333932"],
   "a4-2x5": [],
   "a4-raf": [],
   "t-58x40": [],
-  "t-50x30": ["5901234123458", "TNZ-2024-A7B"],
-  "t-40x30": ["5901234123458", "TNZ-2024-A7B"],
+  "t-50x30": ["5901234123458", "TNZ-2024-A7B", "4006381333932", "TNZ-2025-B8C"],
+  "t-40x30": ["5901234123458", "TNZ-2024-A7B", "4006381333932", "TNZ-2025-B8C"],
   "t-100x50": [],
 };
 const COZUNURLUKLER = [203, 300];
@@ -74,11 +82,13 @@ describe("barcodes on paper", () => {
   });
 
   for (const [sablon, sigmayan] of Object.entries(SIGMAYAN)) {
-    test(`${sablon}: every barcode reads back at 203 and 300 dpi, or is written out and marked`, async () => {
+    test(`${sablon}: every barcode, on regular and discounted labels, reads back at 203 and 300 dpi, or is written out and marked`, async () => {
       const pdf = join(klasor, sablon + ".pdf");
       await pdfeBas(oturum.page, sablon, pdf);
       const bilgi = await sayfadanOku(oturum.page);
-      assert.deepEqual(bilgi.onizleme, bilgi.baski, "the preview draws the barcodes at their printed size");
+      // The preview draws the labels of the pages in view; those are drawn as on paper.
+      assert.ok(bilgi.onizleme.length > 0);
+      assert.deepEqual(bilgi.onizleme, bilgi.baski.slice(0, bilgi.onizleme.length), "the preview draws the barcodes at their printed size");
 
       const resimler = [];
       const gercek = [];

@@ -128,6 +128,24 @@ test("drawings at a module width: square modules, bars as long as the height all
   }
 });
 
+test("narrowed bars keep their centres: each loses the same width, half on each side", () => {
+  // code, module and narrowing in mm, then the narrowing in modules
+  const tablo = [
+    ["12345670", 0.25, 0.03125, 0.125],
+    ["TNZ-7", 0.5, 0.05, 0.1],
+  ];
+  for (const [kod, modul, incelt, kayip] of tablo) {
+    const tam = barlar(TN.barkodSvg(kod, false, { modul, boy: 8 }));
+    const d = /<path fill="#000" d="([^"]*)"\/>/.exec(TN.barkodSvg(kod, false, { modul, boy: 8, incelt }))[1];
+    const ince = Array.from(d.matchAll(/M([\d.]+) 0h([\d.]+)v(\d+)h-([\d.]+)z/g), (m) => m.slice(1, 4).map(Number));
+    assert.equal(ince.length, tam.length, kod);
+    ince.forEach(([x, w, h], i) => {
+      const [tx, tw, th] = tam[i];
+      assert.ok(Math.abs(x - (tx + 9 + kayip / 2)) < 1e-4 && Math.abs(w - (tw - kayip)) < 1e-4 && h === th, `${kod} bar ${i}: ${x} ${w}`);
+    });
+  }
+});
+
 test("the human-readable text under the bars", () => {
   const metinler = (svg) => Array.from(svg.matchAll(/<text ([^>]*)>([^<]*)<\/text>/g), (m) => [m[1], m[2]]);
   assert.deepEqual(metinler(TN.barkodSvg("590123412345")), [
