@@ -26,8 +26,8 @@ const BOLUMLER = {
     testler: ["tests/pages/kiosk/pin-ozet.test.mjs", "tests/pages/kiosk/terazi.test.mjs"],
   },
   etiket: {
-    kaynaklar: ["pages/label/sablon.js"],
-    testler: ["tests/pages/etiket-yazdir/sablon.test.mjs"],
+    kaynaklar: ["pages/label/sablon.js", "pages/label/kaydirma.js"],
+    testler: ["tests/pages/etiket-yazdir/sablon.test.mjs", "tests/pages/etiket-yazdir/kaydirma.test.mjs"],
   },
 };
 
