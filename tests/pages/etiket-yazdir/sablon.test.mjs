@@ -49,6 +49,36 @@ describe("label drawing", () => {
     }
   });
 
+  test("where a label's barcode stands: against the right inner margin, or the left one on a strip; none when written out", () => {
+    const nokta = { 300: 25.4 / 300, 203: 25.4 / 203 };
+    // template, code, inner margin, then dots per module, modules, from the right (or null)
+    const tablo = [
+      ["a4-3x8", "96385074", 2, 5, 85, true],
+      ["t-40x30", "5901234123457", 3, 2, 113, true],
+      ["a4-raf", "TNZ-7", 1.5, 5, 108, false],
+      ["t-40x30", "TNZ-2024-A7B", 2, null],
+      ["a4-3x8", "", 2, null],
+    ];
+    for (const [sablon, kod, bosluk, k, moduller, sagda] of tablo) {
+      const s = BEMRA.sablonBul(sablon);
+      const yer = BEMRA.barkodYeri(urun({ barkod: kod }), s, { ...AYAR, bosluk });
+      if (k === null) {
+        assert.equal(yer, null, `${sablon} ${kod}`);
+        continue;
+      }
+      const en = k * nokta[s.dpi] * moduller;
+      assert.ok(Math.abs(yer.en - en) < 1e-9 && yer.sagda === sagda, `${sablon} ${kod}`);
+      assert.ok(Math.abs(yer.sol - (sagda ? s.en - bosluk - en : bosluk)) < 1e-9, `${sablon} ${kod}: ${yer.sol}`);
+    }
+  });
+
+  test("thermal labels' bars are a quarter dot narrower, sheets' as wide as their modules", () => {
+    const barlar = (html) => Array.from(html.matchAll(/M([\d.]+) 0h([\d.]+)v/g), (m) => Number(m[2]));
+    // 12345670 starts with the guard bar of one module; a module is 2 dots on t-58x40, 5 on a4-3x8.
+    assert.equal(barlar(ciz(urun({ barkod: "12345670" }), "t-58x40"))[0], 1 - 0.25 / 2);
+    assert.equal(barlar(ciz(urun({ barkod: "12345670" }), "a4-3x8"))[0], 1);
+  });
+
   test("a code too wide for the label is written out; no code or no barcode setting draws none", () => {
     const tablo = [
       ["t-40x30", urun({ barkod: "TNZ-2024-A7B" }), {}, "yazi", true],
