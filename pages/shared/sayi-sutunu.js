@@ -30,29 +30,34 @@
   }
 
   /**
-   * The column's reading of its points: nokta is "binlik" (thousands marks),
-   * "ondalik" (a decimal mark) or "" (no point to read); belirsiz(v) tells a
-   * value that the column leaves open, to be read only as the user says.
-   * Cells that are numbers already (a spreadsheet's own) need no reading.
+   * Counts the kinds of a column's values as they come (ekle); okuma() then
+   * gives the column's reading of its points: nokta is "binlik" (thousands
+   * marks), "ondalik" (a decimal mark) or "" (no point to read); belirsiz(v)
+   * tells a value that the column leaves open, to be read only as the user
+   * says. Cells that are numbers already (a spreadsheet's own) need no reading.
    */
-  function sutunOkumasi(degerler) {
+  function sutunSayaci() {
     let turk = 0, ondalik = 0, uc = 0;
-    for (const v of degerler) {
-      const t = turu(temiz(v));
-      if (t === "turk") turk++;
-      else if (t === "ondalik") ondalik++;
-      else if (t === "uc") uc++;
-    }
-    const acik = new Set();
-    let nokta = "";
-    if (ondalik > 0) {
-      nokta = turk > 0 ? "binlik" : "ondalik";
-      acik.add("uc");
-      if (turk > 0) acik.add("ondalik");
-    } else if (turk > 0 || uc > 0) {
-      nokta = "binlik";
-    }
-    return { nokta, belirsiz: (v) => acik.size > 0 && acik.has(turu(temiz(v))) };
+    return {
+      ekle(v) {
+        const t = turu(temiz(v));
+        if (t === "turk") turk++;
+        else if (t === "ondalik") ondalik++;
+        else if (t === "uc") uc++;
+      },
+      okuma() {
+        const acik = new Set();
+        let nokta = "";
+        if (ondalik > 0) {
+          nokta = turk > 0 ? "binlik" : "ondalik";
+          acik.add("uc");
+          if (turk > 0) acik.add("ondalik");
+        } else if (turk > 0 || uc > 0) {
+          nokta = "binlik";
+        }
+        return { nokta, belirsiz: (v) => acik.size > 0 && acik.has(turu(temiz(v))) };
+      },
+    };
   }
 
   // A cell's number when its points are thousands marks ("binlik") or a decimal mark.
@@ -61,6 +66,6 @@
     return TN.sayi(nokta === "binlik" ? temiz(v).replace(/\./g, "") : v);
   }
 
-  TN.sutunOkumasi = sutunOkumasi;
+  TN.sutunSayaci = sutunSayaci;
   TN.noktayla = noktayla;
 })(window.TN);

@@ -272,15 +272,19 @@
       return i === undefined ? -1 : i;
     });
     const ilk = baslikli ? 1 : 0;
-    const sutunOkumasi = (i) => {
-      const degerler = [];
-      for (let r = ilk; r < satirlar.length; r++) degerler.push(hucreOku(satirlar[r][1], i));
-      return TN.sutunOkumasi(degerler);
-    };
-    const sutunlari = { fiyat: sutunOkumasi(yer[2]), eski: sutunOkumasi(yer[3]) };
-    for (let r = ilk; r < satirlar.length; r++) {
+    const n = satirlar.length;
+    // The price columns are read whole first: their marks are decided by the column.
+    const fiyatlar = TN.sutunSayaci();
+    const eskiler = TN.sutunSayaci();
+    for (let r = ilk; r < n; r++) {
+      fiyatlar.ekle(hucreOku(satirlar[r][1], yer[2]));
+      eskiler.ekle(hucreOku(satirlar[r][1], yer[3]));
+      if (r % ADIM === 0) yield (r / n) * 0.3;
+    }
+    const sutunlari = { fiyat: fiyatlar.okuma(), eski: eskiler.okuma() };
+    for (let r = ilk; r < n; r++) {
       satirOku(satirlar[r][1], satirlar[r][0], yer, sutunlari, secim, okuma);
-      if (r % ADIM === 0) yield r / satirlar.length;
+      if (r % ADIM === 0) yield 0.3 + (r / n) * 0.7;
     }
     return okuma;
   }
