@@ -1,5 +1,6 @@
 #include "local/veri.h"
 #include "local/kusaklar.h"
+#include "local/urun_degisiklikleri.h"
 #include "local/veri_metni.h"
 
 #include "cekirdek/harf.h"
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <system_error>
 #include <vector>
@@ -224,18 +227,29 @@ std::string metinOzeti(std::string_view metin)
     return ozet;
 }
 
-Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
+namespace {
+
+// The largest text of a data set: the product list may grow as far as the disk allows.
+std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX : kVeriSiniri; }
+
+// Stores the text that `uret` makes of what the data set holds now (nothing:
+// store nothing, answer false). Writes take turns, so that none is overtaken
+// between its check and its replace, and a temporary file is only ever there
+// under the lock; `uret` learns whether the lock is held, since a write that
+// names no earlier text stores even when no lock can be had.
+Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>& uret)
 {
     const auto yol = veriYolu(ad);
-    if (!yol.basarili() || metin.size() > kVeriSiniri) return false;
+    if (!yol.basarili()) return false;
     const std::string& hedef = yol.deger();
     klasorOlustur(fsYol(hedef).parent_path());
 
-    // Writes take turns, so that none is overtaken between its check and its
-    // replace, and a temporary file is only ever there under the lock; a write
-    // that names no text stores even when no lock can be had.
     const auto kilit = platform::kilitle(hedef + ".kilit");
     if (kilit) artiklariKaldir(hedef);
+    const auto simdi = dosyadaki(ad, hedef);
+    const auto metin = uret(simdi, kilit != nullptr);
+    if (!metin) return false;
+    if (metin->size() > veriSiniri(ad)) return Hata{"veri çok büyük"};
     const std::string gecici = geciciAd(hedef);
     auto vazgec = [&](std::error_code neden) -> Sonuc<bool> {
         std::error_code hata;
@@ -243,17 +257,82 @@ Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optiona
         if (neden == std::errc::no_space_on_device) return Hata{"diskte yer kalmadı"};
         return false;
     };
-    if (auto neden = veriDosyasiYaz(gecici, metin)) return vazgec(neden);
-    const auto simdi = dosyadaki(ad, hedef);
-    const bool yerinde = !oncekiOzeti ||
-        (kilit && simdi.hal != Hal::bozuk && metinOzeti(simdi.metin) == *oncekiOzeti);
+    if (auto neden = veriDosyasiYaz(gecici, *metin)) return vazgec(neden);
     const auto zaman = std::chrono::system_clock::now();
     // A good text becomes a generation; a damaged one is kept aside, never overwritten.
-    if (yerinde && simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
-    if (!yerinde || (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman))) return vazgec({});
+    if (simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
+    if (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) return vazgec({});
     if (auto neden = platform::atomikDegistir(gecici, hedef)) return vazgec(neden);
     kusaklariTemizle(hedef);
     return true;
+}
+
+}  // namespace
+
+Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
+{
+    if (metin.size() > veriSiniri(ad)) return Hata{"veri çok büyük"};
+    return kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
+        const bool yerinde =
+            !oncekiOzeti || (kilitli && simdi.hal != Hal::bozuk && metinOzeti(simdi.metin) == *oncekiOzeti);
+        if (!yerinde) return std::nullopt;
+        return std::string(metin);
+    });
+}
+
+Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, const nlohmann::json& degisiklikler, std::string_view gorulenOzet)
+{
+    VeriDegisimi degisim;
+    const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
+        // A damaged list is mended by a read first, which the page is told of.
+        if (!kilitli || simdi.hal == Hal::bozuk) return std::nullopt;
+        const std::string onceki = metinOzeti(simdi.metin);
+        // A list gone since the page read it is not begun again from its changes alone.
+        if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
+        auto liste = simdi.hal == Hal::yok ? nlohmann::json::array() : nlohmann::json::parse(simdi.metin, nullptr, false);
+        auto yeni = degisiklikleriUygula(std::move(liste), degisiklikler, onceki == gorulenOzet);
+        if (!yeni) return std::nullopt;
+        std::string metin = yeni->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        degisim.ozet = metinOzeti(metin);
+        degisim.disaridan = onceki != gorulenOzet;
+        return metin;
+    });
+    if (!yazildi.basarili()) return yazildi.hata();
+    if (!yazildi.deger()) degisim = {};
+    degisim.yazildi = yazildi.deger();
+    return degisim;
+}
+
+std::string veriOzeti(std::string_view ad)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return "";
+    const std::string& hedef = yol.deger();
+    std::error_code hata;
+    const auto durum = fs::symlink_status(fsYol(hedef), hata);
+    if (durum.type() == fs::file_type::not_found) return metinOzeti("");
+    const auto boyut = fs::file_size(fsYol(hedef), hata);
+    const auto zaman = fs::last_write_time(fsYol(hedef), hata);
+    if (hata) return "";
+    // An unchanged file is not read again: the program asks every minute.
+    struct Bilinen {
+        std::uintmax_t boyut;
+        fs::file_time_type zaman;
+        std::string ozet;
+    };
+    static std::mutex kilit;
+    static std::map<std::string, Bilinen> bilinenler;
+    {
+        const std::lock_guard tut(kilit);
+        if (const auto i = bilinenler.find(hedef); i != bilinenler.end() && i->second.boyut == boyut && i->second.zaman == zaman)
+            return i->second.ozet;
+    }
+    const auto simdi = dosyadaki(ad, hedef);
+    if (simdi.hal != Hal::iyi) return "";
+    std::string ozet = metinOzeti(simdi.metin);
+    const std::lock_guard tut(kilit);
+    bilinenler[hedef] = {boyut, zaman, ozet};
+    return ozet;
 }
 
 bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)

@@ -4,6 +4,8 @@
 
 #include "cekirdek/hata.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -14,7 +16,7 @@
 
 namespace tanzo {
 
-// Largest text a data set may hold, in UTF-8 bytes.
+// Largest text a data set other than the product list may hold, in UTF-8 bytes.
 inline constexpr std::size_t kVeriSiniri = 41'943'040;
 
 // "<data folder>/<name>.json", or the error "geçersiz ad".
@@ -59,9 +61,28 @@ std::string metinOzeti(std::string_view metin);
 // merged what it read does not store over what another program stored meanwhile.
 bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti = std::nullopt);
 // The same, with the cause the user must read when the disk could not take
-// the text ("diskte yer kalmadı"); false for every other refusal.
+// the text ("diskte yer kalmadı") or the text is over the limit ("veri çok
+// büyük"); false for every other refusal.
 Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin,
                        std::optional<std::string_view> oncekiOzeti = std::nullopt);
+
+// A page's changes stored into a list of records (see urun_degisiklikleri.h).
+struct VeriDegisimi {
+    bool yazildi = false;    // false: the list no longer holds what the changes were made on, or it is
+                             // damaged, or no lock could be had; the page reads it and sends them again
+    std::string ozet = {};   // the fingerprint of the list now stored
+    bool disaridan = false;  // the list held changes the page had not seen (`gorulenOzet` was another)
+};
+// Applies the changes to the data set under its lock, as one write of the
+// whole text (with its generations, as `veriKaydet`). `gorulenOzet`: the
+// fingerprint of the text the page last read or stored.
+Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, const nlohmann::json& degisiklikler,
+                                 std::string_view gorulenOzet);
+
+// The fingerprint of the text that `veriAc` would answer (that of "" when
+// none is stored), and "" when the file is damaged or unreadable. An unchanged
+// file (size and time) is not read again.
+std::string veriOzeti(std::string_view ad);
 
 // "<profile>/Documents/TANZO".
 std::string disaAktarimKlasoru();

@@ -37,13 +37,16 @@ constexpr const char* kErkenTuslarBetigi =
     " addEventListener('keydown', tut, true);"
     " window.__tnErkenTuslar = function () { removeEventListener('keydown', tut, true); return tuslar; }; })();";
 
-// A read as the page's store takes it: how it went, the text, and for a
-// mended list the kept file and the time of the generation opened (ms since 1970).
+// A read as the page's store takes it: how it went, the text and its
+// fingerprint, and for a mended list the kept file and the time of the
+// generation opened (ms since 1970).
 nlohmann::json veriOkumasiJson(const VeriOkumasi& okuma)
 {
     using enum VeriOkumasi::Durum;
     static constexpr const char* kDurumlar[] = {"yok", "okundu", "onarildi", "okunamadi"};
-    nlohmann::json cevap{{"durum", kDurumlar[static_cast<int>(okuma.durum)]}, {"metin", okuma.metin}};
+    nlohmann::json cevap{{"durum", kDurumlar[static_cast<int>(okuma.durum)]},
+                         {"metin", okuma.metin},
+                         {"ozet", metinOzeti(okuma.metin)}};
     if (okuma.durum == onarildi || okuma.durum == okunamadi) cevap["saklanan"] = okuma.saklanan;
     if (okuma.yedekZamani)
         cevap["yedekZamani"] =
@@ -93,6 +96,14 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);
             return veriKaydet(ad, metin, oncekiOzeti.degerler.front());
         });
+        g.Bind("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
+        g.Bind("tnVeriDegistir",
+               [](std::string ad, nlohmann::json degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
+                   auto degisim = veriDegistir(ad, degisiklikler, gorulenOzet);
+                   if (!degisim.basarili()) return degisim.hata();
+                   const auto& d = degisim.deger();
+                   return nlohmann::json{{"yazildi", d.yazildi}, {"ozet", d.ozet}, {"disaridan", d.disaridan}};
+               });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });
         // The paper of the prints that follow: the label program's template.

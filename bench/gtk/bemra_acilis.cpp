@@ -6,11 +6,10 @@
 // so its list is empty too). Targets: 50,000 products at most 1.25 times the
 // empty list; the empty list at most 1.25 times the plain window.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_bemra_acilis
+#include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
 #include "bench/gtk/urun_listesi.h"
-#include "cekirdek/katalog.h"
 #include "local/yerel_pencere.h"
-#include "platform/platform.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -29,6 +28,7 @@ using tanzo::olcum::bildir;
 using tanzo::olcum::cocukSuresi;
 using tanzo::olcum::medyan;
 using tanzo::olcum::urunListesi;
+using tanzo::olcum::veriKlasoruKur;
 
 constexpr int kUrun = 50000;
 
@@ -44,17 +44,10 @@ new MutationObserver(function(_, gozcu) {
 
 int programCocugu()
 {
-    tanzo::platform::surecHazirla();
-    const tanzo::uygulama* giris = tanzo::yerelProgramBul("bemra");
-    tanzo::PencereArgumanlari argumanlar = tanzo::yerelPencereArgumanlari(*giris, "BEMRA");
-    auto yerel = std::move(argumanlar.ekBaglantilar);
-    argumanlar.ekBaglantilar = [yerel](tanzo::WebView& g, tanzo::Tutamac t) {
+    return tanzo::olcum::bemraProgrami([](tanzo::WebView& g) {
         g.Bind("olcumBitti", [](int satirSayisi) { bildir(satirSayisi > 0); });
         g.Init(kGozcu);
-        yerel(g, t);
-    };
-    tanzo::pencere(argumanlar);
-    return 2;
+    });
 }
 
 // The engine alone: the document the program would show, from a file.
@@ -84,13 +77,6 @@ int tabanCocugu(const std::string& belgeDosyasi)
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(gorunum), adres);
     gtk_main();
     return 2;
-}
-
-std::string veriKlasoruKur(const std::string& kok, const std::string& urunler)
-{
-    std::filesystem::create_directories(kok + "/TANZO/Veri");
-    std::ofstream(kok + "/TANZO/Veri/urunler.json", std::ios::binary) << urunler;
-    return kok;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ try {
     const indeks = [], harita = [];
     for (let i = 0; i < tekrar; i++) {
       let t = performance.now();
-      indeksle();
+      KUVIL.indeksle();
       indeks.push(performance.now() - t);
       t = performance.now();
       const m = new Map();

@@ -9,30 +9,8 @@
   const dugme = B.el("btn-geri-al");
   const yigin = [];
 
-  const anlik = () => new Map(B.urunler.map((u, sira) => [u.id, { kopya: { ...u }, sira }]));
-  const ayni = (a, b) => JSON.stringify(a) === JSON.stringify(b);
-
-  // What the change did to the list since the snapshot `once`: the products
-  // it added, the fields it changed (with their values before; undefined when
-  // it added the field) and the products it deleted, with their places.
-  function fark(once) {
-    const degisenler = [];
-    const simdi = new Set();
-    for (const u of B.urunler) {
-      simdi.add(u.id);
-      const o = once.get(u.id);
-      if (!o) {
-        degisenler.push({ id: u.id, tur: "eklendi" });
-        continue;
-      }
-      const alanlar = {};
-      for (const alan of new Set([...Object.keys(o.kopya), ...Object.keys(u)]))
-        if (!ayni(o.kopya[alan], u[alan])) alanlar[alan] = o.kopya[alan];
-      if (Object.keys(alanlar).length) degisenler.push({ id: u.id, tur: "degisti", alanlar });
-    }
-    for (const [id, o] of once) if (!simdi.has(id)) degisenler.push({ id, tur: "silindi", kayit: o.kopya, sira: o.sira });
-    return degisenler;
-  }
+  // The list as it is now, each product a copy.
+  const anlik = () => B.urunler.map((u) => ({ ...u }));
 
   function goster() {
     const son = yigin.at(-1);
@@ -55,7 +33,9 @@
       islem() {
         const once = anlik();
         const sonuc = islem();
-        if (sonuc !== false) degisenler = fark(once);
+        // What the change did: the products it added, the fields it changed
+        // (with their values before) and the products it deleted, with their places.
+        if (sonuc !== false) degisenler = TN.urunFarki(once, B.urunler);
         return sonuc;
       },
       tut: () => ekle(ad, degisenler),
@@ -78,19 +58,19 @@
     const donenler = [];
     for (const d of degisenler) {
       const u = simdi.get(d.id);
-      if (d.tur === "eklendi") silinecek.add(d.id);
-      else if (d.tur === "silindi") {
+      if (d.tur === "ekle") silinecek.add(d.id);
+      else if (d.tur === "sil") {
         if (!u) donenler.push(d);
       } else if (u) {
-        for (const [alan, deger] of Object.entries(d.alanlar)) {
-          if (deger === undefined) delete u[alan];
-          else u[alan] = deger;
+        for (const [alan, { once }] of Object.entries(d.alanlar)) {
+          if (once === undefined) delete u[alan];
+          else u[alan] = once;
         }
       }
     }
     const liste = silinecek.size ? B.urunler.filter((u) => !silinecek.has(u.id)) : B.urunler.slice();
     donenler.sort((a, b) => a.sira - b.sira);
-    for (const d of donenler) liste.splice(Math.min(d.sira, liste.length), 0, { ...d.kayit });
+    for (const d of donenler) liste.splice(Math.min(d.sira, liste.length), 0, { ...d.once });
     for (const id of silinecek) B.secim.delete(id);
     B.urunler = liste;
   }

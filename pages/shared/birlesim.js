@@ -178,6 +178,48 @@
     return { liste: sirali, disaridan, catismalar, kimlikler };
   }
 
+  // The fields of the record that differ from the earlier `t`, each with its
+  // value before and after (undefined: not there); null when none. A field
+  // of `birlikte` that changed brings the others of it along.
+  function alanFarki(t, u, birlikte) {
+    let fark = null;
+    const bak = (alan) => {
+      if (degisti(u, t, alan)) (fark ??= {})[alan] = { once: t[alan], sonra: u[alan] };
+    };
+    for (const alan in u) bak(alan);
+    for (const alan in t) if (!(alan in u)) bak(alan);
+    if (fark && birlikte.some((alan) => alan in fark))
+      for (const alan of birlikte) fark[alan] ??= { once: t[alan], sonra: u[alan] };
+    return fark;
+  }
+
+  // What changed from the records `once` to the list `simdi` (each in its
+  // order, records by id), as the store takes changes: the deleted records as
+  // they were, with their places; the changed fields (see alanFarki); the
+  // added records with the id of the one before them (null: the first).
+  function fark(once, simdi, birlikte = []) {
+    const oncekiler = new Map(once.map((t, sira) => [t.id, { t, sira }]));
+    const kalanlar = new Set();
+    const degisenler = [];
+    let onceki = null;
+    for (const u of simdi) {
+      const o = oncekiler.get(u.id);
+      if (!o) degisenler.push({ tur: "ekle", id: u.id, kayit: u, onceki });
+      else {
+        kalanlar.add(u.id);
+        const alanlar = alanFarki(o.t, u, birlikte);
+        if (alanlar) degisenler.push({ tur: "degis", id: u.id, alanlar });
+      }
+      onceki = u.id;
+    }
+    const silinenler = [];
+    for (const [id, o] of oncekiler) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: o.t, sira: o.sira });
+    return silinenler.concat(degisenler);
+  }
+
   TN.urunKayitlari = kayitlar;
+  TN.urunFarki = fark;
+  // A price travels with its old price and date, and a print mark with the price on its label.
+  TN.FIYAT_VE_BASKI = [...FIYAT_ALANLARI, "basildi"];
   TN.urunBirlestir = birlestir;
 })(window.TN);

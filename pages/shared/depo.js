@@ -45,22 +45,31 @@
 
   const oku = (ad) => okuMetin(ad).then(jsonCoz);
 
-  // The stored text and how it was read: { durum, metin, saklanan, yedekZamani },
-  // durum one of "yok", "okundu", "onarildi" (the file was damaged and kept as
-  // `saklanan`; `metin` is the generation stored at `yedekZamani`, ms since
-  // 1970, or "" when none was good) and "okunamadi" (not read; nothing may be
-  // stored over it). In a browser a text is simply "okundu".
+  // The stored text and how it was read: { durum, metin, ozet, saklanan,
+  // yedekZamani }, durum one of "yok", "okundu", "onarildi" (the file was
+  // damaged and kept as `saklanan`; `metin` is the generation stored at
+  // `yedekZamani`, ms since 1970, or "" when none was good) and "okunamadi"
+  // (not read; nothing may be stored over it); `ozet` is the text's
+  // fingerprint. In a browser a text is simply "okundu".
   function ac(ad) {
     if (!yerelMi) {
       const metin = yerelMetin(yerelDepo(), ad);
-      return Promise.resolve({ durum: metin ? "okundu" : "yok", metin });
+      return Promise.resolve({ durum: metin ? "okundu" : "yok", metin, ozet: metinOzeti(metin) });
     }
     return cagir("tnVeriAc", ad).then((okuma) => ({
       durum: TN.metin(okuma && okuma.durum) || "okunamadi",
       metin: TN.metin(okuma && okuma.metin),
+      ozet: TN.metin(okuma && okuma.ozet),
       saklanan: TN.metin(okuma && okuma.saklanan),
       yedekZamani: okuma && Number.isFinite(okuma.yedekZamani) ? okuma.yedekZamani : null,
     }));
+  }
+
+  // The fingerprint of the stored text, as `ac` would answer it; "" when the
+  // stored text is damaged or unreadable. Cheap while the data set is unchanged.
+  function ozet(ad) {
+    if (!yerelMi) return Promise.resolve(metinOzeti(yerelMetin(yerelDepo(), ad)));
+    return cagir("tnVeriOzeti", ad).then(TN.metin);
   }
 
   // The data set's earlier texts that the program keeps (generations), newest
@@ -122,6 +131,25 @@
       // A full or forbidden storage is not the page's to handle.
     }
     return Promise.resolve(true);
+  }
+
+  // Whether the host stores a list of records from the changes a page made.
+  const degisiklikYazar = yerelMi && typeof window.tnVeriDegistir === "function";
+
+  // Stores the changes of a list of records (see TN.urunFarki) made on the text
+  // of fingerprint `gorulenOzet`: { yazildi, ozet (of the list now stored),
+  // disaridan (it held changes not seen) }; yazildi false when the stored list
+  // no longer fits the changes (read it and make them again). False when the
+  // host refused (its cause in yazmaNedeni).
+  function veriDegistir(ad, degisiklikler, gorulenOzet) {
+    nedenler.delete(ad);
+    return cagir("tnVeriDegistir", ad, degisiklikler, gorulenOzet).then(
+      (cevap) => ({ yazildi: !!(cevap && cevap.yazildi), ozet: TN.metin(cevap && cevap.ozet), disaridan: !!(cevap && cevap.disaridan) }),
+      (neden) => {
+        nedenler.set(ad, TN.metin(neden));
+        return false;
+      },
+    );
   }
 
   // What a failed delayed write reports; the names are those the pages store.
@@ -235,6 +263,9 @@
   TN.oku = oku;
   TN.okuMetin = okuMetin;
   TN.ac = ac;
+  TN.ozet = ozet;
+  TN.degisiklikYazar = degisiklikYazar;
+  TN.veriDegistir = veriDegistir;
   TN.kusaklar = kusaklar;
   TN.jsonCoz = jsonCoz;
   TN.metinOzeti = metinOzeti;

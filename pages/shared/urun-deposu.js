@@ -1,8 +1,9 @@
 // One page's product list kept in step with the stored list "urunler", which
-// the other program writes too: every store first reads what is stored and
-// merges it in (see birlesim.js), a change that the user is told about is
-// stored at once and reported only when the store took it, and every failure
-// is shown.
+// the other program writes too: a store sends the host what this page changed
+// since the list it last saw, with the values before; where the stored list
+// no longer holds those, the page reads it, merges it in (see birlesim.js) and
+// sends its changes again. A change that the user is told about is stored at
+// once and reported only when the store took it, and every failure is shown.
 (function (TN) {
   "use strict";
 
@@ -46,6 +47,16 @@
   }
 
   const anlik = (liste) => liste.map((u) => ({ ...u }));
+  // Whether every stored record has an id of its own: the host finds records by their stored ids.
+  function kimlikleriTam(deger) {
+    const gorulen = new Set();
+    for (const u of deger) {
+      if (!u || typeof u !== "object" || Array.isArray(u)) continue;
+      if (typeof u.id !== "string" || u.id === "" || gorulen.has(u.id)) return false;
+      gorulen.add(u.id);
+    }
+    return true;
+  }
   // Writes refused because the other program stored first are tried again this often.
   const YAZMA_DENEMESI = 5;
 
@@ -75,8 +86,14 @@
       return sonuc;
     }
 
-    // The stored text as last read: a write stores only over it.
-    let okunanMetin = "";
+    // The fingerprint of the stored text as this page last read or stored it
+    // (null: not known, read it): changes are sent as made on it.
+    let bilinenOzet = null;
+    // What the last read of the whole list answered, while the stored text is unchanged.
+    let sonDurum = null;
+    // Ids given here to stored records that had none are not known to the
+    // host: the list goes whole once.
+    let butunYazilacak = false;
     // Each damage is told once, however often the list is read meanwhile.
     const bildirilen = new Set();
 
@@ -89,9 +106,11 @@
         bildirilen.add(mesaj);
         hasar(mesaj);
       }
-      okunanMetin = okuma.metin;
+      bilinenOzet = okuma.durum === "okunamadi" ? null : okuma.ozet;
       if (okuma.durum === "okunamadi") return "okunamadi";
-      const kayitlar = TN.urunKayitlari(TN.jsonCoz(okuma.metin));
+      const deger = TN.jsonCoz(okuma.metin);
+      if (Array.isArray(deger) && !kimlikleriTam(deger)) butunYazilacak = true;
+      const kayitlar = TN.urunKayitlari(deger);
       // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
       if (!kayitlar && okuma.metin !== "") return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
@@ -117,7 +136,19 @@
 
     // Brings the stored list in: true when merged, "bos" when nothing is
     // stored, "okunamadi" when the stored list or the store could not be read.
+    // A stored text unchanged since this page last saw it is not read again.
     async function oku() {
+      try {
+        if (bilinenOzet !== null && sonDurum !== null && (await TN.ozet(AD)) === bilinenOzet) return sonDurum;
+      } catch (_) {
+        return "okunamadi";
+      }
+      sonDurum = await tamOku();
+      if (sonDurum === "okunamadi") bilinenOzet = null;
+      return sonDurum;
+    }
+
+    async function tamOku() {
       let kayitli;
       try {
         kayitli = await kayitliyiOku();
@@ -128,6 +159,25 @@
       if (!kayitli) return "bos";
       esitle(kayitli);
       return true;
+    }
+
+    // Stores the page's list `liste` over the stored text of `bilinenOzet`:
+    // true when stored, "disaridan" when stored into a list that held changes
+    // this page had not seen, false when not stored.
+    async function sakla(liste) {
+      if (!TN.degisiklikYazar || butunYazilacak) {
+        const tamam = await TN.yaz(AD, liste, true, bilinenOzet ?? "");
+        // The fingerprint of the text stored is the host's to tell: read once more.
+        if (tamam) [butunYazilacak, bilinenOzet] = [false, null];
+        return tamam;
+      }
+      const degisiklikler = TN.urunFarki(taban, liste, TN.FIYAT_VE_BASKI);
+      if (!degisiklikler.length) return true;
+      const cevap = await TN.veriDegistir(AD, degisiklikler, bilinenOzet ?? "");
+      if (!cevap || !cevap.yazildi) return false;
+      // Stored among changes not seen here: the list is read whole next.
+      bilinenOzet = cevap.disaridan ? null : cevap.ozet;
+      return cevap.disaridan ? "disaridan" : true;
     }
 
     // A list that was there and now reads as nothing is removed, not empty.
@@ -145,31 +195,38 @@
       };
     }
 
-    // Applies the change `islem` (which may answer false to give it up), then
-    // merges what is stored now and stores the result. A change that was not
-    // stored is taken back. `taze`: merge once before the change as well, so
-    // that the change sees the stored list.
+    // Applies the change `islem` (which may answer false to give it up) and
+    // stores what this page changed; a change that was not stored is taken
+    // back. `taze`: merge the stored list in before the change, so that the
+    // change sees it.
     async function yazAdimi(islem, taze) {
       ikisininDegistirdigi.clear();
       if (taze && kayipMi(await oku())) return "okunamadi";
       const geriAl = islem ? geriAlici() : () => {};
       if (islem && islem() === false) return "vazgecildi";
-      // The other program may store between this read and this write; the
-      // write then stores nothing, and the page merges that store in and tries again.
+      // The other program may have changed what this page changed: the
+      // write then stores nothing, and the page merges the stored list in and
+      // tries again.
       for (let deneme = 0; deneme < YAZMA_DENEMESI; deneme++) {
         const okundu = await oku();
         if (kayipMi(okundu) && !(okundu === "bos" && okunamayaniOnar)) {
           geriAl();
           return "okunamadi";
         }
+        // A list gone from the store is stored again whole.
+        if (okundu === "bos") taban = [];
         const liste = al();
         const yazilan = anlik(liste);
-        if (await TN.yaz(AD, liste, true, TN.metinOzeti(okunanMetin))) {
+        const saklandi = await sakla(liste);
+        if (saklandi) {
           taban = yazilan;
+          // What the other program had stored meanwhile comes in now.
+          if (saklandi === "disaridan") await oku();
           return true;
         }
         // A cause such as a full disk does not pass by trying again.
         if (TN.yazmaNedeni(AD)) break;
+        bilinenOzet = null;
       }
       geriAl();
       return "yazilamadi";
@@ -185,6 +242,7 @@
         } catch (_) {
           kayitli = null;
         }
+        sonDurum = Array.isArray(kayitli) ? true : (kayitli ?? "bos");
         const liste = Array.isArray(kayitli) ? kayitli : [];
         taban = anlik(liste);
         return liste;

@@ -177,9 +177,62 @@ TEST_F(Depo, BoyutSiniriBaytSayar)
     EXPECT_EQ(veriOku("buyuk").size(), kVeriSiniri);
 
     sinirda += ' ';
-    EXPECT_FALSE(veriYaz("buyuk", sinirda));
+    const auto buyuk = veriKaydet("buyuk", sinirda);
+    ASSERT_FALSE(buyuk.basarili());
+    EXPECT_EQ(buyuk.hata().metin, "veri çok büyük");
     EXPECT_EQ(veriOku("buyuk").size(), kVeriSiniri) << "the stored data set is unchanged";
     EXPECT_FALSE(fs::exists(yolu(dosya("buyuk.json.bak")))) << "an oversized write touches nothing";
+
+    // The product list has no limit but the disk's.
+    const std::string liste = "[\"" + std::string(kVeriSiniri, 'x') + "\"]";
+    ASSERT_TRUE(veriYaz("urunler", liste));
+    EXPECT_EQ(veriOku("urunler").size(), liste.size());
+}
+
+// A page's changes go into the stored list under its lock as one whole write;
+// changes that no longer fit store nothing.
+TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
+{
+    using nlohmann::json;
+    const auto degis = [](const char* id, const char* alan, json once, json sonra) {
+        return json::array({{{"tur", "degis"}, {"id", id}, {"alanlar", {{alan, {{"once", once}, {"sonra", sonra}}}}}}});
+    };
+    const auto ekle = json::parse(R"([{"tur":"ekle","kayit":{"id":"a","ad":"A"},"onceki":null},
+                                      {"tur":"ekle","kayit":{"id":"b","ad":"B"},"onceki":"a"}])");
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(""));
+    EXPECT_FALSE(veriDegistir("urunler", ekle, metinOzeti("[]")).deger().yazildi) << "nothing stored, yet a list was seen";
+
+    auto d = veriDegistir("urunler", ekle, metinOzeti(""));
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_FALSE(d.deger().disaridan);
+    const std::string ilk = veriOku("urunler");
+    EXPECT_EQ(json::parse(ilk), json::parse(R"([{"id":"a","ad":"A"},{"id":"b","ad":"B"}])"));
+    EXPECT_EQ(d.deger().ozet, metinOzeti(ilk));
+    EXPECT_EQ(veriOzeti("urunler"), d.deger().ozet);
+
+    // Made on the older list, a change that still fits goes in and says so.
+    d = veriDegistir("urunler", degis("b", "ad", "B", "B2"), metinOzeti("[]"));
+    ASSERT_TRUE(d.deger().yazildi);
+    EXPECT_TRUE(d.deger().disaridan);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), ilk) << "the text replaced is a generation";
+    const std::string ikinci = veriOku("urunler");
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(ikinci));
+
+    EXPECT_FALSE(veriDegistir("urunler", degis("b", "ad", "B", "B3"), d.deger().ozet).deger().yazildi);
+    EXPECT_EQ(veriOku("urunler"), ikinci);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), ilk) << "a refused change touches nothing";
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}));
+
+    // Written by someone else, the file's fingerprint follows at once.
+    dosyaKoy(dosya("urunler.json"), "[{\"id\":\"z\"}]");
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti("[{\"id\":\"z\"}]"));
+
+    // A damaged list is left for a read to keep aside and mend.
+    dosyaKoy(dosya("urunler.json"), "[{\"ad\":");
+    EXPECT_EQ(veriOzeti("urunler"), "");
+    EXPECT_FALSE(veriDegistir("urunler", degis("z", "ad", nullptr, "Z"), metinOzeti("[{\"id\":\"z\"}]")).deger().yazildi);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[{\"ad\":");
+    EXPECT_FALSE(veriDegistir("../x", ekle, metinOzeti("")).deger().yazildi) << "the name rule holds";
 }
 
 TEST_F(Depo, BasarisizYazmaVeriyiKorur)

@@ -184,3 +184,37 @@ test("stored records without an id, or with a repeated one, get the same ids in 
   assert.deepEqual(degismis.map((u) => u.id), idler.slice(0, 3));
   assert.equal(TN.urunKayitlari({ ad: "liste değil" }), null);
 });
+
+test("what a page changed, as the store takes it: deletions with their places, fields before and after, additions after their neighbour", () => {
+  const once = TABAN;
+  const simdi = [
+    { ...urun("n"), id: "n" },
+    { ...urun("a"), raf: "B2", kategori: undefined },
+    { ...urun("c"), not: "yeni" },
+    { ...urun("m"), id: "m" },
+  ];
+  delete simdi[1].kategori;
+  // As the host receives them: a value before or after that is not there is left out.
+  const json = (x) => JSON.parse(JSON.stringify(x));
+  assert.deepEqual(json(TN.urunFarki(once, simdi)), [
+    { tur: "sil", id: "b", once: urun("b"), sira: 1 },
+    { tur: "ekle", id: "n", kayit: urun("n"), onceki: null },
+    { tur: "degis", id: "a", alanlar: { raf: { once: "A1", sonra: "B2" }, kategori: { once: "Gıda" } } },
+    { tur: "degis", id: "c", alanlar: { not: { sonra: "yeni" } } },
+    { tur: "ekle", id: "m", kayit: urun("m"), onceki: "c" },
+  ]);
+  assert.equal(TN.urunFarki(once, kopya(once)).length, 0, "an unchanged list has no changes");
+
+  // A price goes with its old price, its date and the print mark; a print with the price on its label.
+  const fiyat = { fiyat: { once: 10, sonra: 12 }, eski: { once: 0, sonra: 10 }, fiyatTarih: { once: 1000, sonra: 3000 }, basildi: { once: 2000, sonra: 2000 } };
+  const baski = { fiyat: { once: 10, sonra: 10 }, eski: { once: 0, sonra: 0 }, fiyatTarih: { once: 1000, sonra: 1000 }, basildi: { once: 2000, sonra: 4000 } };
+  for (const [ad, alanlar, beklenen] of [
+    ["price", { fiyat: 12, eski: 10, fiyatTarih: 3000 }, fiyat],
+    ["print", { basildi: 4000 }, baski],
+    ["shelf", { raf: "Z" }, { raf: { once: "A1", sonra: "Z" } }],
+  ]) {
+    const sonra = kopya(once);
+    Object.assign(sonra[0], alanlar);
+    assert.deepEqual(json(TN.urunFarki(once, sonra, TN.FIYAT_VE_BASKI)[0].alanlar), beklenen, ad);
+  }
+});

@@ -6,10 +6,43 @@ import { ortakYukle, yerli } from "../yardimci/ortak.mjs";
 
 const urun = (id, alanlar = {}) => ({ id, barkod: "", ad: id.toUpperCase(), fiyat: 10, eski: 0, raf: "", fiyatTarih: 1000, ...alanlar });
 
+// The host's rule for a page's changes: they go in only where the stored list
+// still holds what the page saw (a changed field its value before or already
+// the one after, a deleted product nothing new but its label marks, a new id
+// free, and, unless the page saw this very list, a new product's code not
+// taken); otherwise nothing goes in. Null when they did not fit.
+function degisiklikleriUygula(liste, degisiklikler, gorulen) {
+  const icerik = ({ basildi, adet, ...geri }) => JSON.stringify(Object.entries(geri).sort());
+  const ayni = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  for (const d of degisiklikler) {
+    const i = liste.findIndex((u) => u.id === d.id);
+    if (d.tur === "sil") {
+      if (i < 0) continue;
+      if (icerik(liste[i]) !== icerik(d.once)) return null;
+      liste.splice(i, 1);
+    } else if (d.tur === "degis") {
+      if (i < 0) return null;
+      const u = liste[i];
+      for (const [alan, { once, sonra }] of Object.entries(d.alanlar))
+        if (!ayni(u[alan], once) && !ayni(u[alan], sonra)) return null;
+      for (const [alan, { sonra }] of Object.entries(d.alanlar)) {
+        if (sonra === undefined) delete u[alan];
+        else u[alan] = sonra;
+      }
+    } else {
+      const kod = d.kayit.barkod;
+      if (i >= 0 || (!gorulen && kod && liste.some((u) => u.barkod === kod))) return null;
+      liste.splice(d.onceki === null ? 0 : liste.findIndex((u) => u.id === d.onceki) + 1 || liste.length, 0, d.kayit);
+    }
+  }
+  return liste;
+}
+
 // A host over one in-memory data set "urunler"; `okuma` and `yazma` decide
-// how the next calls answer, and `okuyunca` runs once right after a read
-// answered. Like the real host, a write naming (by its fingerprint) the text it
-// merged into stores only over that text.
+// how the next calls answer, and `okuyunca` runs once right after the page
+// looked at the stored list (read it, or asked its fingerprint). Like the real
+// host, a whole write naming (by its fingerprint) the text it merged into
+// stores only over that text, and changes go in by the rule above.
 // `onarim`, when set, is how the host answers the next read (a mended file).
 function kur(ilk, secenekler = {}) {
   const kabuk = {
@@ -22,18 +55,35 @@ function kur(ilk, secenekler = {}) {
     okuyunca: null,
     onarim: null,
   };
+  const bakti = () => {
+    const okuyunca = kabuk.okuyunca;
+    kabuk.okuyunca = null;
+    if (okuyunca) okuyunca();
+  };
   const okuma = () => {
     if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
     const cevap = kabuk.onarim || { durum: kabuk.metin ? "okundu" : "yok", metin: kabuk.metin };
     kabuk.onarim = null;
-    const okuyunca = kabuk.okuyunca;
-    kabuk.okuyunca = null;
-    if (okuyunca) okuyunca();
-    return cevap;
+    bakti();
+    return { ...cevap, ozet: TN.metinOzeti(cevap.metin) };
+  };
+  const kayitliListe = () => {
+    try {
+      const liste = kabuk.metin ? JSON.parse(kabuk.metin) : [];
+      return Array.isArray(liste) ? liste : null;
+    } catch (_) {
+      return null;
+    }
   };
   const { TN, window } = ortakYukle({
     tnVeri: async () => okuma().metin,
     tnVeriAc: async () => okuma(),
+    tnVeriOzeti: async () => {
+      if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
+      const ozet = kayitliListe() ? TN.metinOzeti(kabuk.metin) : "";
+      bakti();
+      return ozet;
+    },
     tnVeriYaz: async (_, metin, ...oncekiOzeti) => {
       kabuk.denenen++;
       // The host rejects with the cause the user must read.
@@ -46,6 +96,21 @@ function kur(ilk, secenekler = {}) {
       kabuk.yazimlar++;
       kabuk.metin = metin;
       return true;
+    },
+    tnVeriDegistir: async (_, degisiklikler, gorulenOzet) => {
+      kabuk.denenen++;
+      if (kabuk.yazma === "dolu") throw "diskte yer kalmadı";
+      const liste = kayitliListe();
+      if (kabuk.yazma !== true || !liste) return { yazildi: false };
+      const onceki = TN.metinOzeti(kabuk.metin);
+      const yeni = degisiklikleriUygula(liste, JSON.parse(JSON.stringify(degisiklikler)), onceki === gorulenOzet);
+      if (!yeni) {
+        kabuk.reddedilen++;
+        return { yazildi: false };
+      }
+      kabuk.yazimlar++;
+      kabuk.metin = JSON.stringify(yeni);
+      return { yazildi: true, ozet: TN.metinOzeti(kabuk.metin), disaridan: onceki !== gorulenOzet };
     },
   });
   const sayfa = { liste: [], koyulan: 0, hasarlar: [] };
@@ -95,22 +160,53 @@ test("a change counts only when stored: a refused write takes it back, says so, 
   assert.equal(o.bildirimler().length, 2);
 });
 
-test("the other program stores between this page's read and its write: the page merges that in and stores again", async () => {
+test("the other program stores between this page's look and its write: changes elsewhere go in as they are and come into the page; a field both changed is merged by the page's rules and stored again", async () => {
   const o = kur([urun("a"), urun("b")]);
   o.sayfa.liste = await o.depo.yukle();
   o.kabuk.okuyunca = () => o.kabuk.baskasiYazar([urun("a"), urun("b", { ad: "KIOSK" }), urun("c")]);
   assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].raf = "bemra")), true);
-  assert.equal(o.kabuk.reddedilen, 1, "the write over the older text was refused");
+  assert.equal(o.kabuk.reddedilen, 0, "the change did not meet the other program's");
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK" }), urun("c")]);
+  assert.deepEqual(yerli(o.sayfa.liste), o.kabuk.kayitli(), "the other program's changes came into the page");
 
   // The same through the delayed write.
   o.kabuk.okuyunca = () => o.kabuk.baskasiYazar([urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK", fiyat: 12, fiyatTarih: 2000 }), urun("c")]);
   o.sayfa.liste[2].raf = "C1";
   o.depo.kaydet();
   await o.TN.bekleyenleriYaz();
-  assert.equal(o.kabuk.reddedilen, 2);
+  assert.equal(o.kabuk.reddedilen, 0);
   assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "bemra" }), urun("b", { ad: "KIOSK", fiyat: 12, fiyatTarih: 2000 }), urun("c", { raf: "C1" })]);
   assert.deepEqual(o.bildirimler(), []);
+
+  // Both changed one field: the host takes nothing, the page merges (a price
+  // of a later date wins, this page's shelf stays) and tells, then stores.
+  o.kabuk.okuyunca = () =>
+    o.kabuk.baskasiYazar([urun("a", { raf: "kiosk", fiyat: 30, fiyatTarih: 9000 }), urun("b", { ad: "KIOSK", fiyat: 12, fiyatTarih: 2000 }), urun("c", { raf: "C1" })]);
+  assert.equal(await o.depo.degistir(() => Object.assign(o.sayfa.liste[0], { raf: "R2", fiyat: 20, fiyatTarih: 3000 })), true);
+  assert.equal(o.kabuk.reddedilen, 1, "the changes made on the older list were refused");
+  assert.deepEqual(o.kabuk.kayitli()[0], urun("a", { raf: "R2", fiyat: 30, fiyatTarih: 9000 }));
+  assert.deepEqual(yerli(o.sayfa.liste[0]), o.kabuk.kayitli()[0]);
+  assert.deepEqual(o.bildirimler(), [["“A”: Bu ürünü başka bir pencere de değiştirdi: raf — 'R2' kaldı, fiyat — '₺30,00' kaldı", "bld"]]);
+});
+
+test("an unchanged stored list is not read again; a page sends only what it changed", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  const okumalar = [];
+  const gonderilen = [];
+  const { tnVeriAc, tnVeriDegistir } = o.window;
+  o.window.tnVeriAc = (...a) => (okumalar.push(a[0]), tnVeriAc(...a));
+  o.window.tnVeriDegistir = (...a) => (gonderilen.push(a[1]), tnVeriDegistir(...a));
+  o.sayfa.liste = await o.depo.yukle();
+  assert.equal(await o.depo.tazele(), true);
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[1].raf = "R")), true);
+  assert.equal(await o.depo.tazele(), true);
+  assert.equal(okumalar.length, 1, "read once, at start");
+  assert.deepEqual(yerli(gonderilen), [[{ tur: "degis", id: "b", alanlar: { raf: { once: "", sonra: "R" } } }]]);
+
+  o.kabuk.baskasiYazar([urun("a", { ad: "KIOSK" }), urun("b", { raf: "R" })]);
+  assert.equal(await o.depo.tazele(), true);
+  assert.equal(okumalar.length, 2, "a changed list is read");
+  assert.equal(o.sayfa.liste[0].ad, "KIOSK");
 });
 
 test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {

@@ -1,0 +1,257 @@
+// A price edit in BEMRA, through the real local window, data bindings and
+// WebKitGTK, with many stored products: the user opens a product, types a new
+// price and saves. Measured per edit: from the save click to the dialog
+// closing (it closes once the store answered that the list is on disk), the
+// longest task on the page's thread meanwhile (the longest gap in a chain of
+// zero-delay timers), and the CPU time of the program and its web processes
+// over all edits. The baseline, in the same run: the program's store writing
+// the whole list text once (as every save did before), and the empty gap of
+// the timer chain on an idle page. Targets: edit to disk <= 1 s, CPU per edit
+// <= 0.3 s at 200,000, longest page task <= 100 ms.
+// Run on a display: tools/ekranda.sh build/linux/bench/olc_fiyat_kaydi [products ...]
+#include "bench/gtk/bemra_programi.h"
+#include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/urun_listesi.h"
+#include "local/veri.h"
+
+#include <nlohmann/json.hpp>
+
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using tanzo::olcum::medyan;
+using tanzo::olcum::veriKlasoruKur;
+
+constexpr int kDuzenleme = 9;
+
+// Once the table is drawn: a few quiet seconds, then the edits one after
+// another through the product dialog, each noted; "b" before the first and
+// the notes as one JSON line at the end go to the driver.
+const char* const kSurucu = R"JS(
+(function () {
+  var bekle = function (ms) { return new Promise(function (c) { setTimeout(c, ms); }); };
+  window.confirm = function () { return true; };
+  async function duzenle(B, sira) {
+    var u = B.urunler[(sira * 7919) % B.urunler.length];
+    await B.duzenleyici.ac(u);
+    var dlg = document.getElementById("dlg-urun");
+    if (dlg.hidden) return null;
+    var yeni = (Math.round(u.fiyat * 100) + 11) / 100;
+    document.getElementById("d-fiyat").value = String(yeni).replace(".", ",");
+    var enUzun = 0, son = performance.now(), bitti = false;
+    (function tik() {
+      var t = performance.now();
+      enUzun = Math.max(enUzun, t - son);
+      son = t;
+      if (!bitti) setTimeout(tik, 0);
+    })();
+    var t0 = performance.now();
+    document.getElementById("d-kaydet").click();
+    while (!dlg.hidden) await new Promise(function (c) { requestAnimationFrame(c); });
+    var sure = performance.now() - t0;
+    bitti = true;
+    return { sure: sure, enUzun: enUzun, id: u.id, fiyat: yeni };
+  }
+  async function bosluk() {
+    var enUzun = 0, son = performance.now(), bitis = son + 1000;
+    while (performance.now() < bitis) {
+      await bekle(0);
+      var t = performance.now();
+      enUzun = Math.max(enUzun, t - son);
+      son = t;
+    }
+    return enUzun;
+  }
+  new MutationObserver(function (_, gozcu) {
+    var govde = document.getElementById("urun-satirlari");
+    if (!govde || !govde.firstElementChild || govde.firstElementChild.classList.contains("yukleniyor")) return;
+    gozcu.disconnect();
+    (async function () {
+      await bekle(3000);
+      var bos = await bosluk();
+      window.olcumBasladi();
+      var notlar = [];
+      for (var i = 0; i < window.__olcumSayisi; i++) {
+        notlar.push(await duzenle(window.BEMRA, i));
+        await bekle(500);
+      }
+      window.olcumBitti(JSON.stringify({ bosluk: bos, duzenlemeler: notlar }));
+    })();
+  }).observe(document, { childList: true, subtree: true });
+})();
+)JS";
+
+void yaz(const std::string& metin)
+{
+    if (write(STDOUT_FILENO, metin.data(), metin.size()) != static_cast<ssize_t>(metin.size())) _exit(3);
+}
+
+int programCocugu()
+{
+    return tanzo::olcum::bemraProgrami([](tanzo::WebView& g) {
+        g.Bind("olcumBasladi", [] { yaz("b"); });
+        g.Bind("olcumBitti", [](std::string notlar) {
+            yaz(notlar + "\n");
+            _exit(0);
+        });
+        g.Init("window.__olcumSayisi = " + std::to_string(kDuzenleme) + ";");
+        g.Init(kSurucu);
+    });
+}
+
+// CPU seconds (user and system) of the process `kok` and all its descendants.
+double agacCpu(pid_t kok)
+{
+    std::map<pid_t, pid_t> ebeveyn;
+    std::map<pid_t, double> cpu;
+    const double tik = static_cast<double>(sysconf(_SC_CLK_TCK));
+    DIR* proc = opendir("/proc");
+    while (dirent* g = proc ? readdir(proc) : nullptr) {
+        const pid_t pid = std::atoi(g->d_name);
+        if (pid <= 0) continue;
+        std::ifstream dosya("/proc/" + std::to_string(pid) + "/stat");
+        std::string satir;
+        if (!std::getline(dosya, satir)) continue;
+        // The fields after the command's closing parenthesis: state, ppid, ... utime (12th), stime (13th).
+        std::istringstream alanlar(satir.substr(satir.rfind(')') + 2));
+        std::vector<std::string> a;
+        for (std::string s; alanlar >> s && a.size() < 13;) a.push_back(s);
+        if (a.size() < 13) continue;
+        ebeveyn[pid] = std::atoi(a[1].c_str());
+        cpu[pid] = (std::atof(a[11].c_str()) + std::atof(a[12].c_str())) / tik;
+    }
+    if (proc) closedir(proc);
+    double toplam = 0;
+    for (const auto& [pid, saniye] : cpu) {
+        for (pid_t p = pid; p > 1; p = ebeveyn.count(p) ? ebeveyn[p] : 0)
+            if (p == kok) {
+                toplam += saniye;
+                break;
+            }
+    }
+    return toplam;
+}
+
+struct Olcum {
+    std::vector<double> sureler, enUzunlar;
+    double cpuBasina = 0;
+    double bosluk = 0;
+    bool diskte = false;
+};
+
+// Runs the program on `yerel` and answers what its edits measured.
+std::optional<Olcum> programiOlc(const char* kendisi, const std::string& yerel)
+{
+    int boru[2];
+    if (pipe(boru) != 0) return std::nullopt;
+    const pid_t cocuk = fork();
+    if (cocuk == 0) {
+        dup2(boru[1], STDOUT_FILENO);
+        close(boru[0]);
+        setenv("LOCALAPPDATA", yerel.c_str(), 1);
+        execl(kendisi, kendisi, "program", nullptr);
+        _exit(127);
+    }
+    close(boru[1]);
+    std::string gelen;
+    double cpuBas = 0;
+    for (char c; read(boru[0], &c, 1) == 1;) {
+        if (gelen.empty() && c == 'b') {
+            cpuBas = agacCpu(cocuk);
+            gelen = " ";
+            continue;
+        }
+        if (c == '\n') break;
+        gelen += c;
+    }
+    const double cpuSon = agacCpu(cocuk);
+    close(boru[0]);
+    kill(cocuk, SIGKILL);
+    waitpid(cocuk, nullptr, 0);
+    const json notlar = json::parse(gelen, nullptr, false);
+    if (!notlar.is_object()) return std::nullopt;
+    Olcum o;
+    o.bosluk = notlar["bosluk"].get<double>();
+    o.cpuBasina = (cpuSon - cpuBas) / kDuzenleme;
+    json son;
+    for (const auto& n : notlar["duzenlemeler"]) {
+        if (n.is_null()) return std::nullopt;
+        o.sureler.push_back(n["sure"].get<double>());
+        o.enUzunlar.push_back(n["enUzun"].get<double>());
+        son = n;
+    }
+    // The last price must be in the stored list.
+    std::ifstream dosya(yerel + "/TANZO/Veri/urunler.json", std::ios::binary);
+    const json kayitli = json::parse(std::string(std::istreambuf_iterator<char>(dosya), {}), nullptr, false);
+    for (const auto& u : kayitli)
+        if (u.value("id", "") == son["id"]) o.diskte = u.value("fiyat", 0.0) == son["fiyat"].get<double>();
+    return o;
+}
+
+// The store writing the whole text once, as every save did before: median ms of 5.
+double butunYazma(const std::string& yerel, const std::string& liste)
+{
+    setenv("LOCALAPPDATA", yerel.c_str(), 1);
+    std::vector<double> sureler;
+    for (int i = 0; i < 5; ++i) {
+        const auto bas = std::chrono::steady_clock::now();
+        if (!tanzo::veriYaz("urunler", liste)) return -1;
+        sureler.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
+    }
+    return medyan(sureler);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
+    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
+    std::vector<int> sayilar;
+    for (int i = 1; i < argc; ++i) sayilar.push_back(std::atoi(argv[i]));
+    if (sayilar.empty()) sayilar = {50000, 200000};
+    char sablon[] = "/tmp/tanzo-fiyat-olcum-XXXXXX";
+    const std::string kok = mkdtemp(sablon);
+    std::printf("BEMRA price edit to disk (WebKitGTK), %d edits per list, medians\n", kDuzenleme);
+    bool hepsi = true;
+    for (const int sayi : sayilar) {
+        const std::string liste = tanzo::olcum::urunListesi(sayi);
+        const std::string yerel = veriKlasoruKur(kok + "/" + std::to_string(sayi), liste);
+        const double butun = butunYazma(kok + "/butun-" + std::to_string(sayi), liste);
+        const auto o = programiOlc(argv[0], yerel);
+        if (!o) {
+            std::fprintf(stderr, "%d products: the program did not report its edits\n", sayi);
+            hepsi = false;
+            continue;
+        }
+        const double sure = medyan(o->sureler), enUzun = medyan(o->enUzunlar);
+        std::printf("  %d products (%.1f MB)%s\n", sayi, liste.size() / 1e6, o->diskte ? "" : "  [the last price is NOT on disk]");
+        std::printf("    save click to stored: %.0f ms  [target <= 1000 ms: %s]; the store writing the whole text once: %.0f ms (ratio %.2f)\n",
+                    sure, sure <= 1000 ? "met" : "MISSED", butun, sure / butun);
+        std::printf("    CPU per edit, program and web processes: %.3f s  [target <= 0.3 s at 200,000: %s]\n", o->cpuBasina,
+                    o->cpuBasina <= 0.3 ? "met" : "MISSED");
+        std::printf("    longest page task during a save: %.0f ms  [target <= 100 ms: %s]; idle page: %.0f ms (ratio %.1f)\n",
+                    enUzun, enUzun <= 100 ? "met" : "MISSED", o->bosluk, enUzun / std::max(o->bosluk, 1.0));
+        hepsi &= o->diskte;
+    }
+    std::filesystem::remove_all(kok);
+    return hepsi ? 0 : 1;
+}

@@ -1,0 +1,88 @@
+// A page's changes of the product list against the list the host holds now.
+#include "local/urun_degisiklikleri.h"
+
+#include <gtest/gtest.h>
+
+namespace tanzo {
+namespace {
+
+using nlohmann::json;
+
+json liste()
+{
+    return json::parse(R"([{"id":"a","barkod":"1","ad":"A","fiyat":10,"basildi":5},
+                           {"id":"b","barkod":"2","ad":"B","fiyat":20,"raf":"R"},
+                           {"id":"c","barkod":"3","ad":"C","fiyat":30}])");
+}
+
+// The ids of the list in order, or "-" when the changes did not fit.
+std::string sira(const std::optional<json>& l)
+{
+    if (!l) return "-";
+    std::string s;
+    for (const auto& k : *l) s += k["id"].get<std::string>();
+    return s;
+}
+
+TEST(UrunDegisiklikleri, YalnizGorulenDegerinUzerineUygulanir)
+{
+    struct Durum {
+        const char* ad;
+        const char* degisiklikler;
+        bool gorulen;
+        const char* sonuc;  // the ids in order, "-" when refused
+    };
+    const Durum durumlar[] = {
+        {"a field still as seen", R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"B","sonra":"B2"}}}])", false, "abc"},
+        {"a field that already holds the new value", R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"X","sonra":"B"}}}])", false, "abc"},
+        {"a field changed by the other side", R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"X","sonra":"Y"}}}])", true, "-"},
+        {"a field added here that the list has now", R"([{"tur":"degis","id":"c","alanlar":{"ad":{"sonra":"Y"}}}])", true, "-"},
+        {"a field that is gone on the other side", R"([{"tur":"degis","id":"c","alanlar":{"raf":{"once":"R","sonra":"S"}}}])", true, "-"},
+        {"a product the other side deleted", R"([{"tur":"degis","id":"x","alanlar":{"ad":{"once":"X","sonra":"Y"}}}])", true, "-"},
+        {"a deletion of what was seen", R"([{"tur":"sil","id":"b","once":{"id":"b","barkod":"2","ad":"B","fiyat":20,"raf":"R"}}])", false, "ac"},
+        {"a deletion of a product printed since", R"([{"tur":"sil","id":"a","once":{"id":"a","barkod":"1","ad":"A","fiyat":10}}])", false, "bc"},
+        {"a deletion of a product changed since", R"([{"tur":"sil","id":"a","once":{"id":"a","barkod":"1","ad":"A","fiyat":9,"basildi":5}}])", false, "-"},
+        {"a deletion of a product already gone", R"([{"tur":"sil","id":"x","once":{"id":"x"}}])", false, "abc"},
+        {"new ones after the one before them", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"9"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"n"}])", false, "anmbc"},
+        {"a new first one", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":null}])", false, "nabc"},
+        {"a new one after a product gone", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"x"}])", false, "abcn"},
+        {"a new one after one deleted with it", R"([{"tur":"sil","id":"c","once":{"id":"c","barkod":"3","ad":"C","fiyat":30}},{"tur":"ekle","kayit":{"id":"n"},"onceki":"c"}])", false, "abn"},
+        {"a new id that is taken", R"([{"tur":"ekle","kayit":{"id":"b"},"onceki":"c"}])", true, "-"},
+        {"a new code the list has, on the list seen", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"2"},"onceki":"c"}])", true, "abcn"},
+        {"a new code the list has, on another list", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"2"},"onceki":"c"}])", false, "-"},
+        {"a code freed by a deletion among the changes", R"([{"tur":"sil","id":"b","once":{"id":"b","barkod":"2","ad":"B","fiyat":20,"raf":"R"}},{"tur":"ekle","kayit":{"id":"n","barkod":"2"},"onceki":"c"}])", false, "acn"},
+        {"a change of an unknown kind", R"([{"tur":"tasi","id":"a"}])", true, "-"},
+        {"a new one without an id", R"([{"tur":"ekle","kayit":{"ad":"N"},"onceki":null}])", true, "-"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(sira(degisiklikleriUygula(liste(), json::parse(d.degisiklikler), d.gorulen)), d.sonuc) << d.ad;
+}
+
+TEST(UrunDegisiklikleri, AlanlarYazilirSilinirDigerleriKalir)
+{
+    const auto sonuc = degisiklikleriUygula(liste(), json::parse(R"([
+        {"tur":"degis","id":"b","alanlar":{"raf":{"once":"R"},"fiyat":{"once":20,"sonra":25},"eski":{"sonra":20}}}])"), true);
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ((*sonuc)[1], json::parse(R"({"id":"b","barkod":"2","ad":"B","fiyat":25,"eski":20})"));
+    EXPECT_EQ((*sonuc)[0], liste()[0]);
+    EXPECT_EQ((*sonuc)[2], liste()[2]);
+}
+
+TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)
+{
+    // An import adds each row after the one before it.
+    json degisiklikler = json::array();
+    std::string onceki = "c";
+    for (int i = 0; i < 200000; ++i) {
+        const std::string id = "n" + std::to_string(i);
+        degisiklikler.push_back({{"tur", "ekle"}, {"kayit", {{"id", id}}}, {"onceki", onceki}});
+        onceki = id;
+    }
+    const auto sonuc = degisiklikleriUygula(liste(), degisiklikler, true);
+    ASSERT_TRUE(sonuc);
+    ASSERT_EQ(sonuc->size(), 200003u);
+    EXPECT_EQ((*sonuc)[3]["id"], "n0");
+    EXPECT_EQ(sonuc->back()["id"], "n199999");
+}
+
+}  // namespace
+}  // namespace tanzo
