@@ -20,8 +20,9 @@ namespace tanzo {
 // record's id must be free. `gorulen`: the page had seen this very list; when
 // not, a new record whose code the list already holds must be merged by the
 // page first. Nothing when a change does not fit: the page merges the list
-// as it is now and sends its changes again.
-std::optional<nlohmann::json> degisiklikleriUygula(nlohmann::json liste, const nlohmann::json& degisiklikler,
-                                                   bool gorulen);
+// as it is now and sends its changes again. Fields keep their order, and a
+// new field comes last, as the pages write them.
+std::optional<nlohmann::ordered_json> degisiklikleriUygula(nlohmann::ordered_json liste,
+                                                           const nlohmann::ordered_json& degisiklikler, bool gorulen);
 
 }  // namespace tanzo

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <system_error>
 #include <vector>
@@ -280,8 +282,11 @@ Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optiona
     });
 }
 
-Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, const nlohmann::json& degisiklikler, std::string_view gorulenOzet)
+Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikMetni, std::string_view gorulenOzet)
 {
+    using json = nlohmann::ordered_json;
+    const json degisiklikler = json::parse(degisiklikMetni, nullptr, false);
+    if (!degisiklikler.is_array()) return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
         // A damaged list is mended by a read first, which the page is told of.
@@ -289,10 +294,10 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, const nlohmann::json& degi
         const std::string onceki = metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
-        auto liste = simdi.hal == Hal::yok ? nlohmann::json::array() : nlohmann::json::parse(simdi.metin, nullptr, false);
+        auto liste = simdi.hal == Hal::yok ? json::array() : json::parse(simdi.metin, nullptr, false);
         auto yeni = degisiklikleriUygula(std::move(liste), degisiklikler, onceki == gorulenOzet);
         if (!yeni) return std::nullopt;
-        std::string metin = yeni->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string metin = yeni->dump(-1, ' ', false, json::error_handler_t::replace);
         degisim.ozet = metinOzeti(metin);
         degisim.disaridan = onceki != gorulenOzet;
         return metin;

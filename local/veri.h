@@ -4,8 +4,6 @@
 
 #include "cekirdek/hata.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -73,11 +71,10 @@ struct VeriDegisimi {
     std::string ozet = {};   // the fingerprint of the list now stored
     bool disaridan = false;  // the list held changes the page had not seen (`gorulenOzet` was another)
 };
-// Applies the changes to the data set under its lock, as one write of the
-// whole text (with its generations, as `veriKaydet`). `gorulenOzet`: the
-// fingerprint of the text the page last read or stored.
-Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, const nlohmann::json& degisiklikler,
-                                 std::string_view gorulenOzet);
+// Applies the changes (their JSON text) to the data set under its lock, as
+// one write of the whole text (with its generations, as `veriKaydet`).
+// `gorulenOzet`: the fingerprint of the text the page last read or stored.
+Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikler, std::string_view gorulenOzet);
 
 // The fingerprint of the text that `veriAc` would answer (that of "" when
 // none is stored), and "" when the file is damaged or unreadable. An unchanged

@@ -98,7 +98,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         });
         g.Bind("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
         g.Bind("tnVeriDegistir",
-               [](std::string ad, nlohmann::json degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
+               [](std::string ad, std::string degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
                    auto degisim = veriDegistir(ad, degisiklikler, gorulenOzet);
                    if (!degisim.basarili()) return degisim.hata();
                    const auto& d = degisim.deger();

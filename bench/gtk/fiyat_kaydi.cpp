@@ -65,9 +65,10 @@ const char* const kSurucu = R"JS(
     })();
     var t0 = performance.now();
     document.getElementById("d-kaydet").click();
-    while (!dlg.hidden) await new Promise(function (c) { requestAnimationFrame(c); });
+    while (!dlg.hidden && performance.now() - t0 < 60000) await new Promise(function (c) { requestAnimationFrame(c); });
     var sure = performance.now() - t0;
     bitti = true;
+    if (!dlg.hidden) return null;
     return { sure: sure, enUzun: enUzun, id: u.id, fiyat: yeni };
   }
   async function bosluk() {

@@ -15,8 +15,13 @@ inline std::string urunListesi(int sayi)
     static const char* const kategoriler[] = {"Süt ürünleri", "Çay ve kahve", "Şekerleme", "Temizlik"};
     nlohmann::json liste = nlohmann::json::array();
     for (int i = 0; i < sayi; ++i) {
+        // An EAN-13 with its right check digit, as the product dialog asks.
         char barkod[16];
-        std::snprintf(barkod, sizeof barkod, "869%010d", i);
+        std::snprintf(barkod, sizeof barkod, "869%09d", i);
+        int toplam = 0;
+        for (int k = 0; k < 12; ++k) toplam += (barkod[k] - '0') * (k % 2 ? 3 : 1);
+        barkod[12] = static_cast<char>('0' + (10 - toplam % 10) % 10);
+        barkod[13] = '\0';
         liste.push_back({{"id", "u" + std::to_string(i)},
                          {"barkod", barkod},
                          {"ad", std::string(adlar[i % 4]) + " " + std::to_string(i)},

@@ -100,8 +100,8 @@ window.BEMRA = (function () {
   // A change the user is told about: stored at once, reported by its caller
   // only when this answers true. Named by `ad`, it can be taken back ("Geri al").
   B.listeyiDegistir = async function (islem, ad) {
-    const izlenen = ad ? B.geriAlma.izle(ad, islem) : null;
-    const tamam = await B.depo.degistir(izlenen ? izlenen.islem : islem);
+    const izlenen = ad ? B.geriAlma.izle(ad) : null;
+    const tamam = await B.depo.degistir(islem, { yapilani: izlenen && izlenen.gordu });
     if (tamam && izlenen) izlenen.tut();
     ozet = null;
     B.yenidenCiz();

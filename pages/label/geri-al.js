@@ -9,8 +9,19 @@
   const dugme = B.el("btn-geri-al");
   const yigin = [];
 
-  // The list as it is now, each product a copy.
-  const anlik = () => B.urunler.map((u) => ({ ...u }));
+  // The list as it is now: each product a copy, by id in the list's order.
+  const anlik = () => new Map(B.urunler.map((u) => [u.id, { ...u }]));
+
+  // What the change did since the snapshot `once`: the products it added, the
+  // fields it changed (with their values before) and the products it deleted,
+  // with their places.
+  function fark(once) {
+    const degisenler = TN.urunFarki(once, B.urunler);
+    if (!degisenler.some((d) => d.tur === "sil")) return degisenler;
+    const siralar = new Map(Array.from(once.keys(), (id, sira) => [id, sira]));
+    for (const d of degisenler) if (d.tur === "sil") d.sira = siralar.get(d.id);
+    return degisenler;
+  }
 
   function goster() {
     const son = yigin.at(-1);
@@ -25,28 +36,22 @@
     goster();
   }
 
-  // Wraps the change `islem` (which may answer false to give it up) so that it
-  // is noted as `ad`; `tut()` keeps the note once the change was stored.
-  function izle(ad, islem) {
+  // Notes a change as `ad`: `gordu(once)` takes the products as they were
+  // before it (by id), right after it was made; `tut()` keeps the note once
+  // the change was stored.
+  function izle(ad) {
     let degisenler = [];
     return {
-      islem() {
-        const once = anlik();
-        const sonuc = islem();
-        // What the change did: the products it added, the fields it changed
-        // (with their values before) and the products it deleted, with their places.
-        if (sonuc !== false) degisenler = TN.urunFarki(once, B.urunler);
-        return sonuc;
-      },
+      gordu: (once) => (degisenler = fark(once)),
       tut: () => ekle(ad, degisenler),
     };
   }
 
   // Makes the change `islem` now and notes it as `ad`.
   function yap(ad, islem) {
-    const izlenen = izle(ad, islem);
-    izlenen.islem();
-    izlenen.tut();
+    const once = anlik();
+    islem();
+    ekle(ad, fark(once));
   }
 
   // Puts back what the change did: removes what it added, gives the fields it

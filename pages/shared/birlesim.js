@@ -193,27 +193,29 @@
     return fark;
   }
 
-  // What changed from the records `once` to the list `simdi` (each in its
-  // order, records by id), as the store takes changes: the deleted records as
-  // they were, with their places; the changed fields (see alanFarki); the
-  // added records with the id of the one before them (null: the first).
+  // What changed from the records `once` (by id) to the list `simdi`, as the
+  // store takes changes: the deleted records as they were; the changed
+  // records with their fields (see alanFarki); the added records with the id
+  // of the one before them (null: the first). Changed and added records come
+  // in the list's order, each with the record itself (`kayit`).
   function fark(once, simdi, birlikte = []) {
-    const oncekiler = new Map(once.map((t, sira) => [t.id, { t, sira }]));
-    const kalanlar = new Set();
     const degisenler = [];
     let onceki = null;
+    let eslesen = 0;
     for (const u of simdi) {
-      const o = oncekiler.get(u.id);
-      if (!o) degisenler.push({ tur: "ekle", id: u.id, kayit: u, onceki });
+      const t = once.get(u.id);
+      if (!t) degisenler.push({ tur: "ekle", id: u.id, kayit: u, onceki });
       else {
-        kalanlar.add(u.id);
-        const alanlar = alanFarki(o.t, u, birlikte);
-        if (alanlar) degisenler.push({ tur: "degis", id: u.id, alanlar });
+        eslesen++;
+        const alanlar = alanFarki(t, u, birlikte);
+        if (alanlar) degisenler.push({ tur: "degis", id: u.id, alanlar, kayit: u });
       }
       onceki = u.id;
     }
+    if (eslesen === once.size) return degisenler;
+    const kalanlar = new Set(simdi.map((u) => u.id));
     const silinenler = [];
-    for (const [id, o] of oncekiler) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: o.t, sira: o.sira });
+    for (const [id, t] of once) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: t });
     return silinenler.concat(degisenler);
   }
 

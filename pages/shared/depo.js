@@ -143,7 +143,8 @@
   // host refused (its cause in yazmaNedeni).
   function veriDegistir(ad, degisiklikler, gorulenOzet) {
     nedenler.delete(ad);
-    return cagir("tnVeriDegistir", ad, degisiklikler, gorulenOzet).then(
+    // As a text: the host keeps the fields of a new record in their order.
+    return cagir("tnVeriDegistir", ad, JSON.stringify(degisiklikler), gorulenOzet).then(
       (cevap) => ({ yazildi: !!(cevap && cevap.yazildi), ozet: TN.metin(cevap && cevap.ozet), disaridan: !!(cevap && cevap.disaridan) }),
       (neden) => {
         nedenler.set(ad, TN.metin(neden));

@@ -47,6 +47,8 @@
   }
 
   const anlik = (liste) => liste.map((u) => ({ ...u }));
+  // The stored records by id, each a copy.
+  const tabanYap = (liste) => new Map(liste.map((u) => [u.id, { ...u }]));
   // Whether every stored record has an id of its own: the host finds records by their stored ids.
   function kimlikleriTam(deger) {
     const gorulen = new Set();
@@ -75,8 +77,8 @@
    * (a generation was opened) or could not be read.
    */
   function urunDeposu({ al, koy, okunamayaniOnar = false, hasar = () => {} }) {
-    // The stored list as this page last read or wrote it.
-    let taban = [];
+    // The stored list as this page last read or wrote it, by id.
+    let taban = new Map();
     let sira = Promise.resolve();
 
     // Reads and writes of this page never overlap.
@@ -115,7 +117,7 @@
       if (!kayitlar && okuma.metin !== "") return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
       // With none put back the list is gone, as if removed.
-      if (okuma.durum === "onarildi" && kayitlar) taban = anlik(kayitlar);
+      if (okuma.durum === "onarildi" && kayitlar) taban = tabanYap(kayitlar);
       return kayitlar;
     }
 
@@ -123,8 +125,8 @@
     const ikisininDegistirdigi = new Set();
 
     function esitle(kayitli) {
-      const sonuc = TN.urunBirlestir(al(), kayitli, taban);
-      taban = anlik(kayitli);
+      const sonuc = TN.urunBirlestir(al(), kayitli, Array.from(taban.values()));
+      taban = tabanYap(kayitli);
       for (const c of sonuc.catismalar) {
         if (c.tur === "ikisi") {
           ikisininDegistirdigi.add(c.urun.id);
@@ -164,46 +166,60 @@
     // Stores the page's list `liste` over the stored text of `bilinenOzet`:
     // true when stored, "disaridan" when stored into a list that held changes
     // this page had not seen, false when not stored.
+    // Once stored, what was sent is the base.
     async function sakla(liste) {
       if (!TN.degisiklikYazar || butunYazilacak) {
+        const yazilan = tabanYap(liste);
         const tamam = await TN.yaz(AD, liste, true, bilinenOzet ?? "");
         // The fingerprint of the text stored is the host's to tell: read once more.
-        if (tamam) [butunYazilacak, bilinenOzet] = [false, null];
+        if (tamam) [butunYazilacak, bilinenOzet, taban] = [false, null, yazilan];
         return tamam;
       }
       const degisiklikler = TN.urunFarki(taban, liste, TN.FIYAT_VE_BASKI);
       if (!degisiklikler.length) return true;
-      const cevap = await TN.veriDegistir(AD, degisiklikler, bilinenOzet ?? "");
+      const yazilan = degisiklikler.map((d) => [d.id, d.tur === "sil" ? null : { ...d.kayit }]);
+      // A changed record travels as its fields alone.
+      const gonderilen = degisiklikler.map(({ kayit, ...d }) => (d.tur === "ekle" ? { ...d, kayit } : d));
+      const cevap = await TN.veriDegistir(AD, gonderilen, bilinenOzet ?? "");
       if (!cevap || !cevap.yazildi) return false;
+      for (const [id, kayit] of yazilan) {
+        if (kayit) taban.set(id, kayit);
+        else taban.delete(id);
+      }
       // Stored among changes not seen here: the list is read whole next.
       bilinenOzet = cevap.disaridan ? null : cevap.ozet;
       return cevap.disaridan ? "disaridan" : true;
     }
 
     // A list that was there and now reads as nothing is removed, not empty.
-    const kayipMi = (durum) => durum === "okunamadi" || (durum === "bos" && taban.length > 0);
+    const kayipMi = (durum) => durum === "okunamadi" || (durum === "bos" && taban.size > 0);
 
     // Takes a change back: the list and the base as they were before it.
+    // `once()` gives the products as they were, by id.
     function geriAlici() {
       const liste = al().slice();
       const kopyalar = anlik(liste);
       const oncekiTaban = taban;
-      return () => {
+      const geriAl = () => {
         liste.forEach((u, i) => yerineKoy(u, kopyalar[i]));
         taban = oncekiTaban;
         koy(liste, new Map());
       };
+      geriAl.once = () => new Map(kopyalar.map((u) => [u.id, u]));
+      return geriAl;
     }
 
     // Applies the change `islem` (which may answer false to give it up) and
     // stores what this page changed; a change that was not stored is taken
     // back. `taze`: merge the stored list in before the change, so that the
-    // change sees it.
-    async function yazAdimi(islem, taze) {
+    // change sees it. `yapilani(once)` is handed the products as they were
+    // before the change, by id.
+    async function yazAdimi(islem, taze, yapilani) {
       ikisininDegistirdigi.clear();
       if (taze && kayipMi(await oku())) return "okunamadi";
       const geriAl = islem ? geriAlici() : () => {};
       if (islem && islem() === false) return "vazgecildi";
+      if (islem && yapilani) yapilani(geriAl.once());
       // The other program may have changed what this page changed: the
       // write then stores nothing, and the page merges the stored list in and
       // tries again.
@@ -214,12 +230,9 @@
           return "okunamadi";
         }
         // A list gone from the store is stored again whole.
-        if (okundu === "bos") taban = [];
-        const liste = al();
-        const yazilan = anlik(liste);
-        const saklandi = await sakla(liste);
+        if (okundu === "bos") taban = new Map();
+        const saklandi = await sakla(al());
         if (saklandi) {
-          taban = yazilan;
           // What the other program had stored meanwhile comes in now.
           if (saklandi === "disaridan") await oku();
           return true;
@@ -244,7 +257,7 @@
         }
         sonDurum = Array.isArray(kayitli) ? true : (kayitli ?? "bos");
         const liste = Array.isArray(kayitli) ? kayitli : [];
-        taban = anlik(liste);
+        taban = tabanYap(liste);
         return liste;
       },
       // Takes in what the other program stored; false when it could not be read.
@@ -260,8 +273,9 @@
       // Applies `islem()` to the page's list and stores the list at once. True
       // when stored; otherwise the list is as before and the user has been
       // told why, unless `islem` gave up.
-      async degistir(islem, { taze = false } = {}) {
-        const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, taze)));
+      // `yapilani(once)`: see yazAdimi.
+      async degistir(islem, { taze = false, yapilani = null } = {}) {
+        const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, taze, yapilani)));
         if (durum === "okunamadi") TN.bildir(BILDIRIM.okunamadi, "h");
         if (durum === "yazilamadi") TN.bildir(BILDIRIM.yazilamadi(TN.yazmaNedeni(AD)), "h");
         return durum === true;

@@ -6,7 +6,7 @@
 namespace tanzo {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json liste()
 {
@@ -62,9 +62,17 @@ TEST(UrunDegisiklikleri, AlanlarYazilirSilinirDigerleriKalir)
     const auto sonuc = degisiklikleriUygula(liste(), json::parse(R"([
         {"tur":"degis","id":"b","alanlar":{"raf":{"once":"R"},"fiyat":{"once":20,"sonra":25},"eski":{"sonra":20}}}])"), true);
     ASSERT_TRUE(sonuc);
-    EXPECT_EQ((*sonuc)[1], json::parse(R"({"id":"b","barkod":"2","ad":"B","fiyat":25,"eski":20})"));
+    // Fields keep their places; a new one comes last.
+    EXPECT_EQ((*sonuc)[1].dump(), R"({"id":"b","barkod":"2","ad":"B","fiyat":25,"eski":20})");
     EXPECT_EQ((*sonuc)[0], liste()[0]);
     EXPECT_EQ((*sonuc)[2], liste()[2]);
+}
+
+TEST(UrunDegisiklikleri, YeniKaydinAlanSirasiKalir)
+{
+    const auto sonuc = degisiklikleriUygula(json::array(), json::parse(R"([{"tur":"ekle","kayit":{"id":"n","adet":1,"eklendi":5,"barkod":"9"},"onceki":null}])"), true);
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ(sonuc->dump(), R"([{"id":"n","adet":1,"eklendi":5,"barkod":"9"}])");
 }
 
 TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -195,10 +196,10 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
 {
     using nlohmann::json;
     const auto degis = [](const char* id, const char* alan, json once, json sonra) {
-        return json::array({{{"tur", "degis"}, {"id", id}, {"alanlar", {{alan, {{"once", once}, {"sonra", sonra}}}}}}});
+        return json::array({{{"tur", "degis"}, {"id", id}, {"alanlar", {{alan, {{"once", once}, {"sonra", sonra}}}}}}}).dump();
     };
-    const auto ekle = json::parse(R"([{"tur":"ekle","kayit":{"id":"a","ad":"A"},"onceki":null},
-                                      {"tur":"ekle","kayit":{"id":"b","ad":"B"},"onceki":"a"}])");
+    const std::string ekle = R"([{"tur":"ekle","kayit":{"id":"a","ad":"A"},"onceki":null},
+                                 {"tur":"ekle","kayit":{"id":"b","ad":"B"},"onceki":"a"}])";
     EXPECT_EQ(veriOzeti("urunler"), metinOzeti(""));
     EXPECT_FALSE(veriDegistir("urunler", ekle, metinOzeti("[]")).deger().yazildi) << "nothing stored, yet a list was seen";
 
@@ -233,6 +234,7 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
     EXPECT_FALSE(veriDegistir("urunler", degis("z", "ad", nullptr, "Z"), metinOzeti("[{\"id\":\"z\"}]")).deger().yazildi);
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[{\"ad\":");
     EXPECT_FALSE(veriDegistir("../x", ekle, metinOzeti("")).deger().yazildi) << "the name rule holds";
+    EXPECT_FALSE(veriDegistir("urunler", "[{\"tur\"", metinOzeti("")).basarili()) << "changes that do not parse";
 }
 
 TEST_F(Depo, BasarisizYazmaVeriyiKorur)

@@ -196,14 +196,15 @@ test("what a page changed, as the store takes it: deletions with their places, f
   delete simdi[1].kategori;
   // As the host receives them: a value before or after that is not there is left out.
   const json = (x) => JSON.parse(JSON.stringify(x));
-  assert.deepEqual(json(TN.urunFarki(once, simdi)), [
-    { tur: "sil", id: "b", once: urun("b"), sira: 1 },
-    { tur: "ekle", id: "n", kayit: urun("n"), onceki: null },
-    { tur: "degis", id: "a", alanlar: { raf: { once: "A1", sonra: "B2" }, kategori: { once: "Gıda" } } },
-    { tur: "degis", id: "c", alanlar: { not: { sonra: "yeni" } } },
-    { tur: "ekle", id: "m", kayit: urun("m"), onceki: "c" },
-  ]);
-  assert.equal(TN.urunFarki(once, kopya(once)).length, 0, "an unchanged list has no changes");
+  const farki = (once, simdi, birlikte) => TN.urunFarki(new Map(once.map((u) => [u.id, u])), simdi, birlikte);
+  assert.deepEqual(json(farki(once, simdi)), json([
+    { tur: "sil", id: "b", once: urun("b") },
+    { tur: "ekle", id: "n", kayit: simdi[0], onceki: null },
+    { tur: "degis", id: "a", alanlar: { raf: { once: "A1", sonra: "B2" }, kategori: { once: "Gıda" } }, kayit: simdi[1] },
+    { tur: "degis", id: "c", alanlar: { not: { sonra: "yeni" } }, kayit: simdi[2] },
+    { tur: "ekle", id: "m", kayit: simdi[3], onceki: "c" },
+  ]));
+  assert.equal(farki(once, kopya(once)).length, 0, "an unchanged list has no changes");
 
   // A price goes with its old price, its date and the print mark; a print with the price on its label.
   const fiyat = { fiyat: { once: 10, sonra: 12 }, eski: { once: 0, sonra: 10 }, fiyatTarih: { once: 1000, sonra: 3000 }, basildi: { once: 2000, sonra: 2000 } };
@@ -215,6 +216,6 @@ test("what a page changed, as the store takes it: deletions with their places, f
   ]) {
     const sonra = kopya(once);
     Object.assign(sonra[0], alanlar);
-    assert.deepEqual(json(TN.urunFarki(once, sonra, TN.FIYAT_VE_BASKI)[0].alanlar), beklenen, ad);
+    assert.deepEqual(json(farki(once, sonra, TN.FIYAT_VE_BASKI)[0].alanlar), beklenen, ad);
   }
 });

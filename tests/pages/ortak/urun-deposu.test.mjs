@@ -103,7 +103,7 @@ function kur(ilk, secenekler = {}) {
       const liste = kayitliListe();
       if (kabuk.yazma !== true || !liste) return { yazildi: false };
       const onceki = TN.metinOzeti(kabuk.metin);
-      const yeni = degisiklikleriUygula(liste, JSON.parse(JSON.stringify(degisiklikler)), onceki === gorulenOzet);
+      const yeni = degisiklikleriUygula(liste, JSON.parse(degisiklikler), onceki === gorulenOzet);
       if (!yeni) {
         kabuk.reddedilen++;
         return { yazildi: false };
@@ -195,7 +195,7 @@ test("an unchanged stored list is not read again; a page sends only what it chan
   const gonderilen = [];
   const { tnVeriAc, tnVeriDegistir } = o.window;
   o.window.tnVeriAc = (...a) => (okumalar.push(a[0]), tnVeriAc(...a));
-  o.window.tnVeriDegistir = (...a) => (gonderilen.push(a[1]), tnVeriDegistir(...a));
+  o.window.tnVeriDegistir = (...a) => (gonderilen.push(JSON.parse(a[1])), tnVeriDegistir(...a));
   o.sayfa.liste = await o.depo.yukle();
   assert.equal(await o.depo.tazele(), true);
   assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[1].raf = "R")), true);
