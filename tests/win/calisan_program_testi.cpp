@@ -419,12 +419,12 @@ TEST(YeniPencereIstegi, OnizlemeBaglantisizKendiPenceresindeAcilirVeProgramlaKap
 // --- the scale of the screen ------------------------------------------------------------
 
 // The launcher's 1080 x 720 logical pixels at the screen's scale, centred in the work area
-// of Wine's 1280 x 1024 desktop: at 112 dpi 1260 x 840 still fit; at 120 dpi 1350 x 900 are
-// wider than the desktop, and the window is as wide as the work area.
+// of the test display's 1920 x 1080 desktop: at 112 dpi 1260 x 840 still fit; at 192 dpi
+// 2160 x 1440 are larger than the desktop, and the window is shrunk to the work area.
 TEST(EkranOlcegi, PencereOlceklenirVeCalismaAlaninaSigar)
 {
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);   // to read the real pixels
-    for (const auto& [dpi, genislik, yukseklik] : {std::tuple{112, 1260, 840}, std::tuple{120, 1350, 900}}) {
+    for (const auto& [dpi, genislik, yukseklik] : {std::tuple{112, 1260, 840}, std::tuple{192, 2160, 1440}}) {
         SCOPED_TRACE(dpi);
         GeciciKayit olcek(L"Control Panel\\Desktop", L"LogPixels", static_cast<DWORD>(dpi));
         SahteOrtam ortam;
@@ -442,7 +442,7 @@ TEST(EkranOlcegi, PencereOlceklenirVeCalismaAlaninaSigar)
         EXPECT_EQ(r.bottom - r.top, boy);
         EXPECT_EQ(r.left, alan.left + (alan.right - alan.left - en) / 2);
         EXPECT_EQ(r.top, alan.top + (alan.bottom - alan.top - boy) / 2);
-        if (dpi == 120) EXPECT_GT(genislik, alan.right - alan.left) << "this case must be wider than the work area";
+        if (dpi == 192) EXPECT_GT(genislik, alan.right - alan.left) << "this case must be wider than the work area";
     }
 }
 
