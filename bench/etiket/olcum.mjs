@@ -63,6 +63,8 @@ const hedefli = (ms, hedef) => `  (hedef < ${hedef} ms: ${ms < hedef ? "tamam" :
 
 const oturum = await sayfaAc("bemra", { veri: { urunler } });
 const { page } = oturum;
+// The import asks before it stores doubtful prices: the benchmark says yes.
+page.on("dialog", (d) => d.accept());
 try {
   const tabloCizildi = () => page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr").length === 601, null, { timeout: 120000 });
   await tabloCizildi();
@@ -197,8 +199,13 @@ try {
       let hucre = 0;
       for (let k = 0; k < 3; k++) {
         alan.value = metin;
+        const ilerleme = document.getElementById("i-ilerleme");
+        const sonuc = document.getElementById("i-onizleme");
+        sonuc.textContent = "";
         let bas = performance.now();
         alan.dispatchEvent(new Event("input"));
+        // The preview reads in slices: it ends when its result is written.
+        while (sonuc.textContent === "" || !ilerleme.hidden) await new Promise((r) => setTimeout(r, 1));
         onizleme.push(performance.now() - bas);
         bas = performance.now();
         for (const s of metin.split("\n")) hucre += s.split("\t").length;
