@@ -57,6 +57,14 @@ struct Duzenleme {
                 alanlar.emplace_back(a);
         return alanlar;
     }
+    // The fields whose value shows that a page had seen this edit. A new
+    // product's label count is the same 1 for every product and tells nothing.
+    std::vector<std::string> izleri() const
+    {
+        auto alanlar = yazdiklari();
+        if (once.is_null()) std::erase(alanlar, "adet");
+        return alanlar;
+    }
 };
 
 // What the merge rules allow the stored list to be, given every edit: for each
@@ -106,15 +114,13 @@ public:
         return agac != agac_.end() && agac->second.contains(deger);
     }
 
-    // Whether the page that made `x` had seen `y` when it made it. A new
-    // product's label count is the same 1 for every product and tells nothing.
+    // Whether the page that made `x` had seen `y` when it made it.
     bool gormustu(const Duzenleme& x, const Duzenleme& y) const
     {
         if (y.silme()) return x.once.is_null();
         if (x.once.is_null()) return false;
         if (y.baski()) return x.once.value("basildi", 0LL) >= y.sonra.value("basildi", 0LL);
-        for (const auto& a : y.yazdiklari()) {
-            if (y.once.is_null() && a == "adet") continue;
+        for (const auto& a : y.izleri()) {
             if (x.once.contains(a) && ataMi(x.barkod, a, y.sonra[a].dump(), x.once[a].dump())) return true;
         }
         return false;
@@ -195,8 +201,8 @@ Sonuc denetle(const json& baslangic, std::vector<Duzenleme> duzenlemeler, const 
             bool aciklandi = false;
             for (const auto* sil : silenler(d.barkod)) aciklandi |= d.isaret() || kahin.gormustu(*sil, d);
             bool gecildi = !aciklandi;
-            for (const auto& a : d.yazdiklari()) gecildi &= kahin.yerineBaskasiGecti(d, a, duzenlemeler);
-            aciklandi |= gecildi && !d.yazdiklari().empty();
+            for (const auto& a : d.izleri()) gecildi &= kahin.yerineBaskasiGecti(d, a, duzenlemeler);
+            aciklandi |= gecildi && !d.izleri().empty();
             if (!aciklandi) kaybet(d, "the product was deleted by a side that had not seen this edit");
             continue;
         }
