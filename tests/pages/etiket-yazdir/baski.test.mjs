@@ -70,6 +70,7 @@ test("printing sends the source's pages and, once confirmed, clears the mark of 
     assert.equal(await baskiSayisi(page), 1, "no second print while the question is open");
     await basildiCevapla(page, "Hayır");
     assert.equal(await basildiSorusu(page).count(), 0);
+    assert.equal(await page.isVisible("#dlg-basildi"), false, "the answered question is off the screen");
     await page.clock.runFor(400);
     assert.deepEqual(await bildirimler(page), []);
     assert.equal(await kaynakSayisi(page, "Fiyatı değişenler"), "2 ürün");
