@@ -157,7 +157,14 @@
   // The chosen file, or the named sheet of its workbook, as the preview's source. A large
   // file's text would take seconds to lay out in the field: the field stays empty.
   async function dosyaOku(baytlar, sayfaAdi = "") {
-    const okunan = await TN.iceDosyaOku(baytlar, sayfaAdi);
+    // Typing or another file meanwhile takes over.
+    const no = ++onizlemeNo;
+    const okunan = await TN.iceDosyaOku(baytlar, {
+      sayfaAdi,
+      ilerleme: (oran) => ilerlemeGoster("Dosya açılıyor", oran),
+      surmeli: () => no === onizlemeNo,
+    });
+    if (no !== onizlemeNo) return;
     kaynakBirak();
     if (okunan.okunamadi) {
       okunamadi(okunan.okunamadi);

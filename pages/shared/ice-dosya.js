@@ -7,10 +7,12 @@
 
   /**
    * {kitap} (TN.xlsxOku of the named sheet, the first when none is named),
-   * {metin, farkliSatirlar} (TN.dosyaOkumasi), or {okunamadi} with the
-   * user's words for a legacy .xls, a broken workbook or any other binary file.
+   * {metin, farkliSatirlar} (TN.dosyaOkumasi, in slices: see TN.dilimle for
+   * `ilerleme` and `surmeli`; null once no longer wanted), or {okunamadi}
+   * with the user's words for a legacy .xls, a broken workbook or any other
+   * binary file.
    */
-  async function iceDosyaOku(baytlar, sayfaAdi = "") {
+  async function iceDosyaOku(baytlar, { sayfaAdi = "", ilerleme, surmeli } = {}) {
     const tur = TN.dosyaTuru(baytlar);
     if (tur === "zip") {
       try {
@@ -20,7 +22,7 @@
       }
     }
     if (tur === "xls" || TN.ikiliMi(baytlar)) return { okunamadi: OKUNAMADI };
-    return TN.dosyaOkumasi(baytlar);
+    return TN.dilimle(TN.dosyaOkumaAdimlari(baytlar), ilerleme, surmeli);
   }
 
   TN.iceDosyaOku = iceDosyaOku;

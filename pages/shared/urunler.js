@@ -329,30 +329,29 @@
     return nedenler.length ? nedenler.join(", ") + " satır atlandı" : "";
   }
 
-  const utf8 = new TextDecoder("utf-8", { fatal: true });
   const cp1254 = new TextDecoder("windows-1254");
+  // A large file is decoded a part at a time, so the page's thread is never held long.
+  const PARCA = 1 << 20;
 
   function asciiMi(b) {
     for (let i = 0; i < b.length; i++) if (b[i] > 0x7f) return false;
     return true;
   }
 
-  /**
-   * The bytes of a chosen file as text: UTF-16 by its byte-order mark (a
-   * spreadsheet's "Unicode text"), else UTF-8 line by line, a line that is no
-   * UTF-8 read as Windows-1254, in which spreadsheet programs on Turkish
-   * Windows save CSV. farkliSatirlar: the numbers of such lines in a file
-   * whose other lines are UTF-8 (a file all in Windows-1254 has none).
-   */
-  function dosyaOkumasi(baytlar) {
-    const b = baytlar instanceof Uint8Array ? baytlar : new Uint8Array(baytlar);
-    if (b[0] === 0xff && b[1] === 0xfe) return { metin: new TextDecoder("utf-16le").decode(b), farkliSatirlar: [] };
-    if (b[0] === 0xfe && b[1] === 0xff) return { metin: new TextDecoder("utf-16be").decode(b), farkliSatirlar: [] };
-    try {
-      return { metin: utf8.decode(b), farkliSatirlar: [] };
-    } catch (_) {
-      // Some line is not UTF-8: each line is read on its own.
+  // Decodes the bytes in parts; a fatal decoder throws at the first byte that is not its encoding.
+  function* parcaParca(b, cozucu) {
+    const parcalar = [];
+    for (let bas = 0; bas < b.length; bas += PARCA) {
+      parcalar.push(cozucu.decode(b.subarray(bas, bas + PARCA), { stream: true }));
+      yield bas / b.length;
     }
+    parcalar.push(cozucu.decode());
+    return parcalar.join("");
+  }
+
+  // Each line on its own: UTF-8, else Windows-1254.
+  function* satirSatir(b) {
+    const utf8 = new TextDecoder("utf-8", { fatal: true });
     const parcalar = [];
     const farkli = [];
     let utf8Var = false;
@@ -370,9 +369,32 @@
       }
       parcalar.push(yazi);
       bas = son + 1;
+      if (no % ADIM === 0) yield bas / b.length;
     }
     return { metin: parcalar.join("\n"), farkliSatirlar: utf8Var ? farkli : [] };
   }
+
+  /**
+   * Steps that answer the bytes of a chosen file as text: UTF-16 by its
+   * byte-order mark (a spreadsheet's "Unicode text"), else UTF-8 line by line,
+   * a line that is no UTF-8 read as Windows-1254, in which spreadsheet
+   * programs on Turkish Windows save CSV. farkliSatirlar: the numbers of such
+   * lines in a file whose other lines are UTF-8 (a file all in Windows-1254
+   * has none).
+   */
+  function* dosyaOkumaAdimlari(baytlar) {
+    const b = baytlar instanceof Uint8Array ? baytlar : new Uint8Array(baytlar);
+    const utf16 = b[0] === 0xff && b[1] === 0xfe ? "utf-16le" : b[0] === 0xfe && b[1] === 0xff ? "utf-16be" : "";
+    if (utf16) return { metin: yield* parcaParca(b, new TextDecoder(utf16)), farkliSatirlar: [] };
+    try {
+      return { metin: yield* parcaParca(b, new TextDecoder("utf-8", { fatal: true })), farkliSatirlar: [] };
+    } catch (_) {
+      // Some line is not UTF-8: each line is read on its own.
+    }
+    return yield* satirSatir(b);
+  }
+
+  const dosyaOkumasi = (baytlar) => TN.sonaKadar(dosyaOkumaAdimlari(baytlar));
 
   function dosyaMetni(baytlar) {
     return dosyaOkumasi(baytlar).metin;
@@ -440,6 +462,7 @@
   TN.ATLAMA_NEDENLERI = ATLAMA_NEDENLERI;
   TN.dosyaMetni = dosyaMetni;
   TN.dosyaOkumasi = dosyaOkumasi;
+  TN.dosyaOkumaAdimlari = dosyaOkumaAdimlari;
   TN.csvHucre = csvHucre;
   TN.csvYaz = csvYaz;
   TN.birimFiyat = birimFiyat;

@@ -328,6 +328,39 @@ test("a UTF-8 file with some lines in Windows-1254 keeps its UTF-8 and reads tho
   assert.deepEqual(okuma.farkliSatirlar, [3, 4]);
 });
 
+test("a file larger than the parts it is decoded in: letters split across a part's end stay whole, a late Windows-1254 line is found", () => {
+  const PARCA = 1 << 20;
+  // "ş" is two bytes in UTF-8 and one unit in UTF-16, "😀" four bytes and two units:
+  // offsets that put one of them across the first part's end.
+  const satir = (i) => `${i};Şeker ışık 😀 ${i};12,50`;
+  const metin = Array.from({ length: 60000 }, (_, i) => satir(i)).join("\n");
+  // The text with x's before it so that the first `harf` starts `once` bytes before the part's end.
+  const ortasindan = (kodla, harf, once, birim = 1) => {
+    const i = kodla(metin).lastIndexOf(kodla(harf).subarray(birim === 2 ? 2 : 0), PARCA - once);
+    const yazi = "x".repeat((PARCA - once - i) / birim) + metin;
+    return [kodla(yazi), yazi];
+  };
+  const utf8 = (t) => Buffer.from(t);
+  const utf16 = (t) => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(t, "utf16le")]);
+  const tablo = [
+    ["UTF-8, ş across the end", ...ortasindan(utf8, "ş", 1)],
+    ["UTF-8, 😀 across the end", ...ortasindan(utf8, "😀", 2)],
+    ["UTF-16LE, 😀 across the end", ...ortasindan(utf16, "😀", 2, 2)],
+  ];
+  for (const [ad, baytlar, beklenen] of tablo) {
+    assert.ok(baytlar.length > 2 * PARCA, ad);
+    const okuma = yerli(TN.dosyaOkumasi(baytlar));
+    assert.ok(okuma.metin === beklenen, ad);
+    assert.deepEqual(okuma.farkliSatirlar, [], ad);
+  }
+  const gecBozuk = Buffer.concat([utf8(metin), Buffer.from("\n9;Pirin\xe7;3", "latin1")]);
+  const okuma = yerli(TN.dosyaOkumasi(gecBozuk));
+  assert.deepEqual(okuma.farkliSatirlar, [60001]);
+  assert.ok(okuma.metin.startsWith(metin + "\n9;Pirinç;3"), "the UTF-8 lines as they were, the last in Windows-1254");
+  const ilerlemeler = [...TN.dosyaOkumaAdimlari(utf8(metin))];
+  assert.ok(ilerlemeler.length >= 2 && ilerlemeler.every((o, i) => o >= 0 && o < 1 && (i === 0 || o > ilerlemeler[i - 1])), String(ilerlemeler));
+});
+
 test("a long reading and its plan in slices: the same result as in one go, rising progress, the thread free between slices, and an end when no longer wanted", async () => {
   // Long enough for many slices even on a fast machine; a quoted row and a repeated code at the
   // places where the steps stop to report, so no row is lost or read twice there.
