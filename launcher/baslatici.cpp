@@ -55,7 +55,8 @@ PencereArgumanlari baslaticiArgumanlari()
                 gorunum.Bind("tnKur", kurulumSonucu);
                 gorunum.Bind("tnDurum", kurulumDurumu);
                 gorunum.SetHtml(baslaticiSayfasi());
-            }};
+            },
+            .kapanisBetigi = ""};
 }
 
 void baslatici() { pencere(baslaticiArgumanlari()); }
