@@ -1,7 +1,8 @@
 // Preview of 1,000 labels on "a4-3x8" (42 pages), built and laid out in headless Chromium on the
 // real BEMRA document, against a baseline in the same page that inserts as many empty label boxes
-// on as many pages. Target: under 1 s, and at most 3 times the baseline. Beside it, the print
-// area, which holds every label at once.
+// on as many pages. Target: under 1 s, and at most 3 times the baseline. A preview built again (a
+// setting changed, the window resized) takes the fits of the labels it drew before; beside it, the
+// same preview of labels never drawn before, and the print area, which holds every label at once.
 //   node bench/etiket-yazdir/onizleme.mjs
 import { bemraAc, yazdirmaEkraninaGit, kaynakSec } from "../../tests/pages/etiket-yazdir/ortam.mjs";
 
@@ -69,8 +70,13 @@ try {
         BEMRA.yazdir.girildi();
         BEMRA.ayar.gBarkod = true;
       };
-      const olcumler = { gercek: [], taban: [], barkodsuz: [] };
-      const adimlar = { gercek: onizle, taban: bosKutular, barkodsuz };
+      // Labels not drawn before (every price changed), which are fitted by laying them out.
+      const yeniEtiketler = () => {
+        for (const u of BEMRA.urunler) u.fiyat += 1;
+        BEMRA.yazdir.girildi();
+      };
+      const olcumler = { gercek: [], taban: [], barkodsuz: [], yeni: [] };
+      const adimlar = { gercek: onizle, taban: bosKutular, barkodsuz, yeni: yeniEtiketler };
       for (const adim of Object.values(adimlar)) sure(adim);
       for (let i = 0; i < tekrar; i++) {
         for (const [ad, adim] of Object.entries(adimlar)) olcumler[ad].push(sure(adim));
@@ -82,6 +88,7 @@ try {
         gercek: medyan(olcumler.gercek),
         taban: medyan(olcumler.taban),
         barkodsuz: medyan(olcumler.barkodsuz),
+        yeni: medyan(olcumler.yeni),
       };
     },
     { tekrar: TEKRAR },
@@ -105,9 +112,10 @@ try {
     return { sure: sureler[sureler.length >> 1], etiket };
   }, 5);
   console.log(`Önizleme: ${sonuc.etiketSayisi} etiket, ${sonuc.sayfaSayisi} sayfa, ${TEKRAR} tekrar (medyan)`);
-  console.log(`  önizleme kuruldu ve yerleşti (görünen ve bir ekran altındaki ${sonuc.cizilen} etiket çizili): ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
+  console.log(`  önizleme kuruldu ve yerleşti (görünen sayfalardaki etiketler çizili; bir ekran altındakiler bir kare sonra, toplam ${sonuc.cizilen}): ${sonuc.gercek.toFixed(1)} ms   (hedef < 1000 ms)`);
   console.log(`  boş etiket kutuları (taban): ${sonuc.taban.toFixed(1)} ms`);
   console.log(`  oran: ${(sonuc.gercek / sonuc.taban).toFixed(2)}   (hedef ≤ 3)`);
+  console.log(`  ilk kez çizilen etiketlerle (bütün fiyatlar değişti): ${sonuc.yeni.toFixed(1)} ms, oran ${(sonuc.yeni / sonuc.taban).toFixed(2)}`);
   console.log(`  aynı önizleme barkodsuz: ${sonuc.barkodsuz.toFixed(1)} ms, oran ${(sonuc.barkodsuz / sonuc.taban).toFixed(2)}`);
   console.log(`  bütün sayfalar bir arada (liste yeniden okunup baskı alanı kuruldu, ${baskiAlani.etiket} etiket): ${baskiAlani.sure.toFixed(1)} ms`);
 } finally {

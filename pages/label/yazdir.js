@@ -85,46 +85,57 @@
       if (!u) continue;
       const sol = s.sol + (j % s.sutun) * s.en;
       const ust = s.ust + Math.floor(j / s.sutun) * s.boy;
-      const bk = cizim.barkodYeri(u);
-      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;" + (bk ? barkodKaymasi(s, sol, bk, k) : "") + '">' +
-        cizim(u) + "</div>";
+      const { html: etiket, barkod } = cizim(u);
+      html += '<div class="yer" style="left:' + sol + "mm;top:" + ust + "mm;" + (barkod ? barkodKaymasi(s, sol, barkod, k) : "") + '">' +
+        etiket + "</div>";
     }
     return html + (donusum ? "</div>" : "") + "</div>";
   }
 
-  // Each product's label is drawn and fitted once, however many copies it has. `hazirla` draws
-  // the labels of the pages about to be built together, since fitting lays them out.
+  // Each product's label is drawn once, however many copies it has; the copies are fitted where
+  // they stand, all at once, after their pages are built.
   function etiketCizici(p, kesimli) {
     const cizimler = new Map();
-    const barkodlar = new Map();
-    const cizim = (u) => cizimler.get(u);
-    cizim.barkodYeri = (u) => barkodlar.get(u);
-    cizim.hazirla = (urunler) => {
-      const yeni = Array.from(new Set(urunler)).filter((u) => u && !cizimler.has(u));
-      const htmller = BEMRA.etiketleriSigdir(yeni.map((u) => BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli)), p.s);
-      yeni.forEach((u, i) => {
-        cizimler.set(u, htmller[i]);
-        barkodlar.set(u, BEMRA.barkodYeri(u, p.s, BEMRA.ayar));
-      });
+    return (u) => {
+      let c = cizimler.get(u);
+      if (!c) {
+        c = { html: BEMRA.etiketCiz(u, p.s, BEMRA.ayar, kesimli), barkod: BEMRA.barkodYeri(u, p.s, BEMRA.ayar) };
+        cizimler.set(u, c);
+      }
+      return c;
     };
-    return cizim;
+  }
+
+  // The labels of the pages `nolar`, built into the containers `kaplar`, fitted where they stand.
+  function sigdir(kaplar, p, nolar, cizim) {
+    const etiketler = kaplar.flatMap((k) => Array.from(k.querySelectorAll(".etk")));
+    const anahtarlar = nolar.flatMap((no) => sayfaninYerleri(p, no).filter(Boolean).map((u) => cizim(u).html));
+    BEMRA.etiketleriSigdir(etiketler, p.s, anahtarlar);
   }
 
   const sayfaninYerleri = (p, no) => p.yerler.slice(no * p.yerSayisi, (no + 1) * p.yerSayisi);
 
-  // Pages at their size, for printing, moved as the template's printer needs.
+  // Pages at their size, for printing, moved as the template's printer needs. The print area is
+  // not laid out on the screen, so they are fitted in a hidden place that is, and then moved in.
   function sayfalariKur(hedef, p) {
     const cizim = etiketCizici(p, false);
-    cizim.hazirla(p.yerler);
     const k = BEMRA.kaydirma.sablonunKaydirmasi(BEMRA.ayar, p.s.id);
     let html = "";
     for (let no = 0; no < p.sayfa; no++) html += sayfaHtml(p, no, cizim, k);
-    hedef.innerHTML = html;
+    const olcu = document.createElement("div");
+    olcu.setAttribute("aria-hidden", "true");
+    olcu.style.cssText = "position:absolute;left:-10000px;top:0;visibility:hidden;contain:layout";
+    olcu.innerHTML = html;
+    document.body.appendChild(olcu);
+    sigdir([olcu], p, Array.from({ length: p.sayfa }, (_, no) => no), cizim);
+    hedef.replaceChildren(...olcu.childNodes);
+    olcu.remove();
   }
 
   // The preview lays out every page but draws the labels only of the pages in
-  // view and one view below; the others are drawn as they scroll near. A
-  // source of a thousand labels then does not hold up every setting changed.
+  // view at once; the others are drawn as they come within a view of it, the
+  // next ones right after the first frame. A source of a thousand labels then
+  // does not hold up every setting changed.
   let sayfaGozcusu = null;
 
   function onizlemeyiKur(hedef, p, olcek) {
@@ -139,7 +150,6 @@
     hedef.innerHTML = kap.repeat(p.sayfa);
     const sayfaNo = new Map(Array.from(hedef.children, (k, no) => [k, no]));
     const doldur = (k) => {
-      cizim.hazirla(sayfaninYerleri(p, sayfaNo.get(k)));
       k.innerHTML = '<div class="sayfa-olcek" style="transform:scale(' + olcek + ')">' +
         sayfaHtml(p, sayfaNo.get(k), cizim) + "</div>";
     };
@@ -149,18 +159,19 @@
     const bekleyenler = [];
     for (const k of sayfaNo.keys()) {
       const r = k.getBoundingClientRect();
-      (r.bottom >= gorunen.top && r.top <= gorunen.top + 2 * gorunenBoy ? gorunenler : bekleyenler).push(k);
+      (r.bottom >= gorunen.top && r.top <= gorunen.top + gorunenBoy ? gorunenler : bekleyenler).push(k);
     }
-    cizim.hazirla(gorunenler.flatMap((k) => sayfaninYerleri(p, sayfaNo.get(k))));
-    for (const k of gorunenler) doldur(k);
+    gorunenler.forEach(doldur);
+    sigdir(gorunenler, p, gorunenler.map((k) => sayfaNo.get(k)), cizim);
     if (!bekleyenler.length) return;
     sayfaGozcusu = new IntersectionObserver(
       (girisler, gozcu) => {
-        for (const g of girisler) {
-          if (!g.isIntersecting) continue;
-          gozcu.unobserve(g.target);
-          doldur(g.target);
+        const yakinlar = girisler.filter((g) => g.isIntersecting).map((g) => g.target);
+        for (const k of yakinlar) {
+          gozcu.unobserve(k);
+          doldur(k);
         }
+        sigdir(yakinlar, p, yakinlar.map((k) => sayfaNo.get(k)), cizim);
       },
       { root: hedef, rootMargin: "100% 0px" },
     );

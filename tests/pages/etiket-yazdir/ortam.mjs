@@ -78,7 +78,8 @@ export function etiketCiz(page, u, sablon, ayarFarki = {}) {
         document.body.appendChild(kutu);
       }
       const s = BEMRA.sablonBul(sablon);
-      kutu.innerHTML = BEMRA.etiketleriSigdir([BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, true)], s)[0];
+      kutu.innerHTML = BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, true);
+      BEMRA.etiketleriSigdir([kutu.firstElementChild], s);
       const etk = kutu.firstElementChild;
       const e = etk.getBoundingClientRect();
       const kutusu = (el) => {

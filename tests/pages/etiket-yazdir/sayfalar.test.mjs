@@ -16,19 +16,25 @@ async function acikEkran(urunler, secenekler) {
   return oturum;
 }
 
+// The pages below the one in view get their labels a frame later.
+const hepsiCizili = async (page) => {
+  await bekle(() => page.$$eval("#y-onizleme .sayfa-kap", (k) => k.filter((x) => !x.firstElementChild).length), (n) => n === 0);
+  return sayfalariOku(page, "#y-onizleme");
+};
+
 test("the skip count leaves places empty on sheets, within the page, and never on rolls", async () => {
   const { page, kapat } = await acikEkran(bes());
   try {
     await kaynakSec(page, "Tümü");
     await page.fill("#y-atla", "22");
-    sayfalarAyni(await sayfalariOku(page, "#y-onizleme"), [
+    sayfalarAyni(await hepsiCizili(page), [
       [{ ad: "A", sol: 70, ust: 7 * SATIR }, { ad: "B", sol: 140, ust: 7 * SATIR }],
       [{ ad: "C", sol: 0, ust: 0 }, { ad: "D", sol: 70, ust: 0 }, { ad: "E", sol: 140, ust: 0 }],
     ]);
     assert.match(await ozet(page), /5 etiket · 2 sayfa$/);
 
     await page.fill("#y-atla", "30");
-    const sayfalar = await sayfalariOku(page, "#y-onizleme");
+    const sayfalar = await hepsiCizili(page);
     sayfalarAyni(sayfalar.slice(0, 1), [[{ ad: "A", sol: 140, ust: 7 * SATIR }]], "30 is taken as 23");
     assert.equal(sayfalar[1].length, 4);
 
@@ -41,7 +47,7 @@ test("the skip count leaves places empty on sheets, within the page, and never o
 
     await sablonSec(page, "t-58x40");
     assert.ok(await page.isDisabled("#y-atla"));
-    const rulo = await sayfalariOku(page, "#y-onizleme");
+    const rulo = await hepsiCizili(page);
     sayfalarAyni(rulo, ["A", "B", "C", "D", "E"].map((ad) => [{ ad, sol: 0, ust: 0 }]));
     assert.equal(await ozet(page), "5 ürün · 5 etiket · 5 sayfa");
   } finally {
@@ -134,6 +140,49 @@ test("a long source: pages out of view get their labels as they scroll near, in 
     const sonra = await dolu();
     assert.equal(sonra[9], 24);
     assert.equal(await page.locator("#y-onizleme .etk-kesim").count(), 0);
+  } finally {
+    await kapat();
+  }
+});
+
+// The sizes a fitted label's parts were given, by product name.
+const parcaBoyutlari = (page, kap) =>
+  page.$$eval(kap + " .etk", (etiketler) =>
+    etiketler.map((e) => {
+      const boyut = (secici) => {
+        const el = e.querySelector(secici);
+        return el ? parseFloat(getComputedStyle(el).fontSize) : null;
+      };
+      const ad = e.querySelector(".etk-ad");
+      return [ad.textContent, { ad: boyut(".etk-ad"), satir: getComputedStyle(ad).webkitLineClamp, fiyat: boyut(".etk-fiyat"), eski: boyut(".etk-eski") }];
+    }),
+  );
+
+test("labels are fitted where they stand in the scaled preview, in view and scrolled to, as on the printed pages", async () => {
+  const kok = "Tam yağlı süzme peynir Çiğdem Şişe Ğüşöç ".repeat(2);
+  const urunler = Array.from({ length: 60 }, (_, i) =>
+    urun({ ad: kok.slice(0, 4 + ((i * 7) % 70)).trimEnd() + " " + i, fiyat: i % 2 ? 1234.5 : 9.5, eski: i % 3 ? 0 : 19999.99 }));
+  const { page, kapat } = await acikEkran(urunler, { ayar: { bosluk: 6, gIndirim: true, gBirim: true } });
+  try {
+    await kaynakSec(page, "Tümü");
+    assert.ok(Math.abs((await olcek(page)) - 1) > 0.1, "the preview is drawn at another scale than the paper");
+    await page.$eval("#y-onizleme", (p) => (p.scrollTop = p.scrollHeight));
+    await bekle(() => page.locator("#y-onizleme .etk").count(), (n) => n === 60);
+    const onizleme = new Map(await parcaBoyutlari(page, "#y-onizleme"));
+
+    await baskiyiYakala(page);
+    await page.click("#y-yazdir");
+    await bekle(() => baskiSayisi(page), (n) => n === 1);
+    const basilan = await parcaBoyutlari(page, "#baski-alani");
+    assert.equal(basilan.length, 60);
+    const farklar = basilan.filter(([ad, b]) => {
+      const o = onizleme.get(ad);
+      return !o || o.satir !== b.satir || ["ad", "fiyat", "eski"].some((p) => Math.abs((o[p] ?? 0) - (b[p] ?? 0)) > 0.02);
+    });
+    assert.deepEqual(farklar.map(([ad, b]) => [ad, b, onizleme.get(ad)]), []);
+    const enBuyuk = Math.max(...basilan.map(([, b]) => b.ad));
+    assert.ok(basilan.some(([, b]) => b.ad < enBuyuk - 1), "some names were shrunk");
+    assert.ok(basilan.some(([, b]) => b.fiyat < 0.3 * SATIR * PX_MM - 1), "some prices gave way");
   } finally {
     await kapat();
   }

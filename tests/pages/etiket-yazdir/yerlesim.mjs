@@ -16,7 +16,8 @@ export function parcalariOlc(page, u, sablon, ayarFarki = {}) {
         document.body.appendChild(kutu);
       }
       const s = BEMRA.sablonBul(sablon);
-      kutu.innerHTML = BEMRA.etiketleriSigdir([BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, false)], s)[0];
+      kutu.innerHTML = BEMRA.etiketCiz(u, s, { ...BEMRA.ayar, ...fark }, false);
+      BEMRA.etiketleriSigdir([kutu.firstElementChild], s);
       const etk = kutu.firstElementChild;
       const e = etk.getBoundingClientRect();
       const goreli = (r) => ({ sol: r.left - e.left, ust: r.top - e.top, sag: r.right - e.left, alt: r.bottom - e.top });
