@@ -130,17 +130,17 @@ GtkPaperSize* kagitBoyutu(double enMm, double boyMm)
     return gtk_paper_size_new_custom(ad, ad, enMm, boyMm, GTK_UNIT_MM);
 }
 
-// WebKit lays a printed page out at a whole number of CSS pixels across and scales
-// that to the printable width: a 40 mm label (151.2 px) came out 0.12 % large, and
-// barcode bars drawn on whole dots of a 203 dpi printer fell between them, each a
-// dot wider. A right margin of the part of a pixel beyond the last whole one has a
-// label printed at exactly 100 %. (A named paper such as A4 is given to WebKit in
-// whole points, and this margin does not bring it to whole pixels; it keeps none.)
+// WebKit lays a printed page out at the width of the page rule rounded to whole CSS
+// pixels and scales that to the printable width of the paper: a 100 mm label (377.95
+// px, laid out at 378) came out 0.26 % small, A4 (793.7 px, at 794) 0.04 %, and bars
+// drawn on whole dots of a 203 dpi printer drifted off them across a barcode. A right
+// margin of the difference, negative where the layout is the wider, prints the page at
+// exactly 100 %; what lies beyond the paper's edge is a fraction of a pixel of margin.
 double sagKenar(double enMm)
 {
     constexpr double kPikselMm = 25.4 / 96;
     constexpr double kPay = 0.001;   // whole pixels and a hair, not a hair short of them
-    return enMm - (std::floor(enMm / kPikselMm - kPay) + kPay) * kPikselMm;
+    return enMm - (std::round(enMm / kPikselMm) + kPay) * kPikselMm;
 }
 
 // WebKit fits a printed page into the printable part of the paper it is given
@@ -156,7 +156,7 @@ void kagidaAyarla(WebKitPrintOperation* islem, double enMm, double boyMm)
     gtk_page_setup_set_top_margin(sayfa, 0, GTK_UNIT_MM);
     gtk_page_setup_set_bottom_margin(sayfa, 0, GTK_UNIT_MM);
     gtk_page_setup_set_left_margin(sayfa, 0, GTK_UNIT_MM);
-    gtk_page_setup_set_right_margin(sayfa, gtk_paper_size_is_custom(kagit) ? sagKenar(enMm) : 0, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(sayfa, sagKenar(enMm), GTK_UNIT_MM);
     GtkPrintSettings* onceki = webkit_print_operation_get_print_settings(islem);
     GtkPrintSettings* ayarlar = onceki ? gtk_print_settings_copy(onceki) : gtk_print_settings_new();
     gtk_print_settings_set_paper_size(ayarlar, kagit);

@@ -276,11 +276,10 @@ TEST_F(EtiketBaskisi, SayfaKagidinTamBoyundaKenarsizVeEkrandakiSayidaBasilir)
     }
 }
 
-// On every template, regular and discounted labels: each code reads back at 300 dpi, and on
-// thermal labels at 203 dpi too (a thermal printer's 8 dots a millimetre), but for the codes that
-// a template's labels have no room for, which they write out. Not yet at 203 dpi in WebKit: an
-// A4 sheet, printed 0.04 % large, which takes its 300 dpi modules further off a 203 dpi grid,
-// and the 100 × 50 label, whose bars fall half a dot off (Chromium's read at both).
+// On every template, regular and discounted labels: each code reads back at 300 dpi and at
+// 203 dpi (a thermal printer's 8 dots a millimetre, which a sheet may meet too), but for the
+// codes that a template's labels have no room for, which they write out. A page printed a
+// fraction of a percent small or large takes the bars of a long code off the dots by its end.
 TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
 {
     const struct {
@@ -304,7 +303,6 @@ TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
         SCOPED_TRACE(sablon);
         // A thermal label is a page of its own; a sheet holds all eight.
         const bool termal = sablon.starts_with("t-");
-        const bool dpi203 = termal && sablon != "t-100x50";
         std::vector<std::vector<std::string>> beklenen(termal ? std::size(kodlar) : 1);
         for (std::size_t i = 0; i < std::size(kodlar); ++i)
             if (std::ranges::find(yazili, kodlar[i].kod) == yazili.end()) beklenen[termal ? i : 0].push_back(kodlar[i].kod);
@@ -315,8 +313,7 @@ TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
         ASSERT_TRUE(sonuc.bitti) << "the print operation never finished";
         ASSERT_EQ(sonuc.hata, "");
         ASSERT_EQ(sayfaBoyutlari(pdf).size(), beklenen.size());
-        for (int dpi : {203, 300})
-            if (dpi203 || dpi == 300) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
+        for (int dpi : {203, 300}) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
     }
 }
 
