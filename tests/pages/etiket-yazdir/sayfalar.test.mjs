@@ -158,31 +158,44 @@ const parcaBoyutlari = (page, kap) =>
     }),
   );
 
-test("labels are fitted where they stand in the scaled preview, in view and scrolled to, as on the printed pages", async () => {
+test("labels are fitted where they stand in the scaled preview, in view and scrolled to, as on the printed pages; copies and a rebuilt preview take the same fit", async () => {
   const kok = "Tam yağlı süzme peynir Çiğdem Şişe Ğüşöç ".repeat(2);
   const urunler = Array.from({ length: 60 }, (_, i) =>
-    urun({ ad: kok.slice(0, 4 + ((i * 7) % 70)).trimEnd() + " " + i, fiyat: i % 2 ? 1234.5 : 9.5, eski: i % 3 ? 0 : 19999.99 }));
+    urun({
+      ad: kok.slice(0, 4 + ((i * 7) % 70)).trimEnd() + " " + i,
+      fiyat: i % 2 ? 1234.5 : 9.5,
+      eski: i % 3 ? 0 : 19999.99,
+      adet: i % 10 === 9 ? 2 : 1,
+    }));
   const { page, kapat } = await acikEkran(urunler, { ayar: { bosluk: 6, gIndirim: true, gBirim: true } });
+  const ayni = (a, b) => a.satir === b.satir && ["ad", "fiyat", "eski"].every((p) => Math.abs((a[p] ?? 0) - (b[p] ?? 0)) <= 0.02);
+  // Every label of a name has the sizes that `beklenen` gives that name.
+  const farklar = (etiketler, beklenen) =>
+    etiketler.filter(([ad, b]) => !beklenen.has(ad) || !ayni(b, beklenen.get(ad))).map(([ad, b]) => [ad, b, beklenen.get(ad)]);
   try {
     await kaynakSec(page, "Tümü");
     assert.ok(Math.abs((await olcek(page)) - 1) > 0.1, "the preview is drawn at another scale than the paper");
     await page.$eval("#y-onizleme", (p) => (p.scrollTop = p.scrollHeight));
-    await bekle(() => page.locator("#y-onizleme .etk").count(), (n) => n === 60);
-    const onizleme = new Map(await parcaBoyutlari(page, "#y-onizleme"));
+    await bekle(() => page.locator("#y-onizleme .etk").count(), (n) => n === 66);
+    const onizleme = await parcaBoyutlari(page, "#y-onizleme");
 
     await baskiyiYakala(page);
     await page.click("#y-yazdir");
     await bekle(() => baskiSayisi(page), (n) => n === 1);
     const basilan = await parcaBoyutlari(page, "#baski-alani");
-    assert.equal(basilan.length, 60);
-    const farklar = basilan.filter(([ad, b]) => {
-      const o = onizleme.get(ad);
-      return !o || o.satir !== b.satir || ["ad", "fiyat", "eski"].some((p) => Math.abs((o[p] ?? 0) - (b[p] ?? 0)) > 0.02);
-    });
-    assert.deepEqual(farklar.map(([ad, b]) => [ad, b, onizleme.get(ad)]), []);
+    assert.equal(basilan.length, 66);
+    const basilanlar = new Map(basilan);
+    assert.deepEqual(farklar(onizleme, basilanlar), [], "the preview as printed");
+    assert.deepEqual(farklar(basilan, basilanlar), [], "copies as their first");
     const enBuyuk = Math.max(...basilan.map(([, b]) => b.ad));
     assert.ok(basilan.some(([, b]) => b.ad < enBuyuk - 1), "some names were shrunk");
     assert.ok(basilan.some(([, b]) => b.fiyat < 0.3 * SATIR * PX_MM - 1), "some prices gave way");
+
+    await page.keyboard.press("Escape");
+    await page.fill("#y-atla", "1");
+    await page.$eval("#y-onizleme", (p) => (p.scrollTop = p.scrollHeight));
+    await bekle(() => page.locator("#y-onizleme .etk").count(), (n) => n === 66);
+    assert.deepEqual(farklar(await parcaBoyutlari(page, "#y-onizleme"), basilanlar), [], "the rebuilt preview");
   } finally {
     await kapat();
   }
