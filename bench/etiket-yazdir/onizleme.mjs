@@ -70,10 +70,14 @@ try {
         BEMRA.yazdir.girildi();
         BEMRA.ayar.gBarkod = true;
       };
-      // Labels not drawn before (every price changed), which are fitted by laying them out.
+      // Labels not drawn before (every price changed by another amount each time), which are
+      // fitted by laying them out; the prices go back after, so the other steps draw as before.
+      let kacinci = 0;
       const yeniEtiketler = () => {
-        for (const u of BEMRA.urunler) u.fiyat += 1;
+        const fark = ++kacinci;
+        for (const u of BEMRA.urunler) u.fiyat += fark;
         BEMRA.yazdir.girildi();
+        for (const u of BEMRA.urunler) u.fiyat -= fark;
       };
       const olcumler = { gercek: [], taban: [], barkodsuz: [], yeni: [] };
       const adimlar = { gercek: onizle, taban: bosKutular, barkodsuz, yeni: yeniEtiketler };
