@@ -89,21 +89,22 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
     const bool kiosk = giris.Anahtar == kKiosk;
     auto ekAdim = [belge = yerelBelge(giris.Anahtar), kiosk](WebView& g, Tutamac) {
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
-        g.Bind("tnVeri", [](std::string ad) { return veriOku(ad); });
-        g.Bind("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
-        g.Bind("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
-        g.Bind("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
+        // The data store reads and writes whole lists of many megabytes: off the window's thread.
+        g.arkaPlandaBagla("tnVeri", [](std::string ad) { return veriOku(ad); });
+        g.arkaPlandaBagla("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
+        g.arkaPlandaBagla("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
+        g.arkaPlandaBagla("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);
             return veriKaydet(ad, metin, oncekiOzeti.degerler.front());
         });
-        g.Bind("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
-        g.Bind("tnVeriDegistir",
-               [](std::string ad, std::string degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
-                   auto degisim = veriDegistir(ad, degisiklikler, gorulenOzet);
-                   if (!degisim.basarili()) return degisim.hata();
-                   const auto& d = degisim.deger();
-                   return nlohmann::json{{"yazildi", d.yazildi}, {"ozet", d.ozet}, {"disaridan", d.disaridan}};
-               });
+        g.arkaPlandaBagla("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
+        g.arkaPlandaBagla("tnVeriDegistir",
+                          [](std::string ad, std::string degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
+                              auto degisim = veriDegistir(ad, degisiklikler, gorulenOzet);
+                              if (!degisim.basarili()) return degisim.hata();
+                              const auto& d = degisim.deger();
+                              return nlohmann::json{{"yazildi", d.yazildi}, {"ozet", d.ozet}, {"disaridan", d.disaridan}};
+                          });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });
         // The paper of the prints that follow: the label program's template.

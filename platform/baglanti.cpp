@@ -61,41 +61,46 @@ std::string yanitBasligi(const Yanit& yanit)
     return std::to_string(yanit.id) + ' ' + static_cast<char>(yanit.cevap.tur) + '\n';
 }
 
-void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev)
+void BaglantiTablosu::ekle(const std::string& ad, Baglanti islev, bool arkaPlanda)
 {
     std::lock_guard kilit(kilit_);
-    islevler_[ad] = std::move(islev);
+    islevler_[ad] = {std::move(islev), arkaPlanda};
 }
 
 void BaglantiTablosu::temizle()
 {
-    std::map<std::string, Baglanti, std::less<>> birakilan;
+    std::map<std::string, Kayit, std::less<>> birakilan;
     {
         std::lock_guard kilit(kilit_);
         birakilan.swap(islevler_);
     }
 }
 
-std::optional<Yanit> BaglantiTablosu::isle(std::string_view metin)
+std::optional<Cagri> BaglantiTablosu::cagri(std::string_view metin)
 {
     auto mesaj = rpcCoz(metin);
     if (!mesaj.basarili()) {
         tani(mesaj.hata().metin);
         return std::nullopt;
     }
-    const RpcMesaji& m = mesaj.deger();
-    Baglanti islev;
-    {
-        std::lock_guard kilit(kilit_);
-        auto bulunan = islevler_.find(m.method);
-        if (bulunan != islevler_.end()) islev = bulunan->second;
+    RpcMesaji& m = mesaj.deger();
+    Cagri c{m.id, {}, std::move(m.params)};
+    std::lock_guard kilit(kilit_);
+    if (auto bulunan = islevler_.find(m.method); bulunan != islevler_.end()) {
+        c.islev = bulunan->second.islev;
+        c.arkaPlanda = bulunan->second.arkaPlanda;
     }
-    if (!islev) return Yanit{m.id, {Cevap::Tur::Json, "null"}};
+    return c;
+}
+
+Yanit BaglantiTablosu::calistir(const Cagri& cagri)
+{
+    if (!cagri.islev) return Yanit{cagri.id, {Cevap::Tur::Json, "null"}};
     // A binding that throws (out of memory, a library's own error) rejects its
     // call; nothing unwinds into the web view that delivered the message.
-    Yanit yanit{m.id, {}};
+    Yanit yanit{cagri.id, {}};
     try {
-        yanit.cevap = islev(m.params);
+        yanit.cevap = cagri.islev(cagri.argumanlar);
     } catch (const std::exception& e) {
         yanit.cevap = {Cevap::Tur::Hata, e.what()};
     } catch (...) {
@@ -104,6 +109,13 @@ std::optional<Yanit> BaglantiTablosu::isle(std::string_view metin)
     // Texts and error messages may hold bytes of another encoding.
     if (yanit.cevap.tur != Cevap::Tur::Json) utf8Onar(yanit.cevap.icerik);
     return yanit;
+}
+
+std::optional<Yanit> BaglantiTablosu::isle(std::string_view metin)
+{
+    auto c = cagri(metin);
+    if (!c) return std::nullopt;
+    return calistir(*c);
 }
 
 std::string BaglantiTablosu::saplama(const std::string& ad)

@@ -176,13 +176,30 @@ struct Yanit {
 // followed there by the answer's content.
 std::string yanitBasligi(const Yanit& yanit);
 
+// One call of a page, ready to be run: the function the page named (none
+// when it names no binding) and its arguments.
+struct Cagri {
+    long long id = 0;
+    Baglanti islev;
+    nlohmann::json argumanlar;
+    bool arkaPlanda = false;  // runs off the window's thread
+};
+
 // The binding table of one window, guarded by its own mutex.
 class BaglantiTablosu {
 public:
-    void ekle(const std::string& ad, Baglanti islev);
+    // `arkaPlanda`: the binding's calls run on a thread of their own (work
+    // with files that may take long), answered when done.
+    void ekle(const std::string& ad, Baglanti islev, bool arkaPlanda = false);
 
-    // Handles one page message: the answer to queue, or nothing when the
-    // message was not a call (a diagnostic line has then been written).
+    // The call one page message makes, or nothing when the message was not a
+    // call (a diagnostic line has then been written).
+    std::optional<Cagri> cagri(std::string_view metin);
+
+    // Runs the call (on any thread) and gives its answer.
+    static Yanit calistir(const Cagri& cagri);
+
+    // Handles one page message at once: `calistir(cagri(metin))`.
     std::optional<Yanit> isle(std::string_view metin);
 
     // Drops every function; each is destroyed outside the lock.
@@ -200,7 +217,11 @@ public:
 
 private:
     std::mutex kilit_;
-    std::map<std::string, Baglanti, std::less<>> islevler_;
+    struct Kayit {
+        Baglanti islev;
+        bool arkaPlanda = false;
+    };
+    std::map<std::string, Kayit, std::less<>> islevler_;
 };
 
 }  // namespace tanzo

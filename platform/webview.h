@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/baglanti.h"
+#include "platform/sirali_isler.h"
 
 #include <functional>
 #include <memory>
@@ -77,6 +78,17 @@ public:
         Init(BaglantiTablosu::saplama(ad));
     }
 
+    // The same for work that may take long (the data store's files): its
+    // calls run one after another on a thread of their own, in the order the
+    // page made them, and each answer comes when its work is done. The window
+    // keeps drawing and taking input meanwhile.
+    template <class F>
+    void arkaPlandaBagla(const std::string& ad, F&& islev)
+    {
+        baglantilar_.ekle(ad, baglantiYap(std::forward<F>(islev)), true);
+        Init(BaglantiTablosu::saplama(ad));
+    }
+
     virtual void Init(const std::string& betik) = 0;
     virtual void Eval(const std::string& betik) = 0;
     virtual void Navigate(const std::string& adres) = 0;
@@ -93,25 +105,42 @@ public:
     // page rule (WebView2, Chromium) needs nothing more.
     virtual void baskiKagidi(double /*enMm*/, double /*boyMm*/) {}
 
-    // Releases every binding function, and with them the work they own (such
-    // as background tasks), while the window can still take dispatched work.
-    void baglantilariBirak() { baglantilar_.temizle(); }
+    // Finishes the calls still running off the window's thread, then releases
+    // every binding function, and with them the work they own (such as
+    // background tasks), while the window can still take dispatched work.
+    void baglantilariBirak()
+    {
+        arkaPlan_.bitir();
+        baglantilar_.temizle();
+    }
 
 protected:
-    // A text message from the page bridge: runs the binding, then queues the
-    // handing of its answer to the page, so the answer arrives after the
-    // message event has ended. `teslimEt` takes the answer (Yanit&&).
+    // A text message from the page bridge: runs the binding (here, or on the
+    // thread of `arkaPlandaBagla`), then queues the handing of its answer to
+    // the page, so the answer arrives after the message event has ended.
+    // `teslimEt` takes the answer (Yanit&&).
     template <class Teslim>
     void sayfaMesaji(std::string_view metin, Teslim teslimEt)
     {
-        if (auto yanit = baglantilar_.isle(metin))
-            Dispatch([teslimEt = std::move(teslimEt), yanit = std::move(*yanit)]() mutable {
+        auto cagri = baglantilar_.cagri(metin);
+        if (!cagri) return;
+        const bool arkaPlanda = cagri->arkaPlanda;
+        auto yanitla = [this, teslimEt = std::move(teslimEt), cagri = std::move(*cagri)]() mutable {
+            Dispatch([teslimEt = std::move(teslimEt), yanit = BaglantiTablosu::calistir(cagri)]() mutable {
                 teslimEt(std::move(yanit));
             });
+        };
+        if (arkaPlanda) arkaPlandaCalistir(std::move(yanitla));
+        else yanitla();
     }
+
+    // Where the calls of `arkaPlandaBagla` run. A view that answers every call
+    // before it returns (a test's, a server's) runs them in place.
+    virtual void arkaPlandaCalistir(std::function<void()> is) { arkaPlan_.ekle(std::move(is)); }
 
 private:
     BaglantiTablosu baglantilar_;
+    SiraliIsler arkaPlan_;
 };
 
 }  // namespace tanzo

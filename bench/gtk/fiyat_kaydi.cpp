@@ -3,7 +3,9 @@
 // price and saves. Measured per edit: from the save click to the dialog
 // closing (it closes once the store answered that the list is on disk), the
 // longest task on the page's thread meanwhile (the longest gap in a chain of
-// zero-delay timers), and the CPU time of the program and its web processes
+// zero-delay timers), the longest the program's window thread was held (the
+// longest gap of a 2 ms timer on its loop: while held it neither draws nor
+// passes input to the page), and the CPU time of the program and its web processes
 // over all edits. The baseline, in the same run: the program's store writing
 // the whole list text once (as every save did before), and the empty gap of
 // the timer chain on an idle page. Targets: edit to disk <= 1 s, CPU per edit
@@ -14,6 +16,7 @@
 #include "bench/gtk/urun_listesi.h"
 #include "local/veri.h"
 
+#include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include <dirent.h>
@@ -63,13 +66,14 @@ const char* const kSurucu = R"JS(
       son = t;
       if (!bitti) setTimeout(tik, 0);
     })();
+    await window.pencereNabzi(true);
     var t0 = performance.now();
     document.getElementById("d-kaydet").click();
     while (!dlg.hidden && performance.now() - t0 < 60000) await new Promise(function (c) { requestAnimationFrame(c); });
     var sure = performance.now() - t0;
     bitti = true;
     if (!dlg.hidden) return null;
-    return { sure: sure, enUzun: enUzun, id: u.id, fiyat: yeni };
+    return { sure: sure, enUzun: enUzun, pencere: await window.pencereNabzi(false), id: u.id, fiyat: yeni };
   }
   async function bosluk() {
     var enUzun = 0, son = performance.now(), bitis = son + 1000;
@@ -105,9 +109,27 @@ void yaz(const std::string& metin)
     if (write(STDOUT_FILENO, metin.data(), metin.size()) != static_cast<ssize_t>(metin.size())) _exit(3);
 }
 
+// The longest gap between two ticks of a 2 ms timer on the window's loop, in ms.
+struct PencereNabzi {
+    std::chrono::steady_clock::time_point son = std::chrono::steady_clock::now();
+    double enUzun = 0;
+};
+PencereNabzi nabiz;
+
 int programCocugu()
 {
     return tanzo::olcum::bemraProgrami([](tanzo::WebView& g) {
+        g_timeout_add(2, +[](gpointer) -> gboolean {
+            const auto simdi = std::chrono::steady_clock::now();
+            nabiz.enUzun = std::max(nabiz.enUzun, std::chrono::duration<double, std::milli>(simdi - nabiz.son).count());
+            nabiz.son = simdi;
+            return G_SOURCE_CONTINUE;
+        }, nullptr);
+        g.Bind("pencereNabzi", [](bool sifirla) {
+            const double enUzun = nabiz.enUzun;
+            if (sifirla) nabiz = {};
+            return enUzun;
+        });
         g.Bind("olcumBasladi", [] { yaz("b"); });
         g.Bind("olcumBitti", [](std::string notlar) {
             yaz(notlar + "\n");
@@ -152,7 +174,7 @@ double agacCpu(pid_t kok)
 }
 
 struct Olcum {
-    std::vector<double> sureler, enUzunlar;
+    std::vector<double> sureler, enUzunlar, pencereler;
     double cpuBasina = 0;
     double bosluk = 0;
     bool diskte = false;
@@ -197,6 +219,7 @@ std::optional<Olcum> programiOlc(const char* kendisi, const std::string& yerel)
         if (n.is_null()) return std::nullopt;
         o.sureler.push_back(n["sure"].get<double>());
         o.enUzunlar.push_back(n["enUzun"].get<double>());
+        o.pencereler.push_back(n["pencere"].get<double>());
         son = n;
     }
     // The last price must be in the stored list.
@@ -243,7 +266,7 @@ int main(int argc, char** argv)
             hepsi = false;
             continue;
         }
-        const double sure = medyan(o->sureler), enUzun = medyan(o->enUzunlar);
+        const double sure = medyan(o->sureler), enUzun = medyan(o->enUzunlar), pencere = medyan(o->pencereler);
         std::printf("  %d products (%.1f MB)%s\n", sayi, liste.size() / 1e6, o->diskte ? "" : "  [the last price is NOT on disk]");
         std::printf("    save click to stored: %.0f ms  [target <= 1000 ms: %s]; the store writing the whole text once: %.0f ms (ratio %.2f)\n",
                     sure, sure <= 1000 ? "met" : "MISSED", butun, sure / butun);
@@ -251,6 +274,9 @@ int main(int argc, char** argv)
                     o->cpuBasina <= 0.3 ? "met" : "MISSED");
         std::printf("    longest page task during a save: %.0f ms  [target <= 100 ms: %s]; idle page: %.0f ms (ratio %.1f)\n",
                     enUzun, enUzun <= 100 ? "met" : "MISSED", o->bosluk, enUzun / std::max(o->bosluk, 1.0));
+        std::printf("    longest hold of the program's window thread during a save: %.0f ms  [target <= 100 ms: %s]; "
+                    "the whole text written on it would hold it %.0f ms\n",
+                    pencere, pencere <= 100 ? "met" : "MISSED", butun);
         hepsi &= o->diskte;
     }
     std::filesystem::remove_all(kok);

@@ -41,7 +41,7 @@
     if (!bekleyenKayitlar.length) return;
     const kayitlar = bekleyenKayitlar;
     let sayilar;
-    const tamam = await K.depo.degistir(() => { sayilar = kayitlariIsle(kayitlar, Date.now()); }, { taze: true });
+    const tamam = await K.depo.degistir((not) => { sayilar = kayitlariIsle(kayitlar, Date.now(), not); }, { taze: true, dokunduklari: true });
     if (!tamam) return;
     const { eklenen, guncellenen } = sayilar;
     K.indeksle();
@@ -52,11 +52,13 @@
   });
 
   // Listed codes get the new price and name only; products added here are not looked up again.
-  function kayitlariIsle(kayitlar, an) {
+  // Each product touched is named on `not` (TN.degisimNotu).
+  function kayitlariIsle(kayitlar, an, not) {
     let eklenen = 0, guncellenen = 0;
     for (const kayit of kayitlar) {
       const urun = TN.kodBul(K.kodlar, kayit.barkod);
       if (urun) {
+        not.degisecek(urun);
         if (kayit.fiyat !== 0 && kayit.fiyat !== TN.sayi(urun.fiyat)) {
           urun.fiyat = kayit.fiyat;
           urun.eski = kayit.eski || 0;
@@ -65,7 +67,9 @@
         }
         if (kayit.ad) urun.ad = kayit.ad;
       } else if (kayit.ad && kayit.fiyat > 0) {
-        K.urunler.push({ id: TN.kimlik(), adet: 1, eklendi: an, fiyatTarih: an, ...kayit });
+        const yeni = { id: TN.kimlik(), adet: 1, eklendi: an, fiyatTarih: an, ...kayit };
+        K.urunler.push(yeni);
+        not.eklendi(yeni);
         eklenen++;
       }
     }
@@ -95,12 +99,13 @@
     const id = metin(secilen.id);
     let urun;
     // Found again in the fresh list; a product gone meanwhile stops the fix without a word.
-    const tamam = await K.depo.degistir(() => {
+    const tamam = await K.depo.degistir((not) => {
       urun = (barkod && TN.kodBul(K.kodlar, barkod)) || (id && K.urunler.find((u) => metin(u?.id) === id));
       if (!urun) return false;
+      not.degisecek(urun);
       urun.fiyat = fiyat;
       urun.fiyatTarih = Date.now();
-    }, { taze: true });
+    }, { taze: true, dokunduklari: true });
     if (!tamam) return;
     TN.bildir(`${metin(urun.ad)}: ${TN.para(fiyat)} (BEMRA'da “fiyatı değişen” olarak işaretlendi)`, 'ok');
     $('hizliAra').value = '';

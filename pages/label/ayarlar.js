@@ -28,11 +28,12 @@
     }
     const n = B.urunler.length;
     if (n === 0 || !window.confirm(`Tüm ürünler (${n}) silinsin mi? “Geri al” (Ctrl+Z) ile geri getirebilirsiniz.`)) return;
-    B.geriAlma.yap(`tüm ürünlerin (${n}) silinmesi`, () => {
+    const silinen = B.geriAlma.yap(`tüm ürünlerin (${n}) silinmesi`, (not) => {
+      for (const u of B.urunler) not.degisecek(u);
       B.urunler = [];
     });
     B.secim.clear();
-    B.listeyiKaydet();
+    B.listeyiKaydet(silinen);
     B.yenidenCiz();
   }
 

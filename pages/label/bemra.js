@@ -91,17 +91,19 @@ window.BEMRA = (function () {
     hasar: (mesaj) => TN.kutu(mesaj),
   });
 
-  B.listeyiKaydet = function () {
+  // `kimlikler`: the ids of the products changed, added or removed (absent: any).
+  B.listeyiKaydet = function (kimlikler) {
     ozet = null;
-    B.depo.kaydet();
+    B.depo.kaydet(kimlikler);
     B.sayaclariYenile();
   };
 
   // A change the user is told about: stored at once, reported by its caller
   // only when this answers true. Named by `ad`, it can be taken back ("Geri al").
-  B.listeyiDegistir = async function (islem, ad) {
+  // `dokunduklari`: `islem(not)` names each product it touches on `not` (TN.degisimNotu).
+  B.listeyiDegistir = async function (islem, ad, dokunduklari = false) {
     const izlenen = ad ? B.geriAlma.izle(ad) : null;
-    const tamam = await B.depo.degistir(islem, { yapilani: izlenen && izlenen.gordu });
+    const tamam = await B.depo.degistir(islem, { yapilani: izlenen && izlenen.gordu, dokunduklari });
     if (tamam && izlenen) izlenen.tut();
     ozet = null;
     B.yenidenCiz();

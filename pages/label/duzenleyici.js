@@ -153,15 +153,20 @@
     if (fiyatDegisti) Object.assign(degisen, { fiyat, eski });
     kaydediliyor = true;
     const adi = `“${degerler.ad}” ${yeni ? "ürününün eklenmesi" : "ürününün düzenlenmesi"}`;
-    const tamam = await B.listeyiDegistir(() => {
+    const tamam = await B.listeyiDegistir((not) => {
       const simdi = Date.now();
       const u = duzenlenen || { id: TN.kimlik(), adet: 1, eklendi: simdi };
+      const listede = !yeni && B.urunler.includes(u);
+      if (listede) not.degisecek(u);
       if (fiyatDegisti) u.fiyatTarih = simdi;
       Object.assign(u, degisen);
       // A product deleted elsewhere since the dialog opened comes back with the edit.
-      if (!B.urunler.includes(u)) B.urunler.unshift(u);
+      if (!listede) {
+        B.urunler.unshift(u);
+        not.eklendi(u);
+      }
       if (yeni) B.secim.add(u.id);
-    }, adi).finally(() => (kaydediliyor = false));
+    }, adi, true).finally(() => (kaydediliyor = false));
     // Not stored: the dialog keeps what was typed; the store's notice says why.
     if (!tamam) return;
     B.diyalogKapat("dlg-urun");
@@ -173,11 +178,12 @@
   function sil() {
     const u = duzenlenen;
     if (!u || !window.confirm(`“${metin(u.ad)}” silinsin mi?`)) return;
-    B.geriAlma.yap(`“${metin(u.ad)}” ürününün silinmesi`, () => {
+    const silinen = B.geriAlma.yap(`“${metin(u.ad)}” ürününün silinmesi`, (not) => {
+      not.degisecek(u);
       B.urunler = B.urunler.filter((x) => x !== u);
     });
     B.secim.delete(u.id);
-    B.listeyiKaydet();
+    B.listeyiKaydet(silinen);
     B.yenidenCiz();
     B.diyalogKapat("dlg-urun");
   }

@@ -9,20 +9,6 @@
   const dugme = B.el("btn-geri-al");
   const yigin = [];
 
-  // The list as it is now: each product a copy, by id in the list's order.
-  const anlik = () => new Map(B.urunler.map((u) => [u.id, { ...u }]));
-
-  // What the change did since the snapshot `once`: the products it added, the
-  // fields it changed (with their values before) and the products it deleted,
-  // with their places.
-  function fark(once) {
-    const degisenler = TN.urunFarki(once, B.urunler);
-    if (!degisenler.some((d) => d.tur === "sil")) return degisenler;
-    const siralar = new Map(Array.from(once.keys(), (id, sira) => [id, sira]));
-    for (const d of degisenler) if (d.tur === "sil") d.sira = siralar.get(d.id);
-    return degisenler;
-  }
-
   function goster() {
     const son = yigin.at(-1);
     dugme.disabled = !son;
@@ -36,33 +22,37 @@
     goster();
   }
 
-  // Notes a change as `ad`: `gordu(once)` takes the products as they were
-  // before it (by id), right after it was made; `tut()` keeps the note once
-  // the change was stored.
+  // Notes a change as `ad`: `gordu(degisenler)` takes what it did (the
+  // products it added, the fields it changed with their values before, the
+  // products it deleted with their places; see TN.degisimNotu), right after
+  // it was made; `tut()` keeps the note once the change was stored.
   function izle(ad) {
     let degisenler = [];
     return {
-      gordu: (once) => (degisenler = fark(once)),
+      gordu: (yapilan) => (degisenler = yapilan),
       tut: () => ekle(ad, degisenler),
     };
   }
 
-  // Makes the change `islem` now and notes it as `ad`.
+  // Makes the change `islem(not)` now, which names on `not` each product it
+  // touches (TN.degisimNotu), and notes it as `ad`. Answers the ids it touched.
   function yap(ad, islem) {
-    const once = anlik();
-    islem();
-    ekle(ad, fark(once));
+    const not = TN.degisimNotu(B.urunler);
+    islem(not);
+    ekle(ad, not.farki(B.urunler));
+    return not.kimlikler();
   }
 
   // Puts back what the change did: removes what it added, gives the fields it
   // changed their values before (and no other field), and brings back what it
   // deleted, in its place.
-  function geriKoy(degisenler) {
+  function geriKoy(degisenler, not) {
     const simdi = new Map(B.urunler.map((u) => [u.id, u]));
     const silinecek = new Set();
     const donenler = [];
     for (const d of degisenler) {
       const u = simdi.get(d.id);
+      if (u) not.degisecek(u);
       if (d.tur === "ekle") silinecek.add(d.id);
       else if (d.tur === "sil") {
         if (!u) donenler.push(d);
@@ -75,7 +65,11 @@
     }
     const liste = silinecek.size ? B.urunler.filter((u) => !silinecek.has(u.id)) : B.urunler.slice();
     donenler.sort((a, b) => a.sira - b.sira);
-    for (const d of donenler) liste.splice(Math.min(d.sira, liste.length), 0, { ...d.once });
+    for (const d of donenler) {
+      const u = { ...d.once };
+      liste.splice(Math.min(d.sira, liste.length), 0, u);
+      not.eklendi(u);
+    }
     for (const id of silinecek) B.secim.delete(id);
     B.urunler = liste;
   }
@@ -84,7 +78,7 @@
     const son = yigin.at(-1);
     if (!son || dugme.dataset.suruyor) return;
     dugme.dataset.suruyor = "1";
-    const tamam = await B.listeyiDegistir(() => geriKoy(son.degisenler)).finally(() => delete dugme.dataset.suruyor);
+    const tamam = await B.listeyiDegistir((not) => geriKoy(son.degisenler, not), null, true).finally(() => delete dugme.dataset.suruyor);
     // Not stored: the store has said why, and the change can be taken back later.
     if (!tamam) return;
     yigin.splice(yigin.lastIndexOf(son), 1);

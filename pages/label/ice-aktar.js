@@ -207,10 +207,13 @@
     aktar.disabled = true;
     ilerlemeGoster("Aktarılıyor");
     // The plan is made again on the list as stored now: the other program may have changed it.
-    const tamam = await B.listeyiDegistir(() => {
+    const tamam = await B.listeyiDegistir((not) => {
       plan = TN.aktarimPlani(B.urunler, bekleyen);
+      for (const { urun } of plan.guncel) not.degisecek(urun);
+      const ilk = B.urunler.length;
       TN.aktarimiUygula(plan, B.urunler, Date.now(), B.ayar.mensei);
-    }, `${bekleyen.kayitlar.length} satırın içe aktarılması`);
+      for (let i = ilk; i < B.urunler.length; i++) not.eklendi(B.urunler[i]);
+    }, `${bekleyen.kayitlar.length} satırın içe aktarılması`, true);
     aktar.disabled = false;
     ilerlemeAlani.hidden = true;
     // Not stored: the dialog keeps the text for another try.

@@ -20,11 +20,15 @@
 
   function seciliSil() {
     if (!window.confirm(`${B.secim.size} seçili ürün silinsin mi?`)) return;
-    B.geriAlma.yap(`${B.seciliSayisi()} ürünün silinmesi`, () => {
-      B.urunler = B.urunler.filter((u) => !B.secim.has(u.id));
+    const silinen = B.geriAlma.yap(`${B.seciliSayisi()} ürünün silinmesi`, (not) => {
+      B.urunler = B.urunler.filter((u) => {
+        if (!B.secim.has(u.id)) return true;
+        not.degisecek(u);
+        return false;
+      });
     });
     B.secim.clear();
-    B.listeyiKaydet();
+    B.listeyiKaydet(silinen);
     B.yenidenCiz();
   }
 

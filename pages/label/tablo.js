@@ -184,7 +184,7 @@
       const adet = Math.min(99, Math.max(1, Math.trunc(sayi(alan.value)) || 1));
       u.adet = adet;
       alan.value = String(adet);
-      B.listeyiKaydet();
+      B.listeyiKaydet([u.id]);
     }
   });
 

@@ -100,18 +100,19 @@
     const yeniFiyat = hesaplayici();
     let degisen = 0;
     const adi = `${B.seciliSayisi()} ürünün toplu fiyat değişikliği`;
-    const tamam = await B.listeyiDegistir(() => {
+    const tamam = await B.listeyiDegistir((not) => {
       const simdi = Date.now();
       for (const u of seciliUrunler()) {
         const yeni = yeniFiyat(u);
         if (yeni.fiyat > 0 && (yeni.fiyat !== TN.sayi(u.fiyat) || yeni.eski !== TN.sayi(u.eski))) {
+          not.degisecek(u);
           u.fiyat = yeni.fiyat;
           u.eski = yeni.eski;
           u.fiyatTarih = simdi;
           degisen++;
         }
       }
-    }, adi);
+    }, adi, true);
     if (!tamam) return;
     B.diyalogKapat("dlg-toplu");
     TN.bildir(`${degisen} ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.`, "ok");

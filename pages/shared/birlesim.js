@@ -197,12 +197,23 @@
   // store takes changes: the deleted records as they were; the changed
   // records with their fields (see alanFarki); the added records with the id
   // of the one before them (null: the first). Changed and added records come
-  // in the list's order, each with the record itself (`kayit`).
-  function fark(once, simdi, birlikte = []) {
+  // in the list's order, each with the record itself (`kayit`). With `yalniz`
+  // (a set of ids), only those records can have changed: the others are
+  // passed over unread, so a change of a few records of a long list costs a
+  // walk over its ids.
+  function fark(once, simdi, birlikte = [], yalniz = null) {
     const degisenler = [];
+    const gorulen = yalniz && new Set();
     let onceki = null;
     let eslesen = 0;
     for (const u of simdi) {
+      if (yalniz) {
+        if (!yalniz.has(u.id)) {
+          onceki = u.id;
+          continue;
+        }
+        gorulen.add(u.id);
+      }
       const t = once.get(u.id);
       if (!t) degisenler.push({ tur: "ekle", id: u.id, kayit: u, onceki });
       else {
@@ -212,11 +223,60 @@
       }
       onceki = u.id;
     }
-    if (eslesen === once.size) return degisenler;
-    const kalanlar = new Set(simdi.map((u) => u.id));
     const silinenler = [];
-    for (const [id, t] of once) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: t });
+    if (yalniz) {
+      for (const id of yalniz) if (!gorulen.has(id) && once.has(id)) silinenler.push({ tur: "sil", id, once: once.get(id) });
+    } else if (eslesen !== once.size) {
+      const kalanlar = new Set(simdi.map((u) => u.id));
+      for (const [id, t] of once) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: t });
+    }
     return silinenler.concat(degisenler);
+  }
+
+  // Notes a change of the list `liste` while it is made, so that what it did
+  // is known without copying and comparing the whole list: `degisecek(u)`
+  // before a product of the list is changed or removed, `eklendi(u)` for a
+  // new one. With `hepsi` every product is noted first, for a change that
+  // does not name what it touches.
+  function degisimNotu(liste, hepsi = false) {
+    const once = liste.slice();
+    const kopyalar = new Map();
+    const nesneler = [];
+    const yeniler = new Set();
+    const kopyala = (u) => {
+      const kopya = { ...u };
+      kopyalar.set(u.id, kopya);
+      nesneler.push([u, kopya]);
+    };
+    const not = {
+      once,
+      degisecek(u) {
+        if (!hepsi && !kopyalar.has(u.id) && !yeniler.has(u.id)) kopyala(u);
+      },
+      eklendi(u) {
+        if (!hepsi && !kopyalar.has(u.id)) yeniler.add(u.id);
+      },
+      // The ids of the products the change touched; null: any.
+      kimlikler: () => (hepsi ? null : new Set([...kopyalar.keys(), ...yeniler])),
+      // What the change did to make the list `simdi` (see fark), the removed
+      // products with their places in the list before it (`sira`).
+      farki(simdi) {
+        const degisenler = fark(kopyalar, simdi, [], not.kimlikler());
+        const silinen = new Map(degisenler.filter((d) => d.tur === "sil").map((d) => [d.id, d]));
+        if (silinen.size) once.forEach((u, sira) => silinen.has(u.id) && (silinen.get(u.id).sira = sira));
+        return degisenler;
+      },
+      // Gives the noted products their fields before the change; answers the list as it was.
+      geriKoy() {
+        for (const [u, kopya] of nesneler) {
+          for (const alan of Object.keys(u)) if (!(alan in kopya)) delete u[alan];
+          Object.assign(u, kopya);
+        }
+        return once;
+      },
+    };
+    if (hepsi) once.forEach((u) => kopyala(u));
+    return not;
   }
 
   TN.urunKayitlari = kayitlar;
@@ -224,4 +284,5 @@
   // A price travels with its old price and date, and a print mark with the price on its label.
   TN.FIYAT_VE_BASKI = [...FIYAT_ALANLARI, "basildi"];
   TN.urunBirlestir = birlestir;
+  TN.degisimNotu = degisimNotu;
 })(window.TN);

@@ -46,7 +46,6 @@
     return BILDIRIM.bozukYedekli(tarihYazisi(okuma.yedekZamani), okuma.saklanan);
   }
 
-  const anlik = (liste) => liste.map((u) => ({ ...u }));
   // The stored records by id, each a copy.
   const tabanYap = (liste) => new Map(liste.map((u) => [u.id, { ...u }]));
   // Whether every stored record has an id of its own: the host finds records by their stored ids.
@@ -61,11 +60,6 @@
   }
   // Writes refused because the other program stored first are tried again this often.
   const YAZMA_DENEMESI = 5;
-
-  function yerineKoy(u, kopya) {
-    for (const alan of Object.keys(u)) if (!(alan in kopya)) delete u[alan];
-    Object.assign(u, kopya);
-  }
 
   /**
    * al(): the page's list. koy(liste, kimlikler): the list after a merge that
@@ -96,6 +90,14 @@
     // Ids given here to stored records that had none are not known to the
     // host: the list goes whole once.
     let butunYazilacak = false;
+    // The ids of the products this page changed, added or removed since the
+    // base: only they are compared with it when the page stores. null: all,
+    // after a change that did not name what it touched.
+    let kirli = new Set();
+    function isaretle(kimlikler) {
+      if (!kimlikler) kirli = null;
+      else if (kirli) for (const id of kimlikler) kirli.add(id);
+    }
     // Each damage is told once, however often the list is read meanwhile.
     const bildirilen = new Set();
 
@@ -117,7 +119,7 @@
       if (!kayitlar && okuma.metin !== "") return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
       // With none put back the list is gone, as if removed.
-      if (okuma.durum === "onarildi" && kayitlar) taban = tabanYap(kayitlar);
+      if (okuma.durum === "onarildi" && kayitlar) [taban, kirli] = [tabanYap(kayitlar), null];
       return kayitlar;
     }
 
@@ -127,6 +129,8 @@
     function esitle(kayitli) {
       const sonuc = TN.urunBirlestir(al(), kayitli, Array.from(taban.values()));
       taban = tabanYap(kayitli);
+      // A new product of this page that took the other side's id for its barcode differs from it under that id.
+      for (const [eski, yeni] of sonuc.kimlikler) if (kirli && kirli.has(eski)) kirli.add(yeni);
       for (const c of sonuc.catismalar) {
         if (c.tur === "ikisi") {
           ikisininDegistirdigi.add(c.urun.id);
@@ -168,6 +172,15 @@
     // this page had not seen, false when not stored.
     // Once stored, what was sent is the base.
     async function sakla(liste) {
+      // Changes made while this write is on its way are the next write's.
+      const bakilan = kirli;
+      kirli = new Set();
+      const sonuc = await gonder(liste, bakilan);
+      if (!sonuc) isaretle(bakilan);
+      return sonuc;
+    }
+
+    async function gonder(liste, bakilan) {
       if (!TN.degisiklikYazar || butunYazilacak) {
         const yazilan = tabanYap(liste);
         const tamam = await TN.yaz(AD, liste, true, bilinenOzet ?? "");
@@ -175,7 +188,7 @@
         if (tamam) [butunYazilacak, bilinenOzet, taban] = [false, null, yazilan];
         return tamam;
       }
-      const degisiklikler = TN.urunFarki(taban, liste, TN.FIYAT_VE_BASKI);
+      const degisiklikler = TN.urunFarki(taban, liste, TN.FIYAT_VE_BASKI, bakilan);
       if (!degisiklikler.length) return true;
       const yazilan = degisiklikler.map((d) => [d.id, d.tur === "sil" ? null : { ...d.kayit }]);
       // A changed record travels as its fields alone.
@@ -194,32 +207,29 @@
     // A list that was there and now reads as nothing is removed, not empty.
     const kayipMi = (durum) => durum === "okunamadi" || (durum === "bos" && taban.size > 0);
 
-    // Takes a change back: the list and the base as they were before it.
-    // `once()` gives the products as they were, by id.
-    function geriAlici() {
-      const liste = al().slice();
-      const kopyalar = anlik(liste);
-      const oncekiTaban = taban;
-      const geriAl = () => {
-        liste.forEach((u, i) => yerineKoy(u, kopyalar[i]));
-        taban = oncekiTaban;
-        koy(liste, new Map());
-      };
-      geriAl.once = () => new Map(kopyalar.map((u) => [u.id, u]));
-      return geriAl;
-    }
-
-    // Applies the change `islem` (which may answer false to give it up) and
-    // stores what this page changed; a change that was not stored is taken
+    // Applies the change `islem(not)` (which may answer false to give it up)
+    // and stores what this page changed; a change that was not stored is taken
     // back. `taze`: merge the stored list in before the change, so that the
-    // change sees it. `yapilani(once)` is handed the products as they were
-    // before the change, by id.
-    async function yazAdimi(islem, taze, yapilani) {
+    // change sees it. `dokunduklari`: the change names each product it
+    // touches on `not` (see TN.degisimNotu); otherwise the whole list is
+    // noted and compared. `yapilani(degisenler)` is handed what the change
+    // did (see TN.degisimNotu's farki).
+    async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
       if (taze && kayipMi(await oku())) return "okunamadi";
-      const geriAl = islem ? geriAlici() : () => {};
-      if (islem && islem() === false) return "vazgecildi";
-      if (islem && yapilani) yapilani(geriAl.once());
+      let geriAl = () => {};
+      if (islem) {
+        const not = TN.degisimNotu(al(), !dokunduklari);
+        const oncekiTaban = taban;
+        if (islem(not) === false) return "vazgecildi";
+        isaretle(not.kimlikler());
+        if (yapilani) yapilani(not.farki(al()));
+        // Back to the list and the base as they were before the change.
+        geriAl = () => {
+          taban = oncekiTaban;
+          koy(not.geriKoy(), new Map());
+        };
+      }
       // The other program may have changed what this page changed: the
       // write then stores nothing, and the page merges the stored list in and
       // tries again.
@@ -230,7 +240,7 @@
           return "okunamadi";
         }
         // A list gone from the store is stored again whole.
-        if (okundu === "bos") taban = new Map();
+        if (okundu === "bos") [taban, kirli] = [new Map(), null];
         const saklandi = await sakla(al());
         if (saklandi) {
           // What the other program had stored meanwhile comes in now.
@@ -266,16 +276,17 @@
       },
       // Whether the last change met another window's change of the same field of this product.
       ikisiDegistirdiMi: (id) => ikisininDegistirdigi.has(id),
-      // Stores the page's list 350 ms after the last call.
-      kaydet() {
-        TN.ertele(AD, () => sirayla(() => yazAdimi(null, false)).then((d) => d === true), BILDIRIM.gecikmeli);
+      // Stores the page's list 350 ms after the last call. `kimlikler`: the
+      // ids of the products changed, added or removed (absent: any).
+      kaydet(kimlikler = null) {
+        isaretle(kimlikler);
+        TN.ertele(AD, () => sirayla(() => yazAdimi(null)).then((d) => d === true), BILDIRIM.gecikmeli);
       },
-      // Applies `islem()` to the page's list and stores the list at once. True
-      // when stored; otherwise the list is as before and the user has been
-      // told why, unless `islem` gave up.
-      // `yapilani(once)`: see yazAdimi.
-      async degistir(islem, { taze = false, yapilani = null } = {}) {
-        const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, taze, yapilani)));
+      // Applies `islem(not)` to the page's list and stores the list at once.
+      // True when stored; otherwise the list is as before and the user has
+      // been told why, unless `islem` gave up. Options: see yazAdimi.
+      async degistir(islem, secenekler = {}) {
+        const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, secenekler)));
         if (durum === "okunamadi") TN.bildir(BILDIRIM.okunamadi, "h");
         if (durum === "yazilamadi") TN.bildir(BILDIRIM.yazilamadi(TN.yazmaNedeni(AD)), "h");
         return durum === true;

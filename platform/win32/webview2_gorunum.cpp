@@ -83,7 +83,12 @@ public:
     WebView2Gorunum(std::unique_ptr<Cerceve> kayit, const PencereSecenekleri& s)
         : kayit_(std::move(kayit)), secenekler_(s) {}
     // A completion that arrives after the window has gone starts no navigation.
-    ~WebView2Gorunum() override { betikler_->gezinti = nullptr; }
+    ~WebView2Gorunum() override
+    {
+        // Calls still running off the window's thread answer through this view.
+        baglantilariBirak();
+        betikler_->gezinti = nullptr;
+    }
 
     // Creates environment and controller, waiting in a nested loop. On failure
     // `neden` gets what the user is to be told.

@@ -23,6 +23,8 @@ public:
     void SetTitle(const std::string& baslik) override { baslik_ = baslik; }
     void SetSize(int, int, Ipucu) override {}
     void Dispatch(std::function<void()> islev) override;
+    // Every answer goes back in the reply to its request.
+    void arkaPlandaCalistir(std::function<void()> is) override { is(); }
     void Run() override {}
     void Terminate() override { kapandi_ = true; }
     void Destroy() override { kapandi_ = true; }

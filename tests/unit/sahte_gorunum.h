@@ -23,6 +23,7 @@ public:
     void Run() override {}
     void Terminate() override {}
     void Destroy() override {}
+    void arkaPlandaCalistir(std::function<void()> is) override { is(); }
 
     // Calls a binding as the page does (call id 7); gives its answer.
     std::string cagir(const std::string& ad, const nlohmann::json& argumanlar)

@@ -219,3 +219,65 @@ test("what a page changed, as the store takes it: deletions with their places, f
     assert.deepEqual(json(farki(once, sonra, TN.FIYAT_VE_BASKI)[0].alanlar), beklenen, ad);
   }
 });
+
+test("a change that names the products it touches is known as the whole list's comparison knows it, and is taken back alone", () => {
+  const json = (x) => JSON.parse(JSON.stringify(x));
+  // Each change names on `not` what it touches, as the pages do.
+  const degisiklikler = {
+    "a price": (liste, not) => {
+      not.degisecek(liste[1]);
+      Object.assign(liste[1], { fiyat: 12, eski: 10 });
+      return liste;
+    },
+    "a field removed": (liste, not) => {
+      not.degisecek(liste[0]);
+      delete liste[0].raf;
+      return liste;
+    },
+    "two deleted, with their places": (liste, not) =>
+      liste.filter((u) => {
+        if (u.id !== "b" && u.id !== "d") return true;
+        not.degisecek(u);
+        return false;
+      }),
+    "added first and after a neighbour": (liste, not) => {
+      const [n, m] = [urun("n"), urun("m")];
+      liste.splice(2, 0, m);
+      liste.unshift(n);
+      not.eklendi(n);
+      not.eklendi(m);
+      return liste;
+    },
+    "named twice, changed twice": (liste, not) => {
+      not.degisecek(liste[2]);
+      liste[2].raf = "X";
+      not.degisecek(liste[2]);
+      liste[2].raf = "Y";
+      return liste;
+    },
+  };
+  const ilk = ["a", "b", "c", "d", "e"].map((id) => urun(id));
+  for (const [ad, degistir] of Object.entries(degisiklikler)) {
+    const liste = kopya(ilk);
+    const nesneler = liste.slice();
+    const not = TN.degisimNotu(liste);
+    const simdi = degistir(liste, not);
+    // What the comparison of the whole list finds, with the places of the deleted.
+    const beklenen = TN.urunFarki(new Map(ilk.map((u) => [u.id, u])), simdi);
+    for (const d of beklenen) if (d.tur === "sil") d.sira = ilk.findIndex((u) => u.id === d.id);
+    assert.deepEqual(json(not.farki(simdi)), json(beklenen), ad);
+
+    const geri = not.geriKoy();
+    assert.deepEqual(json(geri), json(ilk), `${ad}: taken back`);
+    assert.ok(geri.every((u, i) => u === nesneler[i]), `${ad}: the list's own objects`);
+  }
+  // Only the named products are compared: a product changed without a word is not among them.
+  const liste = kopya(ilk);
+  const not = TN.degisimNotu(liste);
+  liste[0].raf = "sessiz";
+  not.degisecek(liste[4]);
+  liste[4].raf = "Z";
+  assert.deepEqual(yerli(not.farki(liste).map((d) => d.id)), ["e"]);
+  assert.deepEqual(yerli(Array.from(not.kimlikler())), ["e"]);
+  assert.equal(TN.degisimNotu(liste, true).kimlikler(), null, "noting all names no ids");
+});

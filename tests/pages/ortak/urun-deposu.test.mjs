@@ -371,21 +371,89 @@ test("a product changed here that the other program deleted stays, and the page 
 });
 
 test("a refused change is taken back whole, whatever it did to the list, and the page is given the list again", async () => {
+  // Each names what it touches, for the pages that say so; the others are noted whole.
   const degisiklikler = {
-    "removed in place": (liste) => void liste.splice(0, 1),
-    "list replaced": (liste, sayfa) => void (sayfa.liste = []),
-    "added": (liste) => void liste.push(urun("c")),
-    "field changed": (liste) => void (liste[1].ad = "YENİ"),
+    "removed in place": (liste, sayfa, not) => void not.degisecek(liste.splice(0, 1)[0]),
+    "list replaced": (liste, sayfa, not) => {
+      liste.forEach((u) => not.degisecek(u));
+      sayfa.liste = [];
+    },
+    "added": (liste, sayfa, not) => {
+      liste.push(urun("c"));
+      not.eklendi(liste[2]);
+    },
+    "field changed": (liste, sayfa, not) => {
+      not.degisecek(liste[1]);
+      liste[1].ad = "YENİ";
+    },
   };
-  for (const [ad, degistir] of Object.entries(degisiklikler)) {
-    const o = kur([urun("a"), urun("b")]);
-    o.sayfa.liste = await o.depo.yukle();
-    const onceki = o.sayfa.liste.slice();
-    const koyulan = o.sayfa.koyulan;
-    o.kabuk.yazma = false;
-    assert.equal(await o.depo.degistir(() => degistir(o.sayfa.liste, o.sayfa)), false, ad);
-    assert.deepEqual(yerli(o.sayfa.liste), [urun("a"), urun("b")], ad);
-    assert.ok(o.sayfa.liste.every((u, i) => u === onceki[i]), `${ad}: the page keeps its objects`);
-    assert.ok(o.sayfa.koyulan > koyulan, `${ad}: the page redraws`);
-  }
+  for (const dokunduklari of [false, true])
+    for (const [ad, degistir] of Object.entries(degisiklikler)) {
+      const o = kur([urun("a"), urun("b")]);
+      o.sayfa.liste = await o.depo.yukle();
+      const onceki = o.sayfa.liste.slice();
+      const koyulan = o.sayfa.koyulan;
+      o.kabuk.yazma = false;
+      assert.equal(await o.depo.degistir((not) => degistir(o.sayfa.liste, o.sayfa, not), { dokunduklari }), false, ad);
+      assert.deepEqual(yerli(o.sayfa.liste), [urun("a"), urun("b")], ad);
+      assert.ok(o.sayfa.liste.every((u, i) => u === onceki[i]), `${ad}: the page keeps its objects`);
+      assert.ok(o.sayfa.koyulan > koyulan, `${ad}: the page redraws`);
+    }
+});
+
+test("a change that names what it touches sends those products; changes made while a write is on its way, or left by a failed one, go with the next", async (t) => {
+  t.mock.timers.enable({ apis: ["setTimeout"] });
+  const o = kur([urun("a"), urun("b"), urun("c")]);
+  const gonderilen = [];
+  let kapi = null;
+  const { tnVeriDegistir } = o.window;
+  o.window.tnVeriDegistir = async (...a) => {
+    gonderilen.push(JSON.parse(a[1]).map((d) => d.tur + " " + d.id));
+    if (kapi) await kapi;
+    return tnVeriDegistir(...a);
+  };
+  o.sayfa.liste = await o.depo.yukle();
+  const [a, b, c] = o.sayfa.liste;
+  const yaz = (islem) => o.depo.degistir(islem, { dokunduklari: true });
+
+  // Held on its way: meanwhile the user changes another product, stored by the delayed write.
+  let ac;
+  kapi = new Promise((r) => (ac = r));
+  const ilk = yaz((not) => {
+    not.degisecek(b);
+    b.fiyat = 12;
+  });
+  await new Promise((r) => setImmediate(r));
+  c.adet = 3;
+  o.depo.kaydet([c.id]);
+  kapi = null;
+  ac();
+  assert.equal(await ilk, true);
+  await ilerlet(t, 350);
+  await o.TN.bekleyenleriYaz();
+  assert.deepEqual(yerli(gonderilen), [["degis b"], ["degis c"]]);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a"), urun("b", { fiyat: 12 }), urun("c", { adet: 3 })]);
+
+  // A delayed write that failed leaves its products to the next store.
+  o.kabuk.yazma = false;
+  a.raf = "R1";
+  o.depo.kaydet([a.id]);
+  await ilerlet(t, 350);
+  await ilerlet(t, 350);
+  o.kabuk.yazma = true;
+  gonderilen.length = 0;
+  assert.equal(await yaz(() => {}), true);
+  assert.deepEqual(yerli(gonderilen), [["degis a"]]);
+  assert.equal(o.kabuk.kayitli()[0].raf, "R1");
+
+  // A new product here meets the other program's new product of its barcode: it is stored under that id.
+  o.kabuk.baskasiYazar([...o.kabuk.kayitli(), urun("k", { barkod: "869", ad: "KIOSK" })]);
+  assert.equal(await yaz((not) => {
+    o.sayfa.liste.push(urun("y", { barkod: "869", ad: "BEMRA", raf: "R7" }));
+    not.eklendi(o.sayfa.liste.at(-1));
+  }), true);
+  const kayitli = o.kabuk.kayitli();
+  assert.deepEqual(kayitli.map((u) => u.id), ["a", "b", "c", "k"]);
+  assert.equal(kayitli[3].raf, "R7", "this page's fields went in under the other id");
+  assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b", "c", "k"]);
 });
