@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -112,6 +113,18 @@ Dosyadaki dosyadaki(std::string_view ad, const std::string& yol)
     auto metin = veriMetni(ad, std::move(bayt.deger()));
     if (!metin) return {Hal::bozuk, ""};
     return {Hal::iyi, std::move(*metin)};
+}
+
+// "<data set>.ozet": the fingerprint of the text the last write stored,
+// written before the text is put in place. A reader that finds it unchanged
+// along with the file's size and time knows the text without reading it, even
+// where times are coarse (a network share) and an edit keeps the size.
+std::string ozetYolu(const std::string& yol) { return yol + ".ozet"; }
+
+std::string kayitliOzet(const std::string& yol)
+{
+    auto metin = dosyaOku(ozetYolu(yol));
+    return metin.basarili() ? std::move(metin.deger()) : std::string();
 }
 
 // Puts the text in place of the data-set file in one step.
@@ -238,8 +251,10 @@ std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX 
 // store nothing, answer false). Writes take turns, so that none is overtaken
 // between its check and its replace, and a temporary file is only ever there
 // under the lock; `uret` learns whether the lock is held, since a write that
-// names no earlier text stores even when no lock can be had.
-Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>& uret)
+// names no earlier text stores even when no lock can be had. `ozet`, when
+// given, takes the fingerprint of the text stored.
+Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>& uret,
+                          std::string* ozet = nullptr)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return false;
@@ -260,12 +275,17 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional
         return false;
     };
     if (auto neden = veriDosyasiYaz(gecici, *metin)) return vazgec(neden);
+    // Before the text: a reader that sees the new fingerprint with the old text reads it again.
+    // Not written, the fingerprint no longer fits the text, which makes readers read it too.
+    const std::string yeniOzet = metinOzeti(*metin);
+    yerineKoy(ozetYolu(hedef), yeniOzet);
     const auto zaman = std::chrono::system_clock::now();
     // A good text becomes a generation; a damaged one is kept aside, never overwritten.
     if (simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
     if (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) return vazgec({});
     if (auto neden = platform::atomikDegistir(gecici, hedef)) return vazgec(neden);
     kusaklariTemizle(hedef);
+    if (ozet) *ozet = yeniOzet;
     return true;
 }
 
@@ -297,11 +317,9 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         auto liste = simdi.hal == Hal::yok ? json::array() : json::parse(simdi.metin, nullptr, false);
         auto yeni = degisiklikleriUygula(std::move(liste), degisiklikler, onceki == gorulenOzet);
         if (!yeni) return std::nullopt;
-        std::string metin = yeni->dump(-1, ' ', false, json::error_handler_t::replace);
-        degisim.ozet = metinOzeti(metin);
         degisim.disaridan = onceki != gorulenOzet;
-        return metin;
-    });
+        return yeni->dump(-1, ' ', false, json::error_handler_t::replace);
+    }, &degisim.ozet);
     if (!yazildi.basarili()) return yazildi.hata();
     if (!yazildi.deger()) degisim = {};
     degisim.yazildi = yazildi.deger();
@@ -313,30 +331,50 @@ std::string veriOzeti(std::string_view ad)
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return "";
     const std::string& hedef = yol.deger();
-    std::error_code hata;
-    const auto durum = fs::symlink_status(fsYol(hedef), hata);
-    if (durum.type() == fs::file_type::not_found) return metinOzeti("");
-    const auto boyut = fs::file_size(fsYol(hedef), hata);
-    const auto zaman = fs::last_write_time(fsYol(hedef), hata);
-    if (hata) return "";
-    // An unchanged file is not read again: the program asks every minute.
-    struct Bilinen {
+    // What is known of the file without reading it.
+    struct Gorunus {
         std::uintmax_t boyut;
         fs::file_time_type zaman;
-        std::string ozet;
+        std::string kayitli;  // the fingerprint the last write noted
+        bool operator==(const Gorunus&) const = default;
     };
+    const auto gorunus = [&]() -> std::optional<Gorunus> {
+        std::error_code hata;
+        Gorunus g{fs::file_size(fsYol(hedef), hata), {}, {}};
+        if (!hata) g.zaman = fs::last_write_time(fsYol(hedef), hata);
+        if (hata) return std::nullopt;
+        g.kayitli = kayitliOzet(hedef);
+        return g;
+    };
+    std::error_code hata;
+    if (fs::symlink_status(fsYol(hedef), hata).type() == fs::file_type::not_found) return metinOzeti("");
+    auto simdi = gorunus();
+    if (!simdi) return "";
+    // An unchanged file is not read again: the program asks every minute.
     static std::mutex kilit;
-    static std::map<std::string, Bilinen> bilinenler;
+    static std::map<std::string, std::pair<Gorunus, std::string>> bilinenler;
     {
         const std::lock_guard tut(kilit);
-        if (const auto i = bilinenler.find(hedef); i != bilinenler.end() && i->second.boyut == boyut && i->second.zaman == zaman)
-            return i->second.ozet;
+        if (const auto i = bilinenler.find(hedef); i != bilinenler.end() && i->second.first == *simdi)
+            return i->second.second;
     }
-    const auto simdi = dosyadaki(ad, hedef);
-    if (simdi.hal != Hal::iyi) return "";
-    std::string ozet = metinOzeti(simdi.metin);
+    auto okunan = dosyadaki(ad, hedef);
+    if (okunan.hal != Hal::iyi) return "";
+    std::string ozet = metinOzeti(okunan.metin);
+    if (ozet != simdi->kayitli) {
+        // A write under way, one stopped before its end, or a text stored by other means: known
+        // only under the writers' lock, where the noted fingerprint is made to fit the text.
+        const auto yazanKilidi = platform::kilitle(hedef + ".kilit");
+        if (!yazanKilidi) return ozet;
+        okunan = dosyadaki(ad, hedef);
+        if (okunan.hal != Hal::iyi) return okunan.hal == Hal::yok ? metinOzeti("") : "";
+        ozet = metinOzeti(okunan.metin);
+        yerineKoy(ozetYolu(hedef), ozet);
+        simdi = gorunus();
+        if (!simdi || simdi->kayitli != ozet) return ozet;
+    }
     const std::lock_guard tut(kilit);
-    bilinenler[hedef] = {boyut, zaman, ozet};
+    bilinenler[hedef] = {*simdi, ozet};
     return ozet;
 }
 

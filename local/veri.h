@@ -77,8 +77,9 @@ struct VeriDegisimi {
 Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikler, std::string_view gorulenOzet);
 
 // The fingerprint of the text that `veriAc` would answer (that of "" when
-// none is stored), and "" when the file is damaged or unreadable. An unchanged
-// file (size and time) is not read again.
+// none is stored), and "" when the file is damaged or unreadable. A file whose
+// size, time and noted fingerprint ("<name>.json.ozet", which every write
+// notes before it puts its text in place) are unchanged is not read again.
 std::string veriOzeti(std::string_view ad);
 
 // "<profile>/Documents/TANZO".

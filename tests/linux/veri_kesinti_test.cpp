@@ -101,6 +101,7 @@ TEST_F(Kesinti, OldurulenYaziciYarimMetinBirakmaz)
         ASSERT_TRUE(yazilanMetinMi(okunan, 'a')) << "turn " << tur << ": " << okunan.size() << " bytes: "
                                                   << okunan.substr(0, 40);
         ASSERT_TRUE(fs::exists(veri_ + "/urunler.json")) << "turn " << tur << ": the data-set file was missing";
+        ASSERT_EQ(veriOzeti("urunler"), metinOzeti(okunan)) << "turn " << tur << ": the fingerprint of another text";
         for (const auto& girdi : fs::directory_iterator(veri_))
             ASSERT_EQ(girdi.path().filename().string().find(".tmp"), std::string::npos)
                 << "turn " << tur << ": the killed write's " << girdi.path().filename() << " outlived the next read";
@@ -155,8 +156,8 @@ TEST_F(Kesinti, IkiYazicininHerYazmasiBasarili)
     EXPECT_EQ(cikisDurumu(b), 0) << "failed writes of the second writer";
     std::set<std::string> kalanlar;
     for (const auto& girdi : fs::directory_iterator(veri_)) kalanlar.insert(girdi.path().filename().string());
-    EXPECT_EQ(kalanlar, (std::set<std::string>{"ayar.json", "ayar.json.bak", "ayar.json.kilit", "yedek"}))
-        << "only the data-set file, its generations and its lock remain";
+    EXPECT_EQ(kalanlar, (std::set<std::string>{"ayar.json", "ayar.json.bak", "ayar.json.kilit", "ayar.json.ozet", "yedek"}))
+        << "only the data-set file, its generations, its noted fingerprint and its lock remain";
 }
 
 // Two processes count in one data set, each reading it and storing the next
@@ -188,7 +189,7 @@ TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
     EXPECT_EQ(veriOku("urunler"), "[\"onceki\"]");
     std::ifstream yedek(veri_ + "/urunler.json.bak");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(yedek), {}), "[\"eski\"]");
-    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 4)
+    EXPECT_EQ(std::distance(fs::directory_iterator(veri_), fs::directory_iterator{}), 5)
         << "the failed write left its temporary file";
 }
 

@@ -115,7 +115,7 @@ TEST_F(Depo, OkumaYazmaVeYedekKusagi)
     ASSERT_TRUE(veriYaz("urunler", ilk));
     EXPECT_EQ(veriOku("urunler"), ilk);
     EXPECT_EQ(veriAc("urunler").durum, VeriOkumasi::Durum::okundu);
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.kilit"}));
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.kilit", "urunler.json.ozet"}));
 
     ASSERT_TRUE(veriYaz("urunler", "[2]"));
     EXPECT_EQ(veriOku("urunler"), "[2]");
@@ -124,7 +124,7 @@ TEST_F(Depo, OkumaYazmaVeYedekKusagi)
     ASSERT_TRUE(veriYaz("urunler", "[3]"));
     EXPECT_EQ(veriOku("urunler"), "[3]");
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[2]") << "the previous save";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}))
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "urunler.json.ozet", "yedek"}))
         << "no temporary file outlives its write";
     // The day's first save kept the list as the day began.
     EXPECT_EQ(klasordekiler(dosya("yedek")).size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(Depo, OncekiMetneKosulluYazma)
     EXPECT_FALSE(veriYaz("urunler", "[3]", metinOzeti("[1]"))) << "another writer stored in between";
     EXPECT_EQ(veriOku("urunler"), "[2]");
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), "[1]") << "a refused write keeps the backup";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}))
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "urunler.json.ozet", "yedek"}))
         << "a refused write leaves no temporary file";
     EXPECT_FALSE(veriYaz("../x", "[]", metinOzeti(""))) << "the name rule holds";
 
@@ -222,7 +222,7 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
     EXPECT_FALSE(veriDegistir("urunler", degis("b", "ad", "B", "B3"), d.deger().ozet).deger().yazildi);
     EXPECT_EQ(veriOku("urunler"), ikinci);
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), ilk) << "a refused change touches nothing";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "yedek"}));
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "urunler.json.ozet", "yedek"}));
 
     // Written by someone else, the file's fingerprint follows at once.
     dosyaKoy(dosya("urunler.json"), "[{\"id\":\"z\"}]");
@@ -235,6 +235,45 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), "[{\"ad\":");
     EXPECT_FALSE(veriDegistir("../x", ekle, metinOzeti("")).deger().yazildi) << "the name rule holds";
     EXPECT_FALSE(veriDegistir("urunler", "[{\"tur\"", metinOzeti("")).basarili()) << "changes that do not parse";
+}
+
+// The fingerprint of the stored list is known without reading it while
+// nothing changed, also where file times are coarse (a network share) and an
+// edit keeps the size: every write notes the new fingerprint before its text.
+TEST_F(Depo, OzetDegismeyenListeyiOkumadanBilir)
+{
+    const std::string a = R"([{"id":"a","fiyat":12.5}])", b = R"([{"id":"a","fiyat":13.5}])";
+    ASSERT_TRUE(veriYaz("urunler", a));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.ozet")), metinOzeti(a));
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(a));
+    const auto zaman = fs::last_write_time(yolu(dosya("urunler.json")));
+
+    // A write noted its fingerprint and stopped before its text was in place: the text read decides,
+    // and the note is made to fit it.
+    dosyaKoy(dosya("urunler.json.ozet"), metinOzeti(b));
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(a));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.ozet")), metinOzeti(a));
+
+    // Another write stores a text of the same size within the same second of a coarse clock.
+    ASSERT_TRUE(veriYaz("urunler", b));
+    fs::last_write_time(yolu(dosya("urunler.json")), zaman);
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(b));
+
+    // Stored by other means, the text is noticed by its size or time, and the note follows it.
+    dosyaKoy(dosya("urunler.json"), "[]");
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti("[]"));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.ozet")), metinOzeti("[]"));
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti("[]"));
+
+    // While a writer holds the lock with its note ahead of its text, a reader waits for it.
+    auto tutan = platform::kilitle(dosya("urunler.json.kilit"));
+    ASSERT_TRUE(tutan);
+    dosyaKoy(dosya("urunler.json.ozet"), metinOzeti("[1]"));
+    auto okuyan = std::async(std::launch::async, [] { return veriOzeti("urunler"); });
+    EXPECT_EQ(okuyan.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    dosyaKoy(dosya("urunler.json"), "[1]");
+    tutan.reset();
+    EXPECT_EQ(okuyan.get(), metinOzeti("[1]"));
 }
 
 TEST_F(Depo, BasarisizYazmaVeriyiKorur)
@@ -281,7 +320,8 @@ TEST_F(Depo, DurmusYazmaninGeciciDosyalariTemizlenir)
     fs::create_directories(yolu(dosya("yedek")));
     dosyaKoy(dosya("urunler.json"), "[]");
     const std::set<std::string> artiklar = {"urunler.json.tmp", "urunler.json.tmp-0123abcd-1",
-                                            "urunler.json.bak.tmp-4567-2", "yedek/urunler.json.2026-12-15.tmp-89-3"};
+                                            "urunler.json.bak.tmp-4567-2", "yedek/urunler.json.2026-12-15.tmp-89-3",
+                                            "urunler.json.ozet.tmp-ef-6"};
     const std::set<std::string> baskalari = {"urunler.json", "fiyat-ayar.json.tmp-ab-4", "urunler-eski.json.tmp-cd-5",
                                              "urunler.json.bozuk-2026-12-15-101010", "yedek/urunler.json.2026-12-14"};
     for (const auto& ad : artiklar) dosyaKoy(dosya(ad), "yarım");

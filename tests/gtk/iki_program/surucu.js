@@ -69,9 +69,9 @@
     depo.degistir = (islem, secenek) => {
       let girdiler = [];
       const tur = siradakiTur;
-      const is = asil.call(depo, () => {
+      const is = asil.call(depo, (not) => {
         const once = anlik(liste());
-        const sonuc = islem();
+        const sonuc = islem(not);
         girdiler = farkiYaz(tur, once, anlik(liste()));
         return sonuc;
       }, secenek);
