@@ -301,7 +301,7 @@
       if (!(await basildiMiSor())) return;
       const simdi = Date.now();
       for (const u of p.urunler) u.basildi = simdi;
-      BEMRA.listeyiKaydet();
+      BEMRA.listeyiKaydet(p.urunler.map((u) => u.id));
       BEMRA.yenidenCiz();
       onizle();
       TN.bildir(p.etiketler.length + " etiket yazdırmaya gönderildi.", "ok");
