@@ -49,6 +49,16 @@ void mesajlariIsle()
     }
 }
 
+// Processes messages until the window's rectangle is `beklenen`, for at most
+// 5 s: under load the window manager answers a change of state later than one
+// pass of the above. Answers whether it got there.
+bool dikdortgeniBekle(HWND h, const RECT& beklenen)
+{
+    const DWORD son = GetTickCount() + 5000;
+    while (!esit(dikdortgen(h), beklenen) && GetTickCount() < son) mesajlariIsle();
+    return esit(dikdortgen(h), beklenen);
+}
+
 TEST(PencereYerlesimi, KayitIleGidipGelir)
 {
     auto kayit = pencereAc();
@@ -57,6 +67,13 @@ TEST(PencereYerlesimi, KayitIleGidipGelir)
         yerlesim istenen;
         istenen.ShowCmd = durum;
         istenen.L = 120, istenen.T = 80, istenen.R = 920, istenen.B = 680;
+        ASSERT_TRUE(yerlesimAyarla(kayit->hwnd(), istenen));
+        mesajlariIsle();
+        // Under Wine a window manager that answers the maximising late sends the
+        // screen-sized frame as a plain move, which Wine takes as the normal
+        // rectangle; once the state stands, the record is set again to compare it.
+        const DWORD son = GetTickCount() + 5000;
+        while ((IsZoomed(kayit->hwnd()) != 0) != (durum == kGosterBuyuk) && GetTickCount() < son) mesajlariIsle();
         ASSERT_TRUE(yerlesimAyarla(kayit->hwnd(), istenen));
         mesajlariIsle();
         yerlesim okunan;
@@ -106,16 +123,14 @@ TEST_F(TamEkran, NormalPencereyiKaplarVeAynenGeriGetirir)
     const RECT once = dikdortgen(h);
 
     ASSERT_TRUE(tamEkranDegistir(h));
-    mesajlariIsle();
+    EXPECT_TRUE(dikdortgeniBekle(h, monitorAlani(h)));
     EXPECT_TRUE(tamEkranBayragi());
     EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE) & 0x00CF0000, 0);
-    EXPECT_TRUE(esit(dikdortgen(h), monitorAlani(h)));
 
     EXPECT_FALSE(tamEkranDegistir(h));
-    mesajlariIsle();
+    EXPECT_TRUE(dikdortgeniBekle(h, once));
     EXPECT_FALSE(tamEkranBayragi());
     EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), bicem);
-    EXPECT_TRUE(esit(dikdortgen(h), once));
 }
 
 TEST_F(TamEkran, BuyutulmusPencereBuyutulmusDonerVeEskiDikdortgeniniKorur)
@@ -131,17 +146,14 @@ TEST_F(TamEkran, BuyutulmusPencereBuyutulmusDonerVeEskiDikdortgeniniKorur)
     const LONG_PTR bicem = GetWindowLongPtrW(h, GWL_STYLE);
 
     ASSERT_TRUE(tamEkranDegistir(h));
-    mesajlariIsle();
-    EXPECT_TRUE(esit(dikdortgen(h), monitorAlani(h)));
+    EXPECT_TRUE(dikdortgeniBekle(h, monitorAlani(h)));
     EXPECT_FALSE(tamEkranDegistir(h));
-    mesajlariIsle();
+    EXPECT_TRUE(dikdortgeniBekle(h, buyuk));
     EXPECT_TRUE(IsZoomed(h));
     EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), bicem);
-    EXPECT_TRUE(esit(dikdortgen(h), buyuk));
 
     ShowWindow(h, SW_RESTORE);
-    mesajlariIsle();
-    EXPECT_TRUE(esit(dikdortgen(h), RECT{150, 90, 850, 590}));
+    EXPECT_TRUE(dikdortgeniBekle(h, RECT{150, 90, 850, 590}));
 }
 
 TEST(Dispatch, BaskaIsparcagindanSirayla_VeHerIslevBirKez)
