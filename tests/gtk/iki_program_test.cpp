@@ -138,7 +138,20 @@ public:
             if (gorulen == benim || ataMi(d.barkod, alan, gorulen, benim)) continue;
             if (e.taraf == d.taraf || ataMi(d.barkod, alan, benim, gorulen)) return true;
             if (alan == "fiyat" && e.once.value("fiyatTarih", 0LL) > d.sonra.value("fiyatTarih", 0LL)) return true;
+            if (d.once.is_null() && ikizKazandi(d, alan, gorulen, hepsi)) return true;
         }
+        return false;
+    }
+
+    // A product that both sides added at once keeps, field by field, the
+    // values of the side that merged the two: a view holding a value of the
+    // other side's add shows that the value of `d` gave way.
+    bool ikizKazandi(const Duzenleme& d, const std::string& alan, const std::string& gorulen,
+                     const std::vector<Duzenleme>& hepsi) const
+    {
+        for (const auto& ikiz : hepsi)
+            if (ikiz.barkod == d.barkod && ikiz.taraf != d.taraf && ikiz.once.is_null() && ikiz.sonra.contains(alan) && ataMi(d.barkod, alan, ikiz.sonra[alan].dump(), gorulen))
+                return true;
         return false;
     }
 
@@ -155,6 +168,7 @@ private:
 
 struct Sonuc {
     std::vector<std::string> kayiplar;
+    std::set<std::string> kayipKodlar;  // the products of the edits lost, for their history
     int catismalar = 0;
 };
 
@@ -169,6 +183,7 @@ Sonuc denetle(const json& baslangic, std::vector<Duzenleme> duzenlemeler, const 
     s.kayiplar = kahin.kayiplar;
     auto kaybet = [&](const Duzenleme& d, const std::string& neden) {
         s.kayiplar.push_back(Kahin::ad(d) + ": " + neden);
+        s.kayipKodlar.insert(d.barkod);
     };
 
     std::map<std::string, json> sonda;
@@ -292,6 +307,44 @@ int bekle(pid_t pid, std::chrono::steady_clock::time_point son)
     return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
 }
 
+// The checker on histories small enough to follow: what the merge may do
+// passes, and an edit that a deletion had not seen is lost.
+TEST(IkiProgram, DenetciKuralaUyaniKayipSaymaz)
+{
+    const json bos = json::array();
+    auto yeni = [](const std::string& harf, double fiyat, long long t) {
+        return json{{"ad", harf + " ürün"}, {"fiyat", fiyat}, {"eski", 0}, {"fiyatTarih", t}, {"raf", "R" + harf},
+                    {"kategori", "K" + harf}, {"adet", 1}, {"basildi", 0}};
+    };
+    const json kuvilin = yeni("K", 15.75, 100);
+    const json bemranin = yeni("B", 13.25, 200);
+    json yeniAdli = bemranin;
+    yeniAdli["ad"] = "K ad";
+    struct Durum {
+        const char* ad;
+        std::vector<Duzenleme> duzenlemeler;
+        std::size_t kayip;
+    };
+    const Durum durumlar[] = {
+        // Both added C1; BEMRA merged first, so its fields and its later price stand, and it deleted what it saw.
+        {"twin added, merged, deleted",
+         {{"kuvil", 1, "aktar", "C1", nullptr, kuvilin, false, 100},
+          {"bemra", 1, "ekle", "C1", nullptr, bemranin, false, 200},
+          {"bemra", 2, "sil", "C1", bemranin, nullptr, false, 300}},
+         0},
+        // BEMRA deleted C1 as it had it before KUVIL's new name reached it.
+        {"renamed, deleted unseen",
+         {{"bemra", 1, "ekle", "C1", nullptr, bemranin, false, 100},
+          {"kuvil", 1, "aktar", "C1", bemranin, yeniAdli, false, 200},
+          {"bemra", 2, "sil", "C1", bemranin, nullptr, false, 300}},
+         1},
+    };
+    for (const auto& d : durumlar) {
+        const Sonuc s = denetle(bos, d.duzenlemeler, bos);
+        EXPECT_EQ(s.kayiplar.size(), d.kayip) << d.ad << (s.kayiplar.empty() ? "" : ": " + s.kayiplar.front());
+    }
+}
+
 TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
 {
     const char* verilen = std::getenv("TANZO_TOHUM");
@@ -352,6 +405,17 @@ TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
                 tohum, eylemler["bemra"], eylemler["kuvil"], duzenlemeler.size(), saklanmayan, s.catismalar,
                 uyarilar["bemra"], uyarilar["kuvil"], son_liste.size(), s.kayiplar.size());
     for (const auto& k : s.kayiplar) std::printf("  lost: %s\n", k.c_str());
+    // What each side saw and wrote of a product with an edit lost, in the order made.
+    for (const auto& kod : s.kayipKodlar) {
+        std::printf("  history of %s:\n", kod.c_str());
+        std::vector<const Duzenleme*> gecmis;
+        for (const auto& d : duzenlemeler)
+            if (d.barkod == kod) gecmis.push_back(&d);
+        std::stable_sort(gecmis.begin(), gecmis.end(), [](const auto* a, const auto* b) { return a->t < b->t; });
+        for (const auto* d : gecmis)
+            std::printf("    %lld %s: %s -> %s\n", d->t, Kahin::ad(*d).c_str(), d->once.dump().c_str(),
+                        d->sonra.dump().c_str());
+    }
     EXPECT_EQ(s.kayiplar.size(), 0u) << "seed " << tohum << " (TANZO_TOHUM replays it)";
     EXPECT_EQ(saklanmayan, 0) << "the store refused a write";
     EXPECT_GT(s.catismalar, 0) << "the two programs never edited one product at once";

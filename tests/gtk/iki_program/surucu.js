@@ -85,8 +85,13 @@
   async function tiklaVeBekle(tur, id) {
     bekleyen = null;
     siradakiTur = tur;
+    asama = tur + ": clicked " + id;
     el(id).click();
-    if (bekleyen) await bekleyen;
+    if (bekleyen) {
+      asama = tur + ": waiting for the store";
+      await bekleyen;
+    }
+    asama = tur + ": done";
     await bekle(0);
   }
 
@@ -98,6 +103,7 @@
   async function bemraDuzenle(B, alanlar, tur) {
     const u = sec(B.urunler);
     if (!u) return;
+    asama = tur + ": opening the dialog";
     await B.duzenleyici.ac(u);
     if (el("dlg-urun").hidden) return;  // deleted by the kiosk meanwhile; the page said so
     await bekle(tam(200));  // the user types
@@ -129,6 +135,7 @@
   async function bemraSil(B) {
     if (B.urunler.length < 5) return;
     const u = sec(B.urunler);
+    asama = "sil: opening the dialog";
     await B.duzenleyici.ac(u);
     if (el("dlg-urun").hidden) return;
     await bekle(tam(150));
@@ -176,6 +183,7 @@
       bitti = true;
       return asilKaydet.apply(this, arguments);
     };
+    asama = "yazdir: printing";
     el("y-yazdir").click();
     for (let i = 0; i < 300 && !soru.open; i++) {
       await bekle(10);
@@ -250,8 +258,33 @@
     throw new Error("the page did not load the product list");
   }
 
+  // A step that never ends is reported with what it waited for: the calls
+  // to the host still unanswered, by name, and the step's phase.
+  const cagrilar = new Map();
+  let asama = "";
+  let adimBasi = 0;
+  function cagrilariIzle() {
+    const asil = window.external.invoke.bind(window.external);
+    window.external.invoke = (metin) => {
+      const c = JSON.parse(metin);
+      cagrilar.set(c.id, { ad: c.method, t: Date.now() });
+      return asil(metin);
+    };
+  }
+  const acikCagrilar = () =>
+    [...cagrilar].filter(([id]) => window._rpc[id]).map(([id, c]) => `${c.ad}#${id} ${Date.now() - c.t} ms`);
+  function takilirsaBildir(bitir) {
+    const saat = setInterval(() => {
+      if (!adimBasi || Date.now() - adimBasi < 30000) return;
+      clearInterval(saat);
+      aksaklar.push(`step ${eylem} hung at "${asama}"; unanswered: ${acikCagrilar().join(", ") || "none"}`);
+      bitir();
+    }, 1000);
+  }
+
   async function calis() {
     await hazirOl();
+    cagrilariIzle();
     const asilBildir = TN.bildir;
     TN.bildir = (m, tur) => {
       bildirimler.push({ metin: String(m), tur: tur || "" });
@@ -261,13 +294,22 @@
     depoyuIzle(sayfa.depo, () => sayfa.urunler);
     while (Date.now() < ayar.baslangic) await bekle(10);
     for (eylem = 1; eylem <= ayar.sayi; eylem++) {
+      adimBasi = Date.now();
       await (bemraMi ? bemraAdimi(sayfa) : kuvilAdimi(sayfa));
+      asama = "between steps";
       await bekle(tam(250));
     }
+    adimBasi = 0;
   }
 
-  const bitir = () => tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar }));
+  let sonlandi = false;
+  const bitir = () => {
+    if (sonlandi) return;
+    sonlandi = true;
+    tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar }));
+  };
   document.addEventListener("DOMContentLoaded", () => {
+    takilirsaBildir(bitir);
     calis().then(bitir, (hata) => {
       aksaklar.push(String((hata && hata.stack) || hata));
       bitir();
