@@ -84,13 +84,14 @@ export function sayfaBoyutlari(pdf) {
 }
 
 // One area of a page (mm from its top left corner; the whole page without `alan`) at `dpi`, as a
-// printer puts it on paper: 1 bit per dot, no anti-aliasing. Gives the PNG's path.
-export function taraBicimle(pdf, sayfa, dpi, hedef, alan) {
+// printer puts it on paper: 1 bit per dot, no anti-aliasing; with `gri`, in smooth grey as a
+// screen shows it. Gives the PNG's path.
+export function taraBicimle(pdf, sayfa, dpi, hedef, alan, { gri = false } = {}) {
   const kirp = alan
     ? ["-x", alan.sol, "-y", alan.ust, "-W", alan.en, "-H", alan.boy].map((v) => (typeof v === "number" ? String(Math.round((v * dpi) / 25.4)) : v))
     : [];
   execFileSync("pdftoppm", [
-    "-f", String(sayfa), "-l", String(sayfa), "-r", String(dpi), "-mono", "-aa", "no", "-aaVector", "no",
+    "-f", String(sayfa), "-l", String(sayfa), "-r", String(dpi), ...(gri ? ["-gray"] : ["-mono", "-aa", "no", "-aaVector", "no"]),
     ...kirp, "-png", "-singlefile", pdf, hedef,
   ]);
   return hedef + ".png";
@@ -106,11 +107,11 @@ export function alandakiYazi(pdf, sayfa, alan) {
   ], { encoding: "utf8" });
 }
 
-// Codes found in each image, as "TYPE:code", sorted.
-export function barkodlariOku(resimler) {
-  const okunan = okunanlar(resimler);
+// Codes found in each image, as "TYPE:code", sorted; `hepsi` reads every symbology (zbar.mjs).
+export function barkodlariOku(resimler, secenek) {
+  const okunan = okunanlar(resimler, secenek);
   return resimler.map((r) => okunan.get(r).sort());
 }
 
-export const sayfaResimleri = (pdf, klasor, ad, dpi, sayfaSayisi) =>
-  Array.from({ length: sayfaSayisi }, (_, i) => taraBicimle(pdf, i + 1, dpi, join(klasor, `${ad}-${i + 1}`)));
+export const sayfaResimleri = (pdf, klasor, ad, dpi, sayfaSayisi, secenek) =>
+  Array.from({ length: sayfaSayisi }, (_, i) => taraBicimle(pdf, i + 1, dpi, join(klasor, `${ad}-${i + 1}`), undefined, secenek));

@@ -10,7 +10,7 @@ import { join } from "node:path";
 import {
   barkodlariOku, baskiyaHazir, griTara, kaydirmaGir, kelimeYerleri, pdfeBas, sayfaBoyutlari, sayfaResimleri,
 } from "./kagit.mjs";
-import { bekle, sayfalariOku, urun } from "./ortam.mjs";
+import { bekle, hepsiCizili, urun } from "./ortam.mjs";
 
 const URUNLER = [
   urun({ ad: "Süt", fiyat: 1234.5, barkod: "5901234123457" }),
@@ -32,6 +32,15 @@ after(async () => {
 
 const okunan = (kodlar) => kodlar.map((k) => BEKLENEN[k] + ":" + k).sort();
 
+// Nothing else on the pages reads as a code of any kind: grey renderings, free of the 1-bit
+// dither's noise, read with every symbology ZBar knows give the labels' codes alone.
+function yalnizKodlarOkunur(pdf, ad, sayfaSayisi, beklenen) {
+  for (const dpi of [203, 300]) {
+    const resimler = sayfaResimleri(pdf, klasor, `${ad}-gri-${dpi}`, dpi, sayfaSayisi, { gri: true });
+    assert.deepEqual(barkodlariOku(resimler, { hepsi: true }), beklenen, `${dpi} dpi, every symbology`);
+  }
+}
+
 function boyutlarUyar(boyutlar, en, boy) {
   for (const [e, b] of boyutlar) {
     assert.ok(Math.abs(e - en) <= 0.5 && Math.abs(b - boy) <= 0.5, `page of ${e.toFixed(2)} × ${b.toFixed(2)} mm`);
@@ -46,10 +55,9 @@ test("a4-3x8 prints on A4 pages, one per sheet, with readable EAN-13, EAN-8 and 
   const boyutlar = sayfaBoyutlari(pdf);
   assert.equal(boyutlar.length, sayfaSayisi);
   boyutlarUyar(boyutlar, 210, 297);
-  assert.deepEqual(barkodlariOku(sayfaResimleri(pdf, klasor, "a4", 300, sayfaSayisi)), [
-    okunan(["5901234123457", "12345670", "TNZ-2024"]),
-    okunan(["TNZ-2024"]),
-  ]);
+  const kodlar = [okunan(["5901234123457", "12345670", "TNZ-2024"]), okunan(["TNZ-2024"])];
+  assert.deepEqual(barkodlariOku(sayfaResimleri(pdf, klasor, "a4", 300, sayfaSayisi)), kodlar);
+  yalnizKodlarOkunur(pdf, "a4", sayfaSayisi, kodlar);
 });
 
 test("t-58x40 prints every label on a 58 × 40 mm page of its own", async () => {
@@ -59,20 +67,19 @@ test("t-58x40 prints every label on a 58 × 40 mm page of its own", async () => 
   const boyutlar = sayfaBoyutlari(pdf);
   assert.equal(boyutlar.length, sayfaSayisi);
   boyutlarUyar(boyutlar, 58, 40);
-  assert.deepEqual(
-    barkodlariOku(sayfaResimleri(pdf, klasor, "termal", 300, sayfaSayisi)),
-    ["5901234123457", "12345670", "TNZ-2024", "TNZ-2024"].map((k) => okunan([k])),
-  );
+  const kodlar = ["5901234123457", "12345670", "TNZ-2024", "TNZ-2024"].map((k) => okunan([k]));
+  assert.deepEqual(barkodlariOku(sayfaResimleri(pdf, klasor, "termal", 300, sayfaSayisi)), kodlar);
+  yalnizKodlarOkunur(pdf, "termal", sayfaSayisi, kodlar);
 });
 
 test("a shift and a 97 % scale move the printed labels from the page's corner, the preview stays, codes still read", async () => {
   const { page } = oturum;
   const duz = join(klasor, "duz.pdf");
   await pdfeBas(page, "a4-3x8", duz, { atla: 21 });
-  const onizleme = await sayfalariOku(page, "#y-onizleme");
+  const onizleme = await hepsiCizili(page);
   const kay = { x: 2.5, y: -1.5, olcek: 97 };
   await kaydirmaGir(page, kay);
-  assert.deepEqual(await sayfalariOku(page, "#y-onizleme"), onizleme, "the preview shows the labels where the sheet has them");
+  assert.deepEqual(await hepsiCizili(page), onizleme, "the preview shows the labels where the sheet has them");
   const kaymis = join(klasor, "kaymis.pdf");
   const { sayfaSayisi } = await pdfeBas(page, "a4-3x8", kaymis, { atla: 21 });
   boyutlarUyar(sayfaBoyutlari(kaymis), 210, 297);

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { alandakiYazi, barkodlariOku, baskiyaHazir, pdfeBas, taraBicimle } from "./kagit.mjs";
+import { alandakiYazi, barkodlariOku, baskiyaHazir, kaydirmaGir, pdfeBas, taraBicimle } from "./kagit.mjs";
 import { urun, yazdirmaEkraninaGit } from "./ortam.mjs";
 
 // Code, type, on discount. The discounted labels' codes have the same lengths as the regular ones.
@@ -41,6 +41,8 @@ const SIGMAYAN = {
   "t-100x50": [],
 };
 const COZUNURLUKLER = [203, 300];
+// The print's shift and scale: none, and a printer that feeds a little off and prints small.
+const KAYDIRMALAR = [{ x: 0, y: 0, olcek: 100 }, { x: 1, y: -1, olcek: 97 }];
 
 
 // The product table's markers, the labels' places and the preview's barcode sizes beside those
@@ -59,14 +61,17 @@ async function sayfadanOku(page) {
   return bilgi;
 }
 
-// Place j of the print: its page (from 1) and its rectangle on the page in mm.
-function etiketYeri(s, j) {
+// Place j of the print: its page (from 1) and its rectangle on the paper in mm, moved from the
+// page's corner by the shift and scale `k` and cut at the paper's edges.
+function etiketYeri(s, j, k) {
   const yer = s.sutun * s.satir;
   const i = j % yer;
-  return {
-    sayfa: Math.floor(j / yer) + 1,
-    alan: { sol: s.sol + (i % s.sutun) * s.en, ust: s.ust + Math.floor(i / s.sutun) * s.boy, en: s.en, boy: s.boy },
-  };
+  const o = k.olcek / 100;
+  const sol = k.x + o * (s.sol + (i % s.sutun) * s.en);
+  const ust = k.y + o * (s.ust + Math.floor(i / s.sutun) * s.boy);
+  const [x0, y0] = [Math.max(0, sol), Math.max(0, ust)];
+  const [x1, y1] = [Math.min(s.sayfaEn, sol + o * s.en), Math.min(s.sayfaBoy, ust + o * s.boy)];
+  return { sayfa: Math.floor(j / yer) + 1, alan: { sol: x0, ust: y0, en: x1 - x0, boy: y1 - y0 } };
 }
 
 describe("barcodes on paper", () => {
@@ -82,38 +87,43 @@ describe("barcodes on paper", () => {
   });
 
   for (const [sablon, sigmayan] of Object.entries(SIGMAYAN)) {
-    test(`${sablon}: every barcode, on regular and discounted labels, reads back at 203 and 300 dpi, or is written out and marked`, async () => {
-      const pdf = join(klasor, sablon + ".pdf");
-      await pdfeBas(oturum.page, sablon, pdf);
-      const bilgi = await sayfadanOku(oturum.page);
-      // The preview draws the labels of the pages in view; those are drawn as on paper.
-      assert.ok(bilgi.onizleme.length > 0);
-      assert.deepEqual(bilgi.onizleme, bilgi.baski.slice(0, bilgi.onizleme.length), "the preview draws the barcodes at their printed size");
+    for (const kay of KAYDIRMALAR) {
+      const ad = `${sablon}-${kay.x}-${kay.y}-${kay.olcek}`;
+      test(`${sablon}, shift ${kay.x} / ${kay.y} mm at ${kay.olcek} %: every barcode, on regular and discounted labels, reads back at 203 and 300 dpi, or is written out and marked`, async () => {
+        const pdf = join(klasor, ad + ".pdf");
+        await oturum.page.selectOption("#y-sablon", sablon);
+        await kaydirmaGir(oturum.page, kay);
+        await pdfeBas(oturum.page, sablon, pdf);
+        const bilgi = await sayfadanOku(oturum.page);
+        // The preview draws the labels of the pages in view; those are drawn as on paper.
+        assert.ok(bilgi.onizleme.length > 0);
+        assert.deepEqual(bilgi.onizleme, bilgi.baski.slice(0, bilgi.onizleme.length), "the preview draws the barcodes at their printed size");
 
-      const resimler = [];
-      const gercek = [];
-      const beklenen = [];
-      KODLAR.forEach(([kod, tur], j) => {
-        const { sayfa, alan } = etiketYeri(bilgi.s, j);
-        const etiket = { kod, okunan: {} };
-        for (const dpi of COZUNURLUKLER) {
-          const resim = taraBicimle(pdf, sayfa, dpi, join(klasor, `${sablon}-${j}-${dpi}`), alan);
-          resimler.push([etiket, dpi, resim]);
-        }
-        const yaziyla = sigmayan.includes(kod);
-        etiket.isaret = bilgi.isaretler[kod] !== null;
-        if (yaziyla) etiket.yazili = alandakiYazi(pdf, sayfa, alan).replace(/\s+/g, "").includes(kod);
-        gercek.push(etiket);
-        beklenen.push({
-          kod,
-          okunan: Object.fromEntries(COZUNURLUKLER.map((dpi) => [dpi, yaziyla ? [] : [`${tur}:${kod}`]])),
-          isaret: yaziyla,
-          ...(yaziyla ? { yazili: true } : {}),
+        const resimler = [];
+        const gercek = [];
+        const beklenen = [];
+        KODLAR.forEach(([kod, tur], j) => {
+          const { sayfa, alan } = etiketYeri(bilgi.s, j, kay);
+          const etiket = { kod, okunan: {} };
+          for (const dpi of COZUNURLUKLER) {
+            const resim = taraBicimle(pdf, sayfa, dpi, join(klasor, `${ad}-${j}-${dpi}`), alan);
+            resimler.push([etiket, dpi, resim]);
+          }
+          const yaziyla = sigmayan.includes(kod);
+          etiket.isaret = bilgi.isaretler[kod] !== null;
+          if (yaziyla) etiket.yazili = alandakiYazi(pdf, sayfa, alan).replace(/\s+/g, "").includes(kod);
+          gercek.push(etiket);
+          beklenen.push({
+            kod,
+            okunan: Object.fromEntries(COZUNURLUKLER.map((dpi) => [dpi, yaziyla ? [] : [`${tur}:${kod}`]])),
+            isaret: yaziyla,
+            ...(yaziyla ? { yazili: true } : {}),
+          });
         });
+        const okunan = barkodlariOku(resimler.map(([, , r]) => r));
+        resimler.forEach(([etiket, dpi], i) => (etiket.okunan[dpi] = okunan[i]));
+        assert.deepEqual(gercek, beklenen);
       });
-      const okunan = barkodlariOku(resimler.map(([, , r]) => r));
-      resimler.forEach(([etiket, dpi], i) => (etiket.okunan[dpi] = okunan[i]));
-      assert.deepEqual(gercek, beklenen);
-    });
+    }
   }
 });

@@ -57,6 +57,13 @@ export function sayfalariOku(page, hedef) {
   }, hedef);
 }
 
+// The preview's labels once every page has them: the pages below the one in view get their
+// labels a frame later.
+export async function hepsiCizili(page) {
+  await bekle(() => page.$$eval("#y-onizleme .sayfa-kap", (k) => k.filter((x) => !x.firstElementChild).length), (n) => n === 0);
+  return sayfalariOku(page, "#y-onizleme");
+}
+
 // Pages of labels compared with positions to 0.15 mm, since layout snaps to fractions of a pixel:
 // each measured label close enough to the expected one is replaced by it before comparing.
 export function sayfalarAyni(gercek, beklenen, mesaj) {

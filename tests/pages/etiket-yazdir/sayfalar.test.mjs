@@ -3,7 +3,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  PX_MM, bekle, bemraAc, baskiSayisi, baskiyiYakala, bildirimler, kaynakSec, ozet, sablonSec, sayfalarAyni, sayfalariOku, urun,
+  PX_MM, bekle, bemraAc, baskiSayisi, baskiyiYakala, bildirimler, hepsiCizili, kaynakSec, ozet, sablonSec, sayfalarAyni,
+  sayfalariOku, urun,
   yazdirmaEkraninaGit,
 } from "./ortam.mjs";
 
@@ -15,12 +16,6 @@ async function acikEkran(urunler, secenekler) {
   await yazdirmaEkraninaGit(oturum.page);
   return oturum;
 }
-
-// The pages below the one in view get their labels a frame later.
-const hepsiCizili = async (page) => {
-  await bekle(() => page.$$eval("#y-onizleme .sayfa-kap", (k) => k.filter((x) => !x.firstElementChild).length), (n) => n === 0);
-  return sayfalariOku(page, "#y-onizleme");
-};
 
 test("the skip count leaves places empty on sheets, within the page, and never on rolls", async () => {
   const { page, kapat } = await acikEkran(bes());
