@@ -278,8 +278,9 @@ TEST_F(EtiketBaskisi, SayfaKagidinTamBoyundaKenarsizVeEkrandakiSayidaBasilir)
 
 // On every template, regular and discounted labels: each code reads back at 300 dpi and at
 // 203 dpi (a thermal printer's 8 dots a millimetre, which a sheet may meet too), but for the
-// codes that a template's labels have no room for, which they write out. A page printed a
-// fraction of a percent small or large takes the bars of a long code off the dots by its end.
+// codes that a template's labels have no room for, which they write out; also with the print
+// shifted and at 97 %. A page printed a fraction of a percent small or large takes the bars of a
+// long code off the dots by its end.
 TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
 {
     const struct {
@@ -308,12 +309,16 @@ TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
             if (std::ranges::find(yazili, kodlar[i].kod) == yazili.end()) beklenen[termal ? i : 0].push_back(kodlar[i].kod);
         for (auto& sayfa : beklenen) std::ranges::sort(sayfa);
 
-        const fs::path pdf = kok_ / (sablon + "-kodlar.pdf");
-        const Sonuc sonuc = yazdir(urunler, {{"sablon", sablon}, {"bosluk", 2}, {"gIndirim", true}}, 0, pdf);
-        ASSERT_TRUE(sonuc.bitti) << "the print operation never finished";
-        ASSERT_EQ(sonuc.hata, "");
-        ASSERT_EQ(sayfaBoyutlari(pdf).size(), beklenen.size());
-        for (int dpi : {203, 300}) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
+        for (const nlohmann::json& kaydirma : {nlohmann::json::object(), nlohmann::json{{sablon, {{"x", 1}, {"y", -1}, {"olcek", 97}}}}}) {
+            SCOPED_TRACE(kaydirma.dump());
+            const fs::path pdf = kok_ / (sablon + (kaydirma.empty() ? "" : "-kaymis") + "-kodlar.pdf");
+            const nlohmann::json ayar = {{"sablon", sablon}, {"bosluk", 2}, {"gIndirim", true}, {"kaydirma", kaydirma}};
+            const Sonuc sonuc = yazdir(urunler, ayar, 0, pdf);
+            ASSERT_TRUE(sonuc.bitti) << "the print operation never finished";
+            ASSERT_EQ(sonuc.hata, "");
+            ASSERT_EQ(sayfaBoyutlari(pdf).size(), beklenen.size());
+            for (int dpi : {203, 300}) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
+        }
     }
 }
 
