@@ -279,7 +279,7 @@ TEST_F(EtiketBaskisi, SayfaKagidinTamBoyundaKenarsizVeEkrandakiSayidaBasilir)
 // On every template, regular and discounted labels: each code reads back at 300 dpi and at
 // 203 dpi (a thermal printer's 8 dots a millimetre, which a sheet may meet too), but for the
 // codes that a template's labels have no room for, which they write out; also with the print
-// shifted and at 97 %. A page printed a fraction of a percent small or large takes the bars of a
+// shifted and at 97 %, on the template's paper either way. A page printed a fraction of a percent small or large takes the bars of a
 // long code off the dots by its end.
 TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
 {
@@ -304,6 +304,9 @@ TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
         SCOPED_TRACE(sablon);
         // A thermal label is a page of its own; a sheet holds all eight.
         const bool termal = sablon.starts_with("t-");
+        // A sheet's paper is A4; a thermal label's paper is the label, named "t-<width>x<height>".
+        double kagitEn = 210, kagitBoy = 297;
+        if (termal) std::sscanf(sablon.c_str(), "t-%lfx%lf", &kagitEn, &kagitBoy);
         std::vector<std::vector<std::string>> beklenen(termal ? std::size(kodlar) : 1);
         for (std::size_t i = 0; i < std::size(kodlar); ++i)
             if (std::ranges::find(yazili, kodlar[i].kod) == yazili.end()) beklenen[termal ? i : 0].push_back(kodlar[i].kod);
@@ -316,7 +319,12 @@ TEST_F(EtiketBaskisi, HerSablondaBarkodlar203Ve300DpiOkunur)
             const Sonuc sonuc = yazdir(urunler, ayar, 0, pdf);
             ASSERT_TRUE(sonuc.bitti) << "the print operation never finished";
             ASSERT_EQ(sonuc.hata, "");
-            ASSERT_EQ(sayfaBoyutlari(pdf).size(), beklenen.size());
+            const auto boyutlar = sayfaBoyutlari(pdf);
+            ASSERT_EQ(boyutlar.size(), beklenen.size());
+            for (const auto& [en, boy] : boyutlar) {
+                EXPECT_NEAR(en, kagitEn, 0.3);
+                EXPECT_NEAR(boy, kagitBoy, 0.3);
+            }
             for (int dpi : {203, 300}) EXPECT_EQ(okunanKodlar(pdf, beklenen.size(), dpi), beklenen) << dpi << " dpi";
         }
     }
