@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { sayfaAc } from '../yardimci/tarayici.mjs';
-import { gorunur, istatistikYazildi, kioskIle, kosul, okut, tonlar, urun, yazi } from './yardimci.mjs';
+import { bekleyin, gorunur, istatistikYazildi, kioskIle, kosul, okut, sekmeSec, tonlar, urun, yazi, yonetimeGir } from './yardimci.mjs';
 
 describe('finding the product of a scan', () => {
   test('stored and scanned forms of a code find each other; the list is reloaded every minute', async () => {
@@ -134,6 +134,25 @@ describe('scanner input', () => {
         assert.equal(await gorunur(page, '#sonuc'), Boolean(ad), durum);
         await page.clock.runFor(10_000);
       }
+    });
+  });
+
+  test('leaving the administration asks the window for the keyboard again; a scan typed then is served', async () => {
+    await kioskIle({ veri: { urunler: [urun('8690000000012', 'Çay 1 kg', 89.9)] } }, async (oturum, page) => {
+      let odakIstekleri = 0;
+      await page.route('**/rpc', (yol) => {
+        if ((yol.request().postData() ?? '').includes('"tnOdak"')) odakIstekleri += 1;
+        return yol.continue();
+      });
+      await yonetimeGir(page);
+      await sekmeSec(page, 'Ayarlar');
+      await page.click('#ayar-ad');
+      assert.equal(odakIstekleri, 0);
+      await page.keyboard.press('Escape');
+      await kosul(page, () => document.activeElement?.id === 'tarama');
+      assert.ok(await bekleyin(() => odakIstekleri === 1), `the window was asked ${odakIstekleri} times`);
+      await okut(page, '8690000000012');
+      assert.equal(await yazi(page, '#kartAd'), 'Çay 1 kg');
     });
   });
 
