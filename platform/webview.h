@@ -47,8 +47,9 @@ struct PencereSecenekleri {
     unsigned simgeKaynagi = 0;
     bool ortala = false;
     bool ilkGosterimdeBuyut = false;
-    // Shown only once its first document has begun, so that no key typed into the
-    // window falls between documents. Honoured by WebKitGTK.
+    // Shown only once its first document has begun (WebView2: its first navigation
+    // has completed, failed or not), so that no key typed into the window falls
+    // between documents.
     bool belgeGelinceGoster = false;
     // Called once before the first show; true means it placed and showed the window.
     std::function<bool(Tutamac)> yerlesimGeriYukle;

@@ -54,6 +54,7 @@ std::unique_ptr<AyriPencere> AyriPencere::ac(HWND acan, ICoreWebView2Environment
     s.yukseklik = 700;
     s.ortala = false;
     s.ilkGosterimdeBuyut = false;
+    s.belgeGelinceGoster = false;
     s.yerlesimGeriYukle = nullptr;
     s.yeniPencere = nullptr;
     std::unique_ptr<AyriPencere> pencere(new AyriPencere);

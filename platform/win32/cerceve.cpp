@@ -79,11 +79,22 @@ std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
         SetWindowPos(kayit->hwnd_, nullptr, 0, 0, olcekliGenislik, olcekliYukseklik,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 
-    const bool yerlesti = s.yerlesimGeriYukle && s.yerlesimGeriYukle(kayit->hwnd_);
-    if (!yerlesti) ShowWindow(kayit->hwnd_, s.ilkGosterimdeBuyut ? SW_SHOWMAXIMIZED : SW_SHOW);
-    UpdateWindow(kayit->hwnd_);
-    SetFocus(kayit->hwnd_);
+    kayit->ilkGosterim_ = [h = kayit->hwnd_, geriYukle = s.yerlesimGeriYukle, buyut = s.ilkGosterimdeBuyut] {
+        // A window that went full screen while it waited for its document is shown as it
+        // stands: a placement or a maximise would put it back into the work area.
+        const bool tamEkranda = !(GetWindowLongPtrW(h, GWL_STYLE) & WS_CAPTION);
+        const bool yerlesti = !tamEkranda && geriYukle && geriYukle(h);
+        if (!yerlesti) ShowWindow(h, buyut && !tamEkranda ? SW_SHOWMAXIMIZED : SW_SHOW);
+        UpdateWindow(h);
+        SetFocus(h);
+    };
+    if (!s.belgeGelinceGoster) kayit->ilkKezGoster();
     return kayit;
+}
+
+void Cerceve::ilkKezGoster()
+{
+    if (auto goster = std::exchange(ilkGosterim_, nullptr)) goster();
 }
 
 Cerceve::~Cerceve()

@@ -18,13 +18,17 @@ namespace tanzo::platform {
 class Cerceve {
 public:
     // Registers the class, creates the window, enters it into the process-wide
-    // map, restores or shows it and gives it focus; nothing when no window results.
+    // map, restores or shows it and gives it focus (unless it waits for its first
+    // document, see ilkKezGoster); nothing when no window results.
     static std::unique_ptr<Cerceve> olustur(const PencereSecenekleri& secenekler);
     ~Cerceve();
     Cerceve(const Cerceve&) = delete;
     Cerceve& operator=(const Cerceve&) = delete;
 
     HWND hwnd() const { return hwnd_; }
+
+    // The first show of a window made with `belgeGelinceGoster`; later calls do nothing.
+    void ilkKezGoster();
 
     // The web view exists: it fills the client area and takes focus if that was asked meanwhile.
     // A controller held before is closed.
@@ -57,6 +61,7 @@ private:
     POINT minsz_{0, 0};
     wv2::Ref<ICoreWebView2Controller> denetleyici_;
     std::function<bool()> kapanirken_;
+    std::function<void()> ilkGosterim_;   // until the window has been shown
     std::mutex kilit_;
     std::vector<std::function<void()>> dispatchq_;
 };

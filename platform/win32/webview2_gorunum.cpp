@@ -356,6 +356,21 @@ private:
         surecDurdu->Release();
 
         if (secenekler_.yuklenemedi) gezintiHatalariniBagla();
+        if (secenekler_.belgeGelinceGoster) ilkGezintidenSonraGoster();
+    }
+
+    // A window that waits for its first document shows once its first navigation has
+    // completed, failed or not; from the loop, as showing moves the focus into the web view.
+    void ilkGezintidenSonraGoster()
+    {
+        EventRegistrationToken belirtec{};
+        auto* bitti = isleyici<ICoreWebView2NavigationCompletedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*) -> HRESULT {
+                Dispatch([this] { kayit_->ilkKezGoster(); });
+                return S_OK;
+            });
+        webview_->add_NavigationCompleted(bitti, &belirtec);
+        bitti->Release();
     }
 
     // A top document at a web address that failed for want of the network gets the

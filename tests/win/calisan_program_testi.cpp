@@ -483,6 +483,49 @@ TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
     temizBitti(ortam);
 }
 
+// The kiosk shows its window only once its first document has begun, so a scanner typing
+// as soon as the window is there never types between documents. Its full screen comes
+// first here, as on a slow PC: the window shows full screen all the same.
+TEST(KioskPenceresi, IlkBelgesiBaslayincaTamEkranGorunur)
+{
+    SahteOrtam ortam;
+    ortam.calismaZamaniKur(SahteYer::KullaniciKaydi);
+    OrtamDegeri beklet("TANZO_SAHTE_GEZINTI_BEKLET", "1");
+    const std::filesystem::path kurulu = platform::genis(ortam.yerel() + "\\Programs\\TANZO-kuvil");
+    std::filesystem::create_directories(kurulu);
+    CopyFileW(platform::genis(winYolu(TANZO_KUVIL)).c_str(), (kurulu / L"KUVIL.exe").c_str(), FALSE);
+    Calisan kuvil(winYolu(TANZO_KUVIL), L"");
+    ASSERT_TRUE(kuvil.sayfa()) << "no web view was made";
+    ASSERT_TRUE(ortam.olay("html")) << "the kiosk's document was never given";
+    const HWND pencere = kuvil.pencere();
+    EXPECT_FALSE(IsWindowVisible(pencere)) << "shown before its first document";
+    const auto cercevesiz = [&] { return !(GetWindowLongPtrW(pencere, GWL_STYLE) & WS_CAPTION); };
+    for (int gecen = 0; !cercevesiz() && gecen < 20000; gecen += 50) Sleep(50);
+    ASSERT_TRUE(cercevesiz()) << "the kiosk never went full screen";
+    EXPECT_FALSE(IsWindowVisible(pencere)) << "shown by its full screen, before its first document";
+
+    ASSERT_TRUE(kuvil.komut({{"komut", "gezintiSurdur"}}));
+    for (int gecen = 0; !IsWindowVisible(pencere) && gecen < 20000; gecen += 50) Sleep(50);
+    ASSERT_TRUE(IsWindowVisible(pencere)) << "never shown";
+    EXPECT_TRUE(ortam.olay("belge", 0)) << "shown before its document began";
+    MONITORINFO monitor{sizeof monitor};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(pencere, MONITOR_DEFAULTTONEAREST), &monitor));
+    RECT r{};
+    GetWindowRect(pencere, &r);
+    EXPECT_TRUE(cercevesiz());
+    // Maximised, it would be fitted to the work area, the taskbar's place left out (this
+    // desktop has none, so the size alone cannot tell).
+    EXPECT_FALSE(IsZoomed(pencere)) << "maximised over its full screen";
+    EXPECT_TRUE(EqualRect(&r, &monitor.rcMonitor))
+        << "at " << r.left << "," << r.top << " " << r.right - r.left << " x " << r.bottom - r.top
+        << ", not over the whole monitor";
+
+    PostMessageW(pencere, WM_CLOSE, 0, 0);
+    kuvil.komut(cagri(1, "tnKapat"));   // unless the window's bound for the page ended it already
+    EXPECT_EQ(kuvil.bitis(), 0u);
+    temizBitti(ortam);
+}
+
 // --- creation that does not finish ----------------------------------------------------
 
 TEST(WebViewOlusturma, OlusturmaSurerkenKapananPencereKutusuzKapanir)

@@ -10,6 +10,7 @@ Gorunum::Gorunum() : Nesne("gorunum"), ayarlar_(new Ayarlar)
 {
     if (GetEnvironmentVariableA("TANZO_SAHTE_AG_HATASI", nullptr, 0))
         agHatasi_ = static_cast<INT32>(ayarSayisi("TANZO_SAHTE_AG_HATASI"));
+    gezintiBeklet_ = GetEnvironmentVariableA("TANZO_SAHTE_GEZINTI_BEKLET", nullptr, 0) != 0;
 }
 
 bool Gorunum::cagri(const char* islem)
@@ -63,13 +64,14 @@ void Gorunum::yeniBelge(const std::wstring& adres)
             {"bekleyenBetikler", belgeBetikleri_.size() - hazir}});
 }
 
-// A navigation a turn of the loop later: it starts, then its document is created
-// or, to a web address while the network is down, it fails; it completes a turn after that.
+// A navigation a turn of the loop later (or once the test lets navigations go on): it starts,
+// then its document is created or, to a web address while the network is down, it fails; it
+// completes a turn after that.
 void Gorunum::gezin(const std::wstring& adres, bool sayfadan)
 {
     ++gezintiler_;
     const UINT64 kimlik = ++sonGezinti_;
-    sonra([this, adres, sayfadan, kimlik] {
+    auto basla = [this, adres, sayfadan, kimlik] {
         auto* baslangic = new GezintiBaslangici(adres, kimlik, sayfadan);
         gezintiBasliyor_.tetikle(static_cast<ICoreWebView2*>(this), baslangic);
         baslangic->Release();
@@ -88,7 +90,17 @@ void Gorunum::gezin(const std::wstring& adres, bool sayfadan)
             gezintiBitti_.tetikle(static_cast<ICoreWebView2*>(this), son);
             son->Release();
         });
-    });
+    };
+    if (gezintiBeklet_)
+        bekleyenGezintiler_.push_back(std::move(basla));
+    else
+        sonra(std::move(basla));
+}
+
+void Gorunum::gezintileriSurdur()
+{
+    gezintiBeklet_ = false;
+    for (auto& basla : std::exchange(bekleyenGezintiler_, {})) sonra(std::move(basla));
 }
 
 HRESULT Gorunum::Navigate(LPCWSTR adres)
@@ -231,6 +243,8 @@ void Gorunum::komut(const nlohmann::json& k)
         agHatasi_ = k.contains("hata") ? std::optional<INT32>(k["hata"].get<INT32>()) : std::nullopt;
     else if (tur == "git")
         sayfadanGit(k);
+    else if (tur == "gezintiSurdur")
+        gezintileriSurdur();
     else
         kaydet({{"olay", "bilinmeyenKomut"}, {"komut", k}});
 }

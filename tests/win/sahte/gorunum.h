@@ -6,8 +6,10 @@
 #include "tests/win/sahte/ayarlar.h"
 #include "tests/win/sahte/nesne.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace sahte {
 
@@ -104,6 +106,7 @@ private:
     HRESULT posta(const char* olay, LPCWSTR metin);
     void yeniBelge(const std::wstring& adres);
     void gezin(const std::wstring& adres, bool sayfadan);
+    void gezintileriSurdur();
     void mesajGonder(const nlohmann::json& komut);
     void izinIste(const nlohmann::json& komut);
     void yeniPencereIste(const nlohmann::json& komut);
@@ -117,6 +120,9 @@ private:
     UINT64 sonGezinti_ = 0;   // id of the latest navigation
     // While set, every navigation to a web address fails with this WebErrorStatus, as without network.
     std::optional<INT32> agHatasi_;
+    // While set, navigations wait for the command "gezintiSurdur" before they start.
+    bool gezintiBeklet_ = false;
+    std::vector<std::function<void()>> bekleyenGezintiler_;
     struct BelgeBetigi {
         std::wstring metin;
         bool hazir;   // its addition has completed
