@@ -32,28 +32,51 @@ inline bool ekranVar(const char* kendisi)
     _exit(0);
 }
 
+// A child started by the driver: its process and the read end of its standard output.
+struct Cocuk {
+    pid_t pid = -1;
+    int cikis = -1;
+};
+
+// Starts "kendisi argumanlar..." with LOCALAPPDATA=yerel; pid -1 when it could not.
+inline Cocuk cocukBaslat(const char* kendisi, const std::vector<std::string>& argumanlar, const std::string& yerel)
+{
+    std::vector<char*> argv{const_cast<char*>(kendisi)};
+    for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int boru[2];
+    if (pipe(boru) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(boru[1], STDOUT_FILENO);
+        close(boru[0]);
+        setenv("LOCALAPPDATA", yerel.c_str(), 1);
+        execv(kendisi, argv.data());
+        _exit(127);
+    }
+    close(boru[1]);
+    return {pid, boru[0]};
+}
+
+// Ends the child once what it had to say is read.
+inline void cocukBitir(const Cocuk& cocuk)
+{
+    close(cocuk.cikis);
+    kill(cocuk.pid, SIGKILL);
+    waitpid(cocuk.pid, nullptr, 0);
+}
+
 // Milliseconds from starting "kendisi kip" with LOCALAPPDATA=yerel to its
 // report, or -1 when it ended or failed without reporting.
 inline double cocukSuresi(const char* kendisi, const char* kip, const std::string& yerel)
 {
-    int boru[2];
-    if (pipe(boru) != 0) return -1;
     const auto bas = std::chrono::steady_clock::now();
-    const pid_t cocuk = fork();
-    if (cocuk == 0) {
-        dup2(boru[1], STDOUT_FILENO);
-        close(boru[0]);
-        setenv("LOCALAPPDATA", yerel.c_str(), 1);
-        execl(kendisi, kendisi, kip, nullptr);
-        _exit(127);
-    }
-    close(boru[1]);
+    const Cocuk cocuk = cocukBaslat(kendisi, {kip}, yerel);
+    if (cocuk.pid < 0) return -1;
     char c = 0;
-    const bool geldi = read(boru[0], &c, 1) == 1 && c == '!';
+    const bool geldi = read(cocuk.cikis, &c, 1) == 1 && c == '!';
     const auto son = std::chrono::steady_clock::now();
-    close(boru[0]);
-    kill(cocuk, SIGKILL);
-    waitpid(cocuk, nullptr, 0);
+    cocukBitir(cocuk);
     return geldi ? std::chrono::duration<double, std::milli>(son - bas).count() : -1;
 }
 

@@ -183,32 +183,21 @@ struct Olcum {
 // Runs the program on `yerel` and answers what its edits measured.
 std::optional<Olcum> programiOlc(const char* kendisi, const std::string& yerel)
 {
-    int boru[2];
-    if (pipe(boru) != 0) return std::nullopt;
-    const pid_t cocuk = fork();
-    if (cocuk == 0) {
-        dup2(boru[1], STDOUT_FILENO);
-        close(boru[0]);
-        setenv("LOCALAPPDATA", yerel.c_str(), 1);
-        execl(kendisi, kendisi, "program", nullptr);
-        _exit(127);
-    }
-    close(boru[1]);
+    const auto cocuk = tanzo::olcum::cocukBaslat(kendisi, {"program"}, yerel);
+    if (cocuk.pid < 0) return std::nullopt;
     std::string gelen;
     double cpuBas = 0;
-    for (char c; read(boru[0], &c, 1) == 1;) {
+    for (char c; read(cocuk.cikis, &c, 1) == 1;) {
         if (gelen.empty() && c == 'b') {
-            cpuBas = agacCpu(cocuk);
+            cpuBas = agacCpu(cocuk.pid);
             gelen = " ";
             continue;
         }
         if (c == '\n') break;
         gelen += c;
     }
-    const double cpuSon = agacCpu(cocuk);
-    close(boru[0]);
-    kill(cocuk, SIGKILL);
-    waitpid(cocuk, nullptr, 0);
+    const double cpuSon = agacCpu(cocuk.pid);
+    tanzo::olcum::cocukBitir(cocuk);
     const json notlar = json::parse(gelen, nullptr, false);
     if (!notlar.is_object()) return std::nullopt;
     Olcum o;

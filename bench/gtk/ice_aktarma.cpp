@@ -1,0 +1,219 @@
+// BEMRA's import of a product list file into an empty list, through the real
+// local window, data bindings and WebKitGTK: the file handed to the import
+// dialog as the system's file dialog hands it, from its choice to the preview
+// shown, and from "Aktar" to the list stored (the dialog closes once the store
+// answered). Each against `urunleriCoz` of the same text in the same page, with
+// the longest task on the page's thread in each step (the longest gap in a
+// chain of zero-delay timers) and when its progress was first drawn; also how
+// long reading the file's bytes alone takes. The text is the benchmarks'
+// shared shop list (bench/ortak/liste-metni.mjs), made by Node.
+// Targets: preview <= 2 x urunleriCoz, import to stored <= 4 x, no task over
+// 100 ms, progress drawn in every step longer than 300 ms.
+// Run on a display: tools/ekranda.sh build/linux/bench/olc_ice_aktarma [rows]
+#include "bench/gtk/bemra_programi.h"
+#include "bench/gtk/cocuk_olcumu.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using tanzo::olcum::medyan;
+
+constexpr int kTekrar = 3;
+
+// Once the table is drawn and a few quiet seconds passed: the baseline, the
+// file's preview and its import; the figures as one JSON line to the driver.
+const char* const kSurucu = R"JS(
+(function () {
+  var bekle = function (ms) { return new Promise(function (c) { setTimeout(c, ms); }); };
+  var kare = function () { return new Promise(function (c) { requestAnimationFrame(c); }); };
+  var el = function (id) { return document.getElementById(id); };
+  window.confirm = function () { return true; };
+  // The longest gap between zero-delay timers from now until `bitti`.
+  function gozcu() {
+    var g = { enUzun: 0, bitti: false }, son = performance.now();
+    (function tik() {
+      var t = performance.now();
+      g.enUzun = Math.max(g.enUzun, t - son);
+      son = t;
+      if (!g.bitti) setTimeout(tik, 0);
+    })();
+    return g;
+  }
+  // Waits frame by frame until `tamam()`; answers the step's time, its longest
+  // task and when the progress bar was first on a drawn frame (-1: never).
+  async function adim(baslat, tamam) {
+    var g = gozcu(), bas = performance.now(), ilerleme = -1;
+    baslat();
+    while (!tamam()) {
+      await kare();
+      if (ilerleme < 0 && !el("i-ilerleme").hidden) ilerleme = performance.now() - bas;
+      if (performance.now() - bas > 600000) throw new Error("the step did not end in 10 minutes");
+    }
+    var sure = performance.now() - bas;
+    g.bitti = true;
+    return { ms: sure, gorev: g.enUzun, ilerleme: ilerleme };
+  }
+  async function olc() {
+    var metin = await window.olcumMetni();
+    TN.urunleriCoz(metin);
+    var cozler = [];
+    for (var i = 0; i < 3; i++) {
+      var t = performance.now();
+      TN.urunleriCoz(metin);
+      cozler.push(performance.now() - t);
+    }
+    cozler.sort(function (a, b) { return a - b; });
+    t = performance.now();
+    await new File([metin], "okuma.csv").arrayBuffer();
+    var okuma = performance.now() - t;
+    await bekle(1000);
+    el("btn-ice-aktar").click();
+    var aktarim = new DataTransfer();
+    aktarim.items.add(new File([metin], "liste.csv", { type: "text/csv" }));
+    el("i-dosya").files = aktarim.files;
+    metin = null;
+    var onizleme = await adim(
+      function () { el("i-dosya").dispatchEvent(new Event("change")); },
+      function () { return /yeni ürün/.test(el("i-onizleme").textContent) && !el("i-aktar").disabled; });
+    await bekle(500);
+    var saklama = await adim(function () { el("i-aktar").click(); }, function () { return el("dlg-ice").hidden; });
+    return { coz: cozler[1], okuma: okuma, onizleme: onizleme, aktarim: saklama };
+  }
+  new MutationObserver(function (_, gozlem) {
+    var govde = el("urun-satirlari");
+    if (!govde || !govde.firstElementChild || govde.firstElementChild.classList.contains("yukleniyor")) return;
+    gozlem.disconnect();
+    bekle(3000).then(olc).then(
+      function (sonuc) { window.olcumBitti(JSON.stringify(sonuc)); },
+      function (hata) { window.olcumBitti(JSON.stringify({ hata: String(hata) })); });
+  }).observe(document, { childList: true, subtree: true });
+})();
+)JS";
+
+std::string dosyaMetni(const std::string& yol)
+{
+    std::ifstream dosya(yol, std::ios::binary);
+    return {std::istreambuf_iterator<char>(dosya), {}};
+}
+
+int programCocugu(const std::string& metinYolu)
+{
+    return tanzo::olcum::bemraProgrami([metinYolu](tanzo::WebView& g) {
+        g.Bind("olcumMetni", [metinYolu] { return dosyaMetni(metinYolu); });
+        g.Bind("olcumBitti", [](std::string sonuc) {
+            sonuc += "\n";
+            if (write(STDOUT_FILENO, sonuc.data(), sonuc.size()) != static_cast<ssize_t>(sonuc.size())) _exit(3);
+            _exit(0);
+        });
+        g.Init(kSurucu);
+    });
+}
+
+// The program's figures for one import into the empty list of `yerel`.
+std::optional<json> programiOlc(const char* kendisi, const std::string& yerel, const std::string& metinYolu)
+{
+    const auto cocuk = tanzo::olcum::cocukBaslat(kendisi, {"program", metinYolu}, yerel);
+    if (cocuk.pid < 0) return std::nullopt;
+    std::string gelen;
+    for (char c; read(cocuk.cikis, &c, 1) == 1 && c != '\n';) gelen += c;
+    tanzo::olcum::cocukBitir(cocuk);
+    const json sonuc = json::parse(gelen, nullptr, false);
+    if (!sonuc.is_object()) return std::nullopt;
+    return sonuc;
+}
+
+std::size_t saklananSayisi(const std::string& yerel)
+{
+    const json liste = json::parse(dosyaMetni(yerel + "/TANZO/Veri/urunler.json"), nullptr, false);
+    return liste.is_array() ? liste.size() : 0;
+}
+
+// One step's figures over the runs, each run's against its own baseline.
+struct Adim {
+    std::vector<double> sureler, oranlar, gorevler, ilerlemeler;
+    bool ilerlemesiz = false;  // a run of over 300 ms drew no progress
+
+    void ekle(const json& olcum, double coz)
+    {
+        const double ms = olcum["ms"].get<double>(), ilerleme = olcum["ilerleme"].get<double>();
+        sureler.push_back(ms);
+        oranlar.push_back(ms / coz);
+        gorevler.push_back(olcum["gorev"].get<double>());
+        if (ilerleme >= 0) ilerlemeler.push_back(ilerleme);
+        else if (ms > 300) ilerlemesiz = true;
+    }
+
+    void yaz(const char* ad, double hedef) const
+    {
+        const double oran = medyan(oranlar);
+        std::printf("  %-40s %7.0f ms, ratio %.2f  [target <= %.0f: %s]\n", ad, medyan(sureler), oran, hedef,
+                    oran <= hedef ? "met" : "MISSED");
+        const double enUzun = *std::max_element(gorevler.begin(), gorevler.end());
+        std::printf("    longest page task: %.0f ms (median), %.0f ms (worst run)  [target <= 100 ms: %s]\n", medyan(gorevler),
+                    enUzun, enUzun <= 100 ? "met" : "MISSED");
+        if (!ilerlemeler.empty())
+            std::printf("    progress first drawn after %.0f ms (median)\n", medyan(ilerlemeler));
+        std::printf("    progress drawn in every run over 300 ms: %s\n", ilerlemesiz ? "NO" : "yes");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "program") == 0) return programCocugu(argv[2]);
+    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
+    const int satir = argc > 1 ? std::atoi(argv[1]) : 100000;
+    char sablon[] = "/tmp/tanzo-ice-aktarma-XXXXXX";
+    const std::string kok = mkdtemp(sablon);
+    const std::string metinYolu = kok + "/liste.csv";
+    const std::string komut = "node --input-type=module -e \"import { listeMetni } from '" TANZO_KAYNAK
+                              "/bench/ortak/liste-metni.mjs'; import { ortakAnaAlanda } from '" TANZO_KAYNAK
+                              "/tests/pages/yardimci/ortak.mjs'; process.stdout.write(listeMetni(ortakAnaAlanda(), " +
+                              std::to_string(satir) + "));\" > '" + metinYolu + "'";
+    if (std::system(komut.c_str()) != 0) {
+        std::fprintf(stderr, "the list text could not be made: %s\n", komut.c_str());
+        return 1;
+    }
+    std::vector<double> cozler, okumalar;
+    Adim onizleme, aktarim;
+    bool hepsi = true;
+    for (int i = 0; i < kTekrar; ++i) {
+        const std::string yerel = tanzo::olcum::veriKlasoruKur(kok + "/" + std::to_string(i), "[]");
+        const auto o = programiOlc(argv[0], yerel, metinYolu);
+        if (!o || o->contains("hata") || saklananSayisi(yerel) != static_cast<std::size_t>(satir)) {
+            std::fprintf(stderr, "run %d: %s\n", i + 1,
+                         o && o->contains("hata") ? (*o)["hata"].get<std::string>().c_str()
+                                                  : "the program did not report, or the list stored is not the file's");
+            hepsi = false;
+            continue;
+        }
+        const double coz = (*o)["coz"].get<double>();
+        cozler.push_back(coz);
+        okumalar.push_back((*o)["okuma"].get<double>());
+        onizleme.ekle((*o)["onizleme"], coz);
+        aktarim.ekle((*o)["aktarim"], coz);
+    }
+    std::filesystem::remove_all(kok);
+    if (cozler.empty()) return 1;
+    std::printf("BEMRA import of a %d-row CSV file into an empty list (WebKitGTK), medians of %zu runs\n", satir,
+                cozler.size());
+    std::printf("  %-40s %7.0f ms\n", "baseline: urunleriCoz of the same text", medyan(cozler));
+    std::printf("  %-40s %7.0f ms\n", "the file's bytes read alone (arrayBuffer)", medyan(okumalar));
+    onizleme.yaz("file chosen to preview shown", 2);
+    aktarim.yaz("\"Aktar\" to stored", 4);
+    return hepsi ? 0 : 1;
+}
