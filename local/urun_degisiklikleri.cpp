@@ -133,11 +133,11 @@ private:
 
 }  // namespace
 
-std::optional<json> degisiklikleriUygula(json kayitlar, const json& degisiklikler, bool gorulen)
+std::optional<json> degisiklikleriUygula(json kayitlar, json degisiklikler, bool gorulen)
 {
     if (!kayitlar.is_array() || !degisiklikler.is_array()) return std::nullopt;
     Liste liste(std::move(kayitlar));
-    for (const auto& d : degisiklikler) {
+    for (auto& d : degisiklikler) {
         if (!d.is_object()) return std::nullopt;
         const std::string tur = d.value("tur", "");
         if (tur == "sil") {
@@ -157,12 +157,14 @@ std::optional<json> degisiklikleriUygula(json kayitlar, const json& degisiklikle
                 else kayit->erase(alan);
             }
         } else if (tur == "ekle") {
-            const json kayit = d.value("kayit", json());
+            // Taken, not copied: an import adds a whole list.
+            const auto k = d.find("kayit");
+            json kayit = k == d.end() ? json() : std::move(*k);
             const std::string id = kimligi(kayit);
             const std::string kod = barkodu(kayit);
             if (id.empty() || liste.kimlikVar(id) || (!gorulen && !kod.empty() && liste.kodVar(kod))) return std::nullopt;
             const json onceki = d.value("onceki", json());
-            liste.ekle(onceki.is_string() ? onceki.get<std::string>() : "", kayit);
+            liste.ekle(onceki.is_string() ? onceki.get<std::string>() : "", std::move(kayit));
         } else {
             return std::nullopt;
         }

@@ -23,6 +23,6 @@ namespace tanzo {
 // as it is now and sends its changes again. Fields keep their order, and a
 // new field comes last, as the pages write them.
 std::optional<nlohmann::ordered_json> degisiklikleriUygula(nlohmann::ordered_json liste,
-                                                           const nlohmann::ordered_json& degisiklikler, bool gorulen);
+                                                           nlohmann::ordered_json degisiklikler, bool gorulen);
 
 }  // namespace tanzo

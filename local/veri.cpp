@@ -305,7 +305,7 @@ Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optiona
 Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikMetni, std::string_view gorulenOzet)
 {
     using json = nlohmann::ordered_json;
-    const json degisiklikler = json::parse(degisiklikMetni, nullptr, false);
+    json degisiklikler = json::parse(degisiklikMetni, nullptr, false);
     if (!degisiklikler.is_array()) return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
@@ -315,7 +315,7 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
         auto liste = simdi.hal == Hal::yok ? json::array() : json::parse(simdi.metin, nullptr, false);
-        auto yeni = degisiklikleriUygula(std::move(liste), degisiklikler, onceki == gorulenOzet);
+        auto yeni = degisiklikleriUygula(std::move(liste), std::move(degisiklikler), onceki == gorulenOzet);
         if (!yeni) return std::nullopt;
         degisim.disaridan = onceki != gorulenOzet;
         return yeni->dump(-1, ' ', false, json::error_handler_t::replace);
