@@ -53,7 +53,7 @@ test("pasted rows merge by barcode", async () => {
         "2001;Yeni A;10;;kg;;",
         "2001;Yeni A güncel;12;;;;Almanya",
         "3001;Fiyatsız;0;;;;",
-        ";Barkodsuz;5;;;;",
+        ";Barkodsuz;5;;çuval;;",
         "1003;;0;;;;",
       ].join("\r\n"),
     );
@@ -65,6 +65,7 @@ test("pasted rows merge by barcode", async () => {
     assert.deepEqual(await nedenler(page), [
       "2 satır atlandı: fiyatsız göster 6, 8",
       "1 satır atlandı: dosyada tekrar eden göster 4 (2001: satır 5 geçerli)",
+      '1 satırın birimi tanınmadı, "adet" alındı göster 7 (çuval)',
     ]);
     assert.equal(await page.isDisabled("#i-aktar"), false);
     await page.click("#i-aktar");
@@ -86,7 +87,7 @@ test("pasted rows merge by barcode", async () => {
     assert.equal(yeniA.barkod, "2001");
     assert.deepEqual([yeniA.ad, yeniA.fiyat, yeniA.birim, yeniA.mensei, yeniA.adet], ["Yeni A güncel", 12, "adet", "Almanya", 1]);
     assert.ok(yeniA.eklendi > 2000 && yeniA.fiyatTarih === yeniA.eklendi);
-    assert.deepEqual([barkodsuz.ad, barkodsuz.mensei, barkodsuz.barkod], ["Barkodsuz", "Türkiye", ""]);
+    assert.deepEqual([barkodsuz.ad, barkodsuz.mensei, barkodsuz.barkod, barkodsuz.birim], ["Barkodsuz", "Türkiye", "", "adet"]);
     // New products are price-changed and not selected; Şeker's price did not change.
     assert.equal(await sayac(page, "say-degisen"), 3);
     assert.equal(await sayac(page, "say-secili"), 1);
