@@ -55,16 +55,17 @@ const char* const kSurucu = R"JS(
   // Waits frame by frame until `tamam()`; answers the step's time, its longest
   // task and when the progress bar was first on a drawn frame (-1: never).
   async function adim(baslat, tamam) {
-    var g = gozcu(), bas = performance.now(), ilerleme = -1;
+    var g = gozcu(), bas = performance.now(), ilerleme = -1, kareler = 0;
     baslat();
     while (!tamam()) {
       await kare();
+      kareler++;
       if (ilerleme < 0 && !el("i-ilerleme").hidden) ilerleme = performance.now() - bas;
       if (performance.now() - bas > 600000) throw new Error("the step did not end in 10 minutes");
     }
     var sure = performance.now() - bas;
     g.bitti = true;
-    return { ms: sure, gorev: g.enUzun, ilerleme: ilerleme };
+    return { ms: sure, gorev: g.enUzun, ilerleme: ilerleme, kareler: kareler };
   }
   async function olc() {
     var metin = await window.olcumMetni();
@@ -143,7 +144,7 @@ std::size_t saklananSayisi(const std::string& yerel)
 
 // One step's figures over the runs, each run's against its own baseline.
 struct Adim {
-    std::vector<double> sureler, oranlar, gorevler, ilerlemeler;
+    std::vector<double> sureler, oranlar, gorevler, ilerlemeler, kareler;
     bool ilerlemesiz = false;  // a run of over 300 ms drew no progress
 
     void ekle(const json& olcum, double coz)
@@ -152,6 +153,7 @@ struct Adim {
         sureler.push_back(ms);
         oranlar.push_back(ms / coz);
         gorevler.push_back(olcum["gorev"].get<double>());
+        kareler.push_back(olcum["kareler"].get<double>());
         if (ilerleme >= 0) ilerlemeler.push_back(ilerleme);
         else if (ms > 300) ilerlemesiz = true;
     }
@@ -166,7 +168,8 @@ struct Adim {
                     enUzun, enUzun <= 100 ? "met" : "MISSED");
         if (!ilerlemeler.empty())
             std::printf("    progress first drawn after %.0f ms (median)\n", medyan(ilerlemeler));
-        std::printf("    progress drawn in every run over 300 ms: %s\n", ilerlemesiz ? "NO" : "yes");
+        std::printf("    progress drawn in every run over 300 ms: %s; frames drawn in the step: %.0f (median)\n",
+                    ilerlemesiz ? "NO" : "yes", medyan(kareler));
     }
 };
 
