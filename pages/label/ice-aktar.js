@@ -203,12 +203,25 @@
     if (!okuma || aktar.disabled) return;
     const bekleyen = okuma;
     if (!supheliOnayi(sonPlan)) return;
-    let plan;
     aktar.disabled = true;
+    // The plan is made again on the list as it is now, in slices: the other
+    // program may have changed it since the preview.
+    const planlanan = B.urunler;
+    let plan = await TN.dilimle(
+      TN.planAdimlari(planlanan, bekleyen),
+      (oran) => ilerlemeGoster("Aktarılıyor", oran / 2),
+      () => !el("dlg-ice").hidden,
+    );
+    // Closed meanwhile: nothing is imported.
+    if (!plan) {
+      aktar.disabled = false;
+      ilerlemeAlani.hidden = true;
+      return;
+    }
     ilerlemeGoster("Aktarılıyor");
-    // The plan is made again on the list as stored now: the other program may have changed it.
     const tamam = await B.listeyiDegistir((not) => {
-      plan = TN.aktarimPlani(B.urunler, bekleyen);
+      // A merge of the other program's changes gives the page a new list.
+      if (B.urunler !== planlanan) plan = TN.aktarimPlani(B.urunler, bekleyen);
       for (const { urun } of plan.guncel) not.degisecek(urun);
       const ilk = B.urunler.length;
       TN.aktarimiUygula(plan, B.urunler, Date.now(), B.ayar.mensei);

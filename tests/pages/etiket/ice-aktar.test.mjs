@@ -397,3 +397,46 @@ test("a large file is read in slices: progress shows, the page keeps its thread,
     await o.kapat();
   }
 });
+
+test("'Aktar' makes its plan in slices with its share shown; the dialog closed meanwhile imports nothing", async () => {
+  const o = await bemraAc({});
+  const { page } = o;
+  try {
+    await page.click("#btn-ice-aktar");
+    await page.fill("#i-metin", "Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5");
+    // The real plan, made longer than a slice; with `kapat`, the user closes the dialog during its first slice.
+    await page.evaluate(() => {
+      const plan = TN.planAdimlari;
+      window.goruldu = [];
+      new MutationObserver(() => window.goruldu.push(document.getElementById("i-ilerleme-yazisi").textContent)).observe(
+        document.getElementById("i-ilerleme"),
+        { subtree: true, childList: true, characterData: true },
+      );
+      TN.planAdimlari = function* (...argumanlar) {
+        const bitis = performance.now() + 60;
+        while (performance.now() < bitis);
+        if (window.kapat) document.querySelector("#dlg-ice [data-kapat]").click();
+        yield 0.5;
+        return yield* plan(...argumanlar);
+      };
+      window.kapat = true;
+    });
+    const saklanan = o.oku("urunler");
+    await page.click("#i-aktar");
+    await page.waitForFunction(() => document.getElementById("i-ilerleme").hidden);
+    assert.equal(await page.isHidden("#dlg-ice"), true);
+    assert.deepEqual(await page.evaluate(() => window.goruldu), ["Aktarılıyor… %25"]);
+    assert.equal(o.oku("urunler"), saklanan, "nothing stored");
+
+    await page.evaluate(() => (window.kapat = false));
+    await page.click("#btn-ice-aktar");
+    await page.fill("#i-metin", "Barkod;Ürün adı;Fiyat\n8690000000005;Çay;5");
+    await page.evaluate(() => (window.goruldu = []));
+    await page.click("#i-aktar");
+    await kapaninca(page, "dlg-ice");
+    assert.deepEqual((await o.kayitli((l) => l.length === 1)).map((u) => u.ad), ["Çay"]);
+    assert.deepEqual((await page.evaluate(() => window.goruldu)).slice(0, 2), ["Aktarılıyor… %25", "Aktarılıyor…"]);
+  } finally {
+    await o.kapat();
+  }
+});
