@@ -28,6 +28,7 @@ const { page } = oturum;
 try {
   await page.waitForFunction((n) => document.getElementById('urunSayisi').textContent === String(n), URUN_SAYISI, { timeout: 60_000 });
   const sonuc = await page.evaluate(async (tekrar) => {
+    const urunler = KUVIL.urunler;
     const medyan = (d) => { const s = [...d].sort((a, b) => a - b); return s[s.length >> 1]; };
     const cizildi = () => new Promise((coz) => requestAnimationFrame(() => setTimeout(coz, 0)));
 
