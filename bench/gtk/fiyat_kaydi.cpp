@@ -133,18 +133,26 @@ int programCocugu()
         g.Bind("olcumBasladi", [] { yaz("b"); });
         g.Bind("olcumBitti", [](std::string notlar) {
             yaz(notlar + "\n");
-            _exit(0);
+            // Held until the driver has counted the CPU and kills it: ended, it would hand its
+            // web processes to another parent before their time is counted.
+            for (;;) pause();
         });
         g.Init("window.__olcumSayisi = " + std::to_string(kDuzenleme) + ";");
         g.Init(kSurucu);
     });
 }
 
-// CPU seconds (user and system) of the process `kok` and all its descendants.
-double agacCpu(pid_t kok)
+// CPU seconds (user and system) of the process `kok` itself and of all its
+// descendants, those that ended and were waited for among them (a web
+// process's helpers come and go during a run).
+struct AgacCpu {
+    double program = 0, cocuklar = 0;
+};
+
+AgacCpu agacCpu(pid_t kok)
 {
     std::map<pid_t, pid_t> ebeveyn;
-    std::map<pid_t, double> cpu;
+    std::map<pid_t, std::pair<double, double>> cpu;  // its own, its ended children's
     const double tik = static_cast<double>(sysconf(_SC_CLK_TCK));
     DIR* proc = opendir("/proc");
     while (dirent* g = proc ? readdir(proc) : nullptr) {
@@ -153,20 +161,23 @@ double agacCpu(pid_t kok)
         std::ifstream dosya("/proc/" + std::to_string(pid) + "/stat");
         std::string satir;
         if (!std::getline(dosya, satir)) continue;
-        // The fields after the command's closing parenthesis: state, ppid, ... utime (12th), stime (13th).
+        // The fields after the command's closing parenthesis: state, ppid, ... utime (12th), stime,
+        // cutime, cstime (15th).
         std::istringstream alanlar(satir.substr(satir.rfind(')') + 2));
         std::vector<std::string> a;
-        for (std::string s; alanlar >> s && a.size() < 13;) a.push_back(s);
-        if (a.size() < 13) continue;
+        for (std::string s; alanlar >> s && a.size() < 15;) a.push_back(s);
+        if (a.size() < 15) continue;
         ebeveyn[pid] = std::atoi(a[1].c_str());
-        cpu[pid] = (std::atof(a[11].c_str()) + std::atof(a[12].c_str())) / tik;
+        cpu[pid] = {(std::atof(a[11].c_str()) + std::atof(a[12].c_str())) / tik,
+                    (std::atof(a[13].c_str()) + std::atof(a[14].c_str())) / tik};
     }
     if (proc) closedir(proc);
-    double toplam = 0;
+    AgacCpu toplam;
     for (const auto& [pid, saniye] : cpu) {
         for (pid_t p = pid; p > 1; p = ebeveyn.count(p) ? ebeveyn[p] : 0)
             if (p == kok) {
-                toplam += saniye;
+                (pid == kok ? toplam.program : toplam.cocuklar) += saniye.first;
+                toplam.cocuklar += saniye.second;
                 break;
             }
     }
@@ -175,7 +186,7 @@ double agacCpu(pid_t kok)
 
 struct Olcum {
     std::vector<double> sureler, enUzunlar, pencereler;
-    double cpuBasina = 0;
+    AgacCpu cpuBasina;
     double bosluk = 0;
     bool diskte = false;
 };
@@ -186,7 +197,7 @@ std::optional<Olcum> programiOlc(const char* kendisi, const std::string& yerel)
     const auto cocuk = tanzo::olcum::cocukBaslat(kendisi, {"program"}, yerel);
     if (cocuk.pid < 0) return std::nullopt;
     std::string gelen;
-    double cpuBas = 0;
+    AgacCpu cpuBas;
     for (char c; read(cocuk.cikis, &c, 1) == 1;) {
         if (gelen.empty() && c == 'b') {
             cpuBas = agacCpu(cocuk.pid);
@@ -196,13 +207,13 @@ std::optional<Olcum> programiOlc(const char* kendisi, const std::string& yerel)
         if (c == '\n') break;
         gelen += c;
     }
-    const double cpuSon = agacCpu(cocuk.pid);
+    const AgacCpu cpuSon = agacCpu(cocuk.pid);
     tanzo::olcum::cocukBitir(cocuk);
     const json notlar = json::parse(gelen, nullptr, false);
     if (!notlar.is_object()) return std::nullopt;
     Olcum o;
     o.bosluk = notlar["bosluk"].get<double>();
-    o.cpuBasina = (cpuSon - cpuBas) / kDuzenleme;
+    o.cpuBasina = {(cpuSon.program - cpuBas.program) / kDuzenleme, (cpuSon.cocuklar - cpuBas.cocuklar) / kDuzenleme};
     json son;
     for (const auto& n : notlar["duzenlemeler"]) {
         if (n.is_null()) return std::nullopt;
@@ -259,8 +270,10 @@ int main(int argc, char** argv)
         std::printf("  %d products (%.1f MB)%s\n", sayi, liste.size() / 1e6, o->diskte ? "" : "  [the last price is NOT on disk]");
         std::printf("    save click to stored: %.0f ms  [target <= 1000 ms: %s]; the store writing the whole text once: %.0f ms (ratio %.2f)\n",
                     sure, sure <= 1000 ? "met" : "MISSED", butun, sure / butun);
-        std::printf("    CPU per edit, program and web processes: %.3f s  [target <= 0.3 s at 200,000: %s]\n", o->cpuBasina,
-                    o->cpuBasina <= 0.3 ? "met" : "MISSED");
+        const double cpu = o->cpuBasina.program + o->cpuBasina.cocuklar;
+        std::printf("    CPU per edit, program and web processes: %.3f s  [target <= 0.3 s at 200,000: %s]; "
+                    "the program %.3f s, its web processes %.3f s\n",
+                    cpu, cpu <= 0.3 ? "met" : "MISSED", o->cpuBasina.program, o->cpuBasina.cocuklar);
         std::printf("    longest page task during a save: %.0f ms  [target <= 100 ms: %s]; idle page: %.0f ms (ratio %.1f)\n",
                     enUzun, enUzun <= 100 ? "met" : "MISSED", o->bosluk, enUzun / std::max(o->bosluk, 1.0));
         std::printf("    longest hold of the program's window thread during a save: %.0f ms  [target <= 100 ms: %s]; "
