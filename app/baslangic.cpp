@@ -78,7 +78,7 @@ bool calismaZamaniVar()
 void uygulamaPenceresi(const uygulama& giris, const std::string& baslik)
 {
     pencere({.anahtar = giris.Anahtar, .adres = giris.Adres, .baslik = baslik, .genislik = 1440,
-             .yukseklik = 900, .ilkGosterimdeBuyut = true});
+             .yukseklik = 900, .ilkGosterimdeBuyut = true, .ekBaglantilar = {}, .kapanisBetigi = ""});
 }
 
 bool kurulumTeklifiGerekir(const uygulama& giris)

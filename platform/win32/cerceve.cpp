@@ -68,7 +68,8 @@ std::unique_ptr<Cerceve> Cerceve::olustur(const PencereSecenekleri& s)
     if (!kayit->dpi_) kayit->dpi_ = USER_DEFAULT_SCREEN_DPI;
     const int olcekliGenislik = olcekle(genislik, kayit->dpi_);
     const int olcekliYukseklik = olcekle(yukseklik, kayit->dpi_);
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     if (s.ortala && GetMonitorInfoW(MonitorFromWindow(kayit->hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
         // Inside the work area, so the taskbar covers no part of it.
         const RECT& is = monitor.rcWork;
