@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -128,7 +129,8 @@ public:
 
     // Whether the value `d` wrote in `alan` was replaced before the product
     // went: a later view holds a value that came after it, or one that won the
-    // conflict with it (seen by its own side, or a price of a later date).
+    // conflict with it (seen by its own side, a price of a later date, or the
+    // viewing side's own value, kept when it merged).
     bool yerineBaskasiGecti(const Duzenleme& d, const std::string& alan, const std::vector<Duzenleme>& hepsi) const
     {
         const std::string benim = d.sonra[alan].dump();
@@ -138,20 +140,24 @@ public:
             if (gorulen == benim || ataMi(d.barkod, alan, gorulen, benim)) continue;
             if (e.taraf == d.taraf || ataMi(d.barkod, alan, benim, gorulen)) return true;
             if (alan == "fiyat" && e.once.value("fiyatTarih", 0LL) > d.sonra.value("fiyatTarih", 0LL)) return true;
-            if (d.once.is_null() && ikizKazandi(d, alan, gorulen, hepsi)) return true;
+            if (kendiDegeriKaldi(d, alan, e.taraf, gorulen, hepsi)) return true;
         }
         return false;
     }
 
-    // A product that both sides added at once keeps, field by field, the
-    // values of the side that merged the two: a view holding a value of the
-    // other side's add shows that the value of `d` gave way.
-    bool ikizKazandi(const Duzenleme& d, const std::string& alan, const std::string& gorulen,
-                     const std::vector<Duzenleme>& hepsi) const
+    // Both sides changed the field (or both added the product) without seeing
+    // each other's value: the side that merges keeps its own and says so. A
+    // view of that side holding a value on the line of its own edit shows that
+    // the value of `d` gave way by that rule.
+    bool kendiDegeriKaldi(const Duzenleme& d, const std::string& alan, const std::string& taraf,
+                          const std::string& gorulen, const std::vector<Duzenleme>& hepsi) const
     {
-        for (const auto& ikiz : hepsi)
-            if (ikiz.barkod == d.barkod && ikiz.taraf != d.taraf && ikiz.once.is_null() && ikiz.sonra.contains(alan) && ataMi(d.barkod, alan, ikiz.sonra[alan].dump(), gorulen))
-                return true;
+        for (const auto& w : hepsi) {
+            if (w.barkod != d.barkod || w.taraf != taraf || !w.sonra.contains(alan)) continue;
+            const auto yazilan = w.yazdiklari();
+            if (std::find(yazilan.begin(), yazilan.end(), alan) == yazilan.end()) continue;
+            if (ataMi(d.barkod, alan, w.sonra[alan].dump(), gorulen)) return true;
+        }
         return false;
     }
 
@@ -320,6 +326,8 @@ TEST(IkiProgram, DenetciKuralaUyaniKayipSaymaz)
     const json bemranin = yeni("B", 13.25, 200);
     json yeniAdli = bemranin;
     yeniAdli["ad"] = "K ad";
+    json bemraninAdi = bemranin;
+    bemraninAdi["ad"] = "B2 ad";
     struct Durum {
         const char* ad;
         std::vector<Duzenleme> duzenlemeler;
@@ -331,6 +339,13 @@ TEST(IkiProgram, DenetciKuralaUyaniKayipSaymaz)
          {{"kuvil", 1, "aktar", "C1", nullptr, kuvilin, false, 100},
           {"bemra", 1, "ekle", "C1", nullptr, bemranin, false, 200},
           {"bemra", 2, "sil", "C1", bemranin, nullptr, false, 300}},
+         0},
+        // Both renamed C1 at once; BEMRA merged second, so its name stands, and it deleted what it saw.
+        {"renamed by both, merged, deleted",
+         {{"bemra", 1, "ekle", "C1", nullptr, bemranin, false, 100},
+          {"kuvil", 1, "aktar", "C1", bemranin, yeniAdli, false, 200},
+          {"bemra", 2, "ad", "C1", bemranin, bemraninAdi, false, 201},
+          {"bemra", 3, "sil", "C1", bemraninAdi, nullptr, false, 300}},
          0},
         // BEMRA deleted C1 as it had it before KUVIL's new name reached it.
         {"renamed, deleted unseen",
