@@ -103,6 +103,9 @@ public:
                     continue;
                 }
                 json& kayit = (*kayitlar)[sira++];
+                // A stored record without an id, or with one met before, leads
+                // to followers again: those placed already stay where they are.
+                if (kayit.is_null()) continue;
                 const std::string yeni = kimligi(kayit);
                 liste.push_back(std::move(kayit));
                 kayit = nullptr;

@@ -75,6 +75,19 @@ TEST(UrunDegisiklikleri, YeniKaydinAlanSirasiKalir)
     EXPECT_EQ(sonuc->dump(), R"([{"id":"n","adet":1,"eklendi":5,"barkod":"9"}])");
 }
 
+TEST(UrunDegisiklikleri, KimliksizVeTekrarlananKayitlarinArdindakilerBirKezYerlesir)
+{
+    // A list stored by other means: one record without an id, one id twice.
+    const json kayitli = json::parse(R"([{"id":"a","ad":"A"},{"ad":"kimliksiz"},{"id":"a","ad":"A2"}])");
+    const auto sonuc = degisiklikleriUygula(kayitli, json::parse(R"([
+        {"tur":"ekle","kayit":{"id":"n","ad":"N"},"onceki":null},
+        {"tur":"ekle","kayit":{"id":"m","ad":"M"},"onceki":"a"}])"), true);
+    ASSERT_TRUE(sonuc);
+    std::string adlar;
+    for (const auto& k : *sonuc) adlar += k.value("ad", "?") + " ";
+    EXPECT_EQ(adlar, "N A M kimliksiz A2 ");
+}
+
 TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)
 {
     // An import adds each row after the one before it.
