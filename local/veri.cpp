@@ -302,10 +302,23 @@ Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optiona
     });
 }
 
+namespace {
+
+// A text of the pages as the JSON library reads it; a lone half of a character
+// pair, which the library refuses, is read as the replacement character.
+nlohmann::ordered_json sayfaJsonu(std::string_view metin)
+{
+    auto deger = nlohmann::ordered_json::parse(metin, nullptr, false);
+    if (deger.is_discarded()) deger = nlohmann::ordered_json::parse(yarimKarakterleriDegistir(metin), nullptr, false);
+    return deger;
+}
+
+}  // namespace
+
 Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikMetni, std::string_view gorulenOzet)
 {
     using json = nlohmann::ordered_json;
-    json degisiklikler = json::parse(degisiklikMetni, nullptr, false);
+    json degisiklikler = sayfaJsonu(degisiklikMetni);
     if (!degisiklikler.is_array()) return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
@@ -314,7 +327,7 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         const std::string onceki = metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
-        auto liste = simdi.hal == Hal::yok ? json::array() : json::parse(simdi.metin, nullptr, false);
+        auto liste = simdi.hal == Hal::yok ? json::array() : sayfaJsonu(simdi.metin);
         auto yeni = degisiklikleriUygula(std::move(liste), std::move(degisiklikler), onceki == gorulenOzet);
         if (!yeni) return std::nullopt;
         degisim.disaridan = onceki != gorulenOzet;

@@ -208,4 +208,45 @@ std::optional<std::string> veriMetni(std::string_view ad, std::string bayt)
     return bayt;
 }
 
+std::string yarimKarakterleriDegistir(std::string_view metin)
+{
+    // The code unit of the escape "\uXXXX" at `i`, or -1 when none stands there.
+    const auto birim = [metin](std::size_t i) {
+        if (i + 6 > metin.size() || metin[i] != '\\' || metin[i + 1] != 'u') return -1;
+        int c = 0;
+        for (std::size_t k = i + 2; k < i + 6; ++k) {
+            const char h = metin[k];
+            if (!onaltilikMi(h)) return -1;
+            c = c * 16 + (rakamMi(h) ? h - '0' : (h | 0x20) - 'a' + 10);
+        }
+        return c;
+    };
+    const auto yuksek = [](int c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto alcak = [](int c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    std::string sonuc;
+    sonuc.reserve(metin.size());
+    bool dizgide = false;
+    for (std::size_t i = 0; i < metin.size();) {
+        const char c = metin[i];
+        if (c == '"') dizgide = !dizgide;
+        if (!dizgide || c != '\\' || i + 1 == metin.size()) {
+            sonuc += c;
+            ++i;
+            continue;
+        }
+        const int u = birim(i);
+        if (yuksek(u) && alcak(birim(i + 6))) {
+            sonuc.append(metin.substr(i, 12));
+            i += 12;
+        } else if (yuksek(u) || alcak(u)) {
+            sonuc += "\\ufffd";
+            i += 6;
+        } else {
+            sonuc.append(metin.substr(i, 2));  // any other escape, whole, so an escaped quote ends nothing
+            i += 2;
+        }
+    }
+    return sonuc;
+}
+
 }  // namespace tanzo

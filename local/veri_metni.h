@@ -15,4 +15,10 @@ namespace tanzo {
 // and so is a product list ("urunler") whose value is not a list.
 std::optional<std::string> veriMetni(std::string_view ad, std::string bayt);
 
+// The JSON text with every escaped lone surrogate ("\ud800" without its other
+// half) written as the replacement character's escape: the pages' parser takes
+// and writes such halves (a pasted name can hold one), the JSON library refuses
+// them. Everything else stays byte for byte.
+std::string yarimKarakterleriDegistir(std::string_view metin);
+
 }  // namespace tanzo

@@ -84,4 +84,18 @@ TEST(VeriMetni, JsonDilbilgisi)
 }
 
 }  // namespace
+TEST(VeriMetni, YarimKarakterlerDegisirGerisiKalir)
+{
+    const std::pair<const char*, const char*> durumlar[] = {
+        {R"(["a\ud83d\ude00b"])", R"(["a\ud83d\ude00b"])"},  // a whole pair stays
+        {R"(["a\ud83d"])", R"(["a\ufffd"])"},
+        {R"(["\uDC00x"])", R"(["\ufffdx"])"},
+        {R"(["\ud83d\u0041"])", R"(["\ufffd\u0041"])"},      // a first half before no second one
+        {R"({"\ud800":1})", R"({"\ufffd":1})"},              // names too
+        {R"(["\\ud800"])", R"(["\\ud800"])"},                // an escaped backslash, then letters
+        {R"(["\"\ud800", "\ud800"])", R"(["\"\ufffd", "\ufffd"])"},  // an escaped quote ends no string
+    };
+    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(yarimKarakterleriDegistir(metin), beklenen) << metin;
+}
+
 }  // namespace tanzo

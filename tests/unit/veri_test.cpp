@@ -240,6 +240,18 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
 // The fingerprint of the stored list is known without reading it while
 // nothing changed, also where file times are coarse (a network share) and an
 // edit keeps the size: every write notes the new fingerprint before its text.
+TEST_F(Depo, YarimKarakterTasiyanListeDegisiklikAlir)
+{
+    // A pasted name can hold half of a character pair, which the pages write as an escape of its own.
+    ASSERT_TRUE(veriYaz("urunler", R"([{"id":"a","ad":"A\ud83d"},{"id":"b","ad":"B"}])"));
+    const auto d = veriDegistir("urunler", R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"B","sonra":"B\udc00 2"}}}])",
+                                veriOzeti("urunler"));
+    ASSERT_TRUE(d.basarili());
+    EXPECT_TRUE(d.deger().yazildi);
+    EXPECT_EQ(nlohmann::json::parse(veriOku("urunler")),
+              nlohmann::json::parse(R"([{"id":"a","ad":"A\ufffd"},{"id":"b","ad":"B\ufffd 2"}])"));
+}
+
 TEST_F(Depo, OzetDegismeyenListeyiOkumadanBilir)
 {
     const std::string a = R"([{"id":"a","fiyat":12.5}])", b = R"([{"id":"a","fiyat":13.5}])";
