@@ -1,5 +1,6 @@
-// BEMRA as the child process of a benchmark: the real local window with the
-// benchmark's own bindings and scripts, on a data folder the driver prepared.
+// BEMRA or KUVIL as the child process of a benchmark: the real local window
+// with the benchmark's own bindings and scripts, on a data folder the driver
+// prepared.
 #pragma once
 
 #include "cekirdek/katalog.h"
@@ -13,12 +14,13 @@
 
 namespace tanzo::olcum {
 
-// Runs the program window; `olcumAdimi` binds and injects before the program does.
-inline int bemraProgrami(const std::function<void(WebView&)>& olcumAdimi)
+// Runs the program window of `anahtar` ("bemra", "kuvil"); `olcumAdimi` binds
+// and injects before the program does.
+inline int yerelProgram(const char* anahtar, const std::function<void(WebView&)>& olcumAdimi)
 {
     platform::surecHazirla();
-    const uygulama* giris = yerelProgramBul("bemra");
-    PencereArgumanlari argumanlar = yerelPencereArgumanlari(*giris, "BEMRA");
+    const uygulama* giris = yerelProgramBul(anahtar);
+    PencereArgumanlari argumanlar = yerelPencereArgumanlari(*giris, giris->Ad);
     auto yerel = std::move(argumanlar.ekBaglantilar);
     argumanlar.ekBaglantilar = [yerel, olcumAdimi](WebView& g, Tutamac t) {
         olcumAdimi(g);
@@ -27,6 +29,8 @@ inline int bemraProgrami(const std::function<void(WebView&)>& olcumAdimi)
     pencere(argumanlar);
     return 2;
 }
+
+inline int bemraProgrami(const std::function<void(WebView&)>& olcumAdimi) { return yerelProgram("bemra", olcumAdimi); }
 
 // A local data folder under `kok` that holds `urunler` as the stored product list.
 inline std::string veriKlasoruKur(const std::string& kok, const std::string& urunler)

@@ -80,6 +80,24 @@ inline double cocukSuresi(const char* kendisi, const char* kip, const std::strin
     return geldi ? std::chrono::duration<double, std::milli>(son - bas).count() : -1;
 }
 
+// One kind of start of a timed comparison: the child's mode and its data folder.
+struct Baslangic {
+    std::string kip, yerel;
+    std::vector<double> sureler;  // ms of each run, -1 for a run without its report
+};
+
+// Warms each start once, then runs them `tur` times in turn, so that a change of
+// the machine's load falls on all of them alike. False when a run did not report.
+inline bool sirayla(const char* kendisi, std::vector<Baslangic>& baslangiclar, int tur)
+{
+    for (auto& b : baslangiclar) cocukSuresi(kendisi, b.kip.c_str(), b.yerel);  // caches and profile folders
+    for (int i = 0; i < tur; ++i)
+        for (auto& b : baslangiclar) b.sureler.push_back(cocukSuresi(kendisi, b.kip.c_str(), b.yerel));
+    for (const auto& b : baslangiclar)
+        if (std::count(b.sureler.begin(), b.sureler.end(), -1.0)) return false;
+    return true;
+}
+
 inline double medyan(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());

@@ -9,21 +9,26 @@
 
 namespace tanzo::olcum {
 
+// The barcode of the product numbered `i`: an EAN-13 with its right check digit, as the product dialog asks.
+inline std::string urunBarkodu(int i)
+{
+    char barkod[16];
+    std::snprintf(barkod, sizeof barkod, "869%09d", i);
+    int toplam = 0;
+    for (int k = 0; k < 12; ++k) toplam += (barkod[k] - '0') * (k % 2 ? 3 : 1);
+    barkod[12] = static_cast<char>('0' + (10 - toplam % 10) % 10);
+    barkod[13] = '\0';
+    return barkod;
+}
+
 inline std::string urunListesi(int sayi)
 {
     static const char* const adlar[] = {"Ayçiçek yağı 1 lt", "Tam yağlı süt 1 lt", "Çay 500 g", "Toz şeker 1 kg"};
     static const char* const kategoriler[] = {"Süt ürünleri", "Çay ve kahve", "Şekerleme", "Temizlik"};
     nlohmann::json liste = nlohmann::json::array();
     for (int i = 0; i < sayi; ++i) {
-        // An EAN-13 with its right check digit, as the product dialog asks.
-        char barkod[16];
-        std::snprintf(barkod, sizeof barkod, "869%09d", i);
-        int toplam = 0;
-        for (int k = 0; k < 12; ++k) toplam += (barkod[k] - '0') * (k % 2 ? 3 : 1);
-        barkod[12] = static_cast<char>('0' + (10 - toplam % 10) % 10);
-        barkod[13] = '\0';
         liste.push_back({{"id", "u" + std::to_string(i)},
-                         {"barkod", barkod},
+                         {"barkod", urunBarkodu(i)},
                          {"ad", std::string(adlar[i % 4]) + " " + std::to_string(i)},
                          {"fiyat", 5.9 + i % 900},
                          {"eski", i % 9 == 0 ? 1000 : 0},
