@@ -2,6 +2,7 @@
 
 #include "cekirdek/utf8.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace tanzo {
@@ -16,6 +17,18 @@ void tani(const std::string& neden)
     for (char& c : satir)
         if (c == '\n' || c == '\r') c = ' ';
     std::fprintf(stderr, "invalid RPC message: %s\n", satir.c_str());
+}
+
+// The id of a message that begins as the page's calls do, {"id":<id>, ...
+std::optional<long long> basindakiId(std::string_view metin)
+{
+    constexpr std::string_view kBas = "{\"id\":";
+    if (!metin.starts_with(kBas)) return std::nullopt;
+    metin.remove_prefix(kBas.size());
+    long long id = 0;
+    const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), id);
+    if (hata != std::errc{} || son == metin.data() + metin.size() || (*son != ',' && *son != '}')) return std::nullopt;
+    return id;
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ Sonuc<RpcMesaji> rpcCoz(std::string_view metin)
     } else {
         return Hata{"\"params\" is not an array"};
     }
+    if (auto parcali = j.find("parcali"); parcali != j.end()) m.parcali = std::move(*parcali);
     return m;
 }
 
@@ -78,14 +92,39 @@ void BaglantiTablosu::temizle()
 
 std::optional<Cagri> BaglantiTablosu::cagri(std::string_view metin)
 {
-    auto mesaj = rpcCoz(metin);
-    if (!mesaj.basarili()) {
-        tani(mesaj.hata().metin);
+    const auto gecersiz = [metin](const std::string& neden) -> std::optional<Cagri> {
+        tani(neden);
+        const auto id = basindakiId(metin);
+        if (!id) return std::nullopt;
+        Cagri c;
+        c.id = *id;
+        c.hata = Hata{"invalid RPC message: " + neden};
+        return c;
+    };
+    if (metin.size() > kEnUzunMesaj) return gecersiz("longer than 16 MiB (long texts go in parts)");
+    if (CagriParcalari::parcaMi(metin)) {
+        std::optional<Hata> hata;
+        {
+            std::lock_guard kilit(kilit_);
+            hata = parcalar_.ekle(metin);
+        }
+        if (hata) tani(hata->metin);
         return std::nullopt;
     }
+    auto mesaj = rpcCoz(metin);
+    if (!mesaj.basarili()) return gecersiz(mesaj.hata().metin);
     RpcMesaji& m = mesaj.deger();
-    Cagri c{m.id, {}, std::move(m.params)};
+    Cagri c;
+    c.id = m.id;
+    c.argumanlar = std::move(m.params);
     std::lock_guard kilit(kilit_);
+    if (!m.parcali.is_null()) {
+        if (auto hata = parcalar_.yerlestir(m.id, m.parcali, c.argumanlar)) {
+            tani(hata->metin);
+            c.hata = Hata{"invalid RPC message: " + hata->metin};
+            return c;
+        }
+    }
     if (auto bulunan = islevler_.find(m.method); bulunan != islevler_.end()) {
         c.islev = bulunan->second.islev;
         c.arkaPlanda = bulunan->second.arkaPlanda;
@@ -95,6 +134,7 @@ std::optional<Cagri> BaglantiTablosu::cagri(std::string_view metin)
 
 Yanit BaglantiTablosu::calistir(const Cagri& cagri)
 {
+    if (cagri.hata) return Yanit{cagri.id, {Cevap::Tur::Hata, cagri.hata->metin}};
     if (!cagri.islev) return Yanit{cagri.id, {Cevap::Tur::Json, "null"}};
     // A binding that throws (out of memory, a library's own error) rejects its
     // call; nothing unwinds into the web view that delivered the message.
@@ -129,9 +169,12 @@ std::string BaglantiTablosu::saplama(const std::string& ad)
            "    var promise = new Promise(function(resolve, reject) {\n"
            "      RPC[seq] = {resolve: resolve, reject: reject};\n"
            "    });\n"
-           "    window.external.invoke(JSON.stringify({\n"
-           "      id: seq, method: name, params: Array.prototype.slice.call(arguments)\n"
-           "    }));\n"
+           "    var params = Array.prototype.slice.call(arguments);\n"
+           "    // Long texts go in parts ahead of the call (see the page bridge).\n"
+           "    if (!(window.external.parcali && window.external.parcali(seq, name, params)))\n"
+           "      window.external.invoke(JSON.stringify({\n"
+           "        id: seq, method: name, params: params\n"
+           "      }));\n"
            "    return promise;\n"
            "  };\n"
            "})();";
@@ -158,10 +201,79 @@ std::string BaglantiTablosu::kopru(std::string_view kanal)
     var bas = m.slice(0, satir).split(" ");
     teslim(Number(bas[0]), bas[1], m.slice(satir + 1));
   };
-  var gonder = ()JS" + std::string(kanal) + R"JS()(teslim, metinden);
-  try { if (window.external) window.external.invoke = gonder; } catch (e) {}
+  var kanal = ()JS" + std::string(kanal) + R"JS()(teslim, metinden);
+  // Messages leave in the order of their calls. A call's long texts go as parts
+  // of PARCA units ahead of it (the host has a limit for one message), a few
+  // parts per task so that the page keeps drawing; later calls wait behind them.
+  var PARCA = )JS" + std::to_string(kParcaUzunlugu) + R"JS(;
+  var bekleyen = [], akiyor = false, uyandirici = null;
+  var akit = function() {
+    var bitis = performance.now() + 8;
+    while (bekleyen.length) {
+      var m = bekleyen.shift();
+      kanal(typeof m === "function" ? m() : m);
+      if (bekleyen.length && performance.now() > bitis) {
+        if (!uyandirici) { uyandirici = new MessageChannel(); uyandirici.port1.onmessage = akit; }
+        uyandirici.port2.postMessage(0);
+        return;
+      }
+    }
+    akiyor = false;
+  };
+  var gonder = function(s) {
+    if (akiyor) bekleyen.push(s);
+    else kanal(s);
+  };
+  var parca = function(seq, arguman, sira, metin, bas, son) {
+    return function() { return "p " + seq + " " + arguman + " " + sira + "\n" + metin.slice(bas, son); };
+  };
+  // A text given as its pieces (metinParcalari): it goes as parts without ever
+  // being joined in the page, which would copy it whole in one task.
+  var Parcalar = function(dizi) { this.dizi = dizi; };
+  // False when no argument is long: the call then goes as one message.
+  var parcali = function(seq, ad, params) {
+    var zarf = null, sayilar = [], mesajlar = [];
+    for (var i = 0; i < params.length; i++) {
+      var p = params[i];
+      var dizi = p instanceof Parcalar ? p.dizi : typeof p === "string" && p.length > PARCA ? [p] : null;
+      if (!dizi) continue;
+      zarf = zarf || params.slice();
+      zarf[i] = null;
+      var sira = 0;
+      dizi.forEach(function(metin) {
+        for (var bas = 0; bas < metin.length; sira++) {
+          var son = Math.min(bas + PARCA, metin.length);
+          // The two halves of a character pair stay together: each part is a text of its own to
+          // the host. (Only a text that is cut is read here: reading a joined one copies it.)
+          if (son < metin.length) {
+            var c = metin.charCodeAt(son - 1);
+            if (c >= 0xD800 && c <= 0xDBFF) son--;
+          }
+          mesajlar.push(parca(seq, i, sira, metin, bas, son));
+          bas = son;
+        }
+      });
+      sayilar.push([i, sira]);
+    }
+    if (!zarf) return false;
+    mesajlar.push(JSON.stringify({ id: seq, method: ad, params: zarf, parcali: sayilar }));
+    bekleyen.push.apply(bekleyen, mesajlar);
+    if (!akiyor) { akiyor = true; akit(); }
+    return true;
+  };
+  // The text that is the strings of `dizi` one after another, as a binding's argument; no
+  // string may end in the first half of a character pair.
+  var metinParcalari = function(dizi) { return new Parcalar(dizi); };
+  try {
+    if (window.external) {
+      window.external.invoke = gonder;
+      window.external.parcali = parcali;
+      window.external.metinParcalari = metinParcalari;
+    }
+  } catch (e) {}
   if (!window.external || window.external.invoke !== gonder)
-    Object.defineProperty(window, "external", { value: { invoke: gonder }, configurable: true, writable: true });
+    Object.defineProperty(window, "external", {
+      value: { invoke: gonder, parcali: parcali, metinParcalari: metinParcalari }, configurable: true, writable: true });
 })();)JS";
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cekirdek/hata.h"
+#include "platform/cagri_parcalari.h"
 
 #include <nlohmann/json.hpp>
 
@@ -161,6 +162,7 @@ struct RpcMesaji {
     long long id = 0;
     std::string method;
     nlohmann::json params;
+    nlohmann::json parcali;   // null, or the arguments that came in parts (CagriParcalari)
 };
 
 // Decodes one page message; the error text says why it is not a call.
@@ -177,12 +179,14 @@ struct Yanit {
 std::string yanitBasligi(const Yanit& yanit);
 
 // One call of a page, ready to be run: the function the page named (none
-// when it names no binding) and its arguments.
+// when it names no binding) and its arguments, or why the message that
+// carried it was no call.
 struct Cagri {
     long long id = 0;
     Baglanti islev;
     nlohmann::json argumanlar;
     bool arkaPlanda = false;  // runs off the window's thread
+    std::optional<Hata> hata;
 };
 
 // The binding table of one window, guarded by its own mutex.
@@ -192,8 +196,10 @@ public:
     // with files that may take long), answered when done.
     void ekle(const std::string& ad, Baglanti islev, bool arkaPlanda = false);
 
-    // The call one page message makes, or nothing when the message was not a
-    // call (a diagnostic line has then been written).
+    // The call one page message makes, or nothing when the message was a
+    // part of one, or no call (a diagnostic line has then been written). A
+    // message that is no call but names its id at its start, as the page's
+    // calls do, is answered with why, so that the page's promise settles.
     std::optional<Cagri> cagri(std::string_view metin);
 
     // Runs the call (on any thread) and gives its answer.
@@ -222,6 +228,7 @@ private:
         bool arkaPlanda = false;
     };
     std::map<std::string, Kayit, std::less<>> islevler_;
+    CagriParcalari parcalar_;
 };
 
 }  // namespace tanzo

@@ -40,7 +40,8 @@ protected:
 
     // A window with the standard bindings; the page reports its findings through `bitti`.
     std::unique_ptr<WebView> pencereAc(const std::string& sayfa, std::string& sonuc,
-                                       decltype(PencereSecenekleri::yeniPencere) yeniPencere = nullptr)
+                                       decltype(PencereSecenekleri::yeniPencere) yeniPencere = nullptr,
+                                       const std::function<void(WebView&)>& baglantilar = nullptr)
     {
         PencereSecenekleri s;
         s.yeniPencere = std::move(yeniPencere);
@@ -57,6 +58,7 @@ protected:
             ham->Terminate();
         });
         pencereKur(*g, {.anahtar = "deneme", .baslik = "ROVEK"});
+        if (baglantilar) baglantilar(*g);
         g->SetHtml(sayfa);
         return g;
     }
@@ -133,6 +135,75 @@ TEST_F(GercekPencere, BaglantiProtokoluUctanUca)
 
     // The title changes queued by tnBaslik ran before the page's last call ended.
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(g->Window())), "Cari hesap — ROVEK");
+}
+
+// A long text crosses in parts, whole and in the order of the calls; parts that
+// are missing or out of order, a message over the limit and a cut call are
+// answered with why, and the binding never runs for them.
+TEST_F(GercekPencere, UzunMetinParcalarlaGiderBozukMesajlarReddedilir)
+{
+    std::string sonuc;
+    std::vector<std::string> sira;
+    auto g = pencereAc(R"(<!DOCTYPE html><title>x</title><script>
+      var yakala = function(p) { return p.then(function(v) { return { tamam: v }; }, function(e) { return { hata: String(e) }; }); };
+      var elle = function(metinler) {
+        return new Promise(function(ok) {
+          var seq = window._rpc.nextSeq++;
+          window._rpc[seq] = { resolve: function(v) { ok({ tamam: v }); }, reject: function(e) { ok({ hata: String(e) }); } };
+          metinler(seq).forEach(function(m) { window.external.invoke(m); });
+        });
+      };
+      (async function() {
+        var PARCA = )" + std::to_string(kParcaUzunlugu) + R"(, sonuc = {};
+        // A character pair across the first part's end, quotes, escapes and line breaks.
+        var metin = "ş\"\\\n\u2028".repeat(PARCA / 4).slice(0, PARCA - 1) + "😀" + "İı\"".repeat(PARCA);
+        sonuc.pariSinirda = metin.charCodeAt(PARCA - 1) >= 0xD800 && metin.charCodeAt(PARCA - 1) <= 0xDBFF;
+        var uzun = yankila(1, metin), kisa = yankila(2, "kısa"), pencerede = sirada(3);
+        sonuc.ayni = (await uzun) === metin;
+        sonuc.kisa = await kisa;
+        await pencerede;
+        // A text given as its pieces arrives as their concatenation.
+        var uzunParca = "ç".repeat(PARCA + 3);
+        sonuc.parcalardan = (await yankila(8, window.external.metinParcalari(["ab", "", uzunParca, "d"]))) === "ab" + uzunParca + "d";
+        sonuc.parcasiz = await yankila(9, window.external.metinParcalari([]));
+        sonuc.eksik = await elle(function(seq) {
+          return ["p " + seq + " 1 0\nab", JSON.stringify({ id: seq, method: "yankila", params: [4, null], parcali: [[1, 2]] })];
+        });
+        sonuc.sirasiz = await elle(function(seq) {
+          return ["p " + seq + " 1 1\nb", "p " + seq + " 1 0\na",
+                  JSON.stringify({ id: seq, method: "yankila", params: [5, null], parcali: [[1, 2]] })];
+        });
+        sonuc.cokUzun = await elle(function(seq) {
+          return [JSON.stringify({ id: seq, method: "yankila", params: [6, "x".repeat(17 << 20)] })];
+        });
+        sonuc.kesik = await elle(function(seq) { return ['{"id":' + seq + ',"method":"yankila","params":[7,"ya']; });
+        bitti(JSON.stringify(sonuc));
+      })();
+    </script>)",
+                       sonuc, nullptr, [&sira](WebView& g) {
+                           g.arkaPlandaBagla("yankila", [&sira](int n, std::string metin) {
+                               sira.push_back(std::to_string(n));
+                               return metin;
+                           });
+                           g.arkaPlandaBagla("sirada", [&sira](int n) { sira.push_back(std::to_string(n)); });
+                       });
+    ASSERT_TRUE(g);
+    testing::internal::CaptureStderr();
+    calistir(*g);
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(sonuc.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(sonuc);
+    EXPECT_TRUE(j["pariSinirda"]) << "the case must put a character pair across the parts";
+    EXPECT_TRUE(j["ayni"]) << "the long text did not arrive as it was";
+    EXPECT_EQ(j["kisa"], "kısa");
+    EXPECT_TRUE(j["parcalardan"]);
+    EXPECT_EQ(j["parcasiz"], "");
+    EXPECT_EQ(sira, (std::vector<std::string>{"1", "2", "3", "8", "9"})) << "calls ran out of their order";
+    const std::string eksik = "invalid RPC message: the parts of argument 1 are missing or out of order";
+    EXPECT_EQ(j["eksik"]["hata"], eksik);
+    EXPECT_EQ(j["sirasiz"]["hata"], eksik);
+    EXPECT_EQ(j["cokUzun"]["hata"], "invalid RPC message: longer than 16 MiB (long texts go in parts)");
+    EXPECT_EQ(j["kesik"]["hata"], "invalid RPC message: not valid JSON");
 }
 
 // An answer that arrives after its document has gone settles nothing in the

@@ -10,13 +10,19 @@ namespace tanzo::sunucu {
 
 namespace {
 
-// The channel of this transport: each call is posted to the server, whose
-// response is the call's answer in the one-text form, or empty.
+// The channel of this transport: each message is posted to the server, whose
+// response is the call's answer in the one-text form, or empty. One request
+// after the other: the server takes them in the order they connect, and a
+// call's parts must come before the call.
 const char* const kKanal = R"JS(function(teslim, metinden) {
+  var zincir = Promise.resolve();
   return function(s) {
-    fetch("/rpc", { method: "POST", body: String(s) })
-      .then(function(r) { return r.text(); })
-      .then(metinden);
+    var govde = String(s);
+    zincir = zincir.then(function() {
+      return fetch("/rpc", { method: "POST", body: govde })
+        .then(function(r) { return r.text(); })
+        .then(metinden);
+    }).catch(function() {});
   };
 })JS";
 

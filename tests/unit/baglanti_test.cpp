@@ -19,14 +19,30 @@ TEST(RpcCozumu, GecersizMesajlarDusurulur)
     testing::internal::CaptureStderr();
     const std::vector<std::string> mesajlar{"", "null", "[1]", "{\"id\":1.5,\"method\":\"f\",\"params\":[]}",
                                     "{\"id\":\"1\",\"method\":\"f\",\"params\":[]}", "{\"method\":\"f\"}",
-                                    "{\"id\":1,\"method\":2,\"params\":[]}", "{\"id\":1,\"method\":\"f\",\"params\":{}}",
-                                    "{\"id\":1,\"method\":\"f\"", std::string(4 << 20, 'x')};
+                                    "{\"method\":2,\"id\":1,\"params\":[]}", "{\"params\":{},\"id\":1,\"method\":\"f\"}",
+                                    "{\"idx\":1,\"method\":\"f\"", std::string(4 << 20, 'x'),
+                                    std::string(kEnUzunMesaj + 1, 'x')};
     for (const std::string& mesaj : mesajlar)
         EXPECT_EQ(cagir(tablo, mesaj), "<yok>") << mesaj.substr(0, 60);
     const std::string tani = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(tani.begin(), tani.end(), '\n'), 10) << "one diagnostic line per dropped message";
-    EXPECT_LT(tani.size(), 10u * 400) << "a huge message is not echoed whole";
+    EXPECT_EQ(std::count(tani.begin(), tani.end(), '\n'), 11) << "one diagnostic line per dropped message";
+    EXPECT_LT(tani.size(), 11u * 400) << "a huge message is not echoed whole";
     EXPECT_NE(tani.find("invalid RPC message: "), std::string::npos);
+}
+
+// A message that is no call but begins as the page's calls do settles its
+// call with why, instead of leaving the page's promise pending for ever.
+TEST(RpcCozumu, BasindanKimligiOkunanBozukMesajReddedilir)
+{
+    BaglantiTablosu tablo;
+    tablo.ekle("f", baglantiYap([](std::string) { return 1; }));
+    std::string uzun = R"({"id":7,"method":"f","params":[")" + std::string(kEnUzunMesaj, 'x') + "\"]}";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cagir(tablo, R"({"id":3,"method":"f","params":["kesik)"),
+              "3 e\ninvalid RPC message: not valid JSON");
+    EXPECT_EQ(cagir(tablo, R"({"id":4,"method":5})"), "4 e\ninvalid RPC message: \"method\" is not a string");
+    EXPECT_EQ(cagir(tablo, uzun), "7 e\ninvalid RPC message: longer than 16 MiB (long texts go in parts)");
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(RpcCozumu, Yanitlar)
@@ -104,6 +120,70 @@ TEST(RpcCozumu, FirlatanBaglantiKendiCagrisiniReddeder)
     EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"bellek","params":[]})"), "1 e\nstd::bad_alloc");
     EXPECT_EQ(cagir(tablo, R"({"id":2,"method":"tuhaf","params":[]})"), "2 e\nbinding failed");
     EXPECT_EQ(cagir(tablo, R"({"id":3,"method":"f","params":[]})"), "3 j\n1");
+}
+
+// Long arguments arrive in parts ahead of their call: "p <id> <argument> <part>\n<text>".
+TEST(ParcaliCagri, ParcalarSirasiylaBirlesir)
+{
+    BaglantiTablosu tablo;
+    tablo.ekle("iki", baglantiYap([](std::string a, int n, std::string b) { return a + "|" + std::to_string(n) + "|" + b; }));
+    for (const char* parca : {"p 5 0 0\nab", "p 5 2 0\n[\"x\"", "p 5 0 1\nç\n", "p 5 2 1\n]", "p 5 0 2\n"})
+        EXPECT_EQ(cagir(tablo, parca), "<yok>") << "a part is no call of its own";
+    EXPECT_EQ(cagir(tablo, R"({"id":5,"method":"iki","params":[null,3,null],"parcali":[[0,3],[2,2]]})"),
+              "5 s\nabç\n|3|[\"x\"]");
+    // A first part begins its argument afresh; parts of a call taken are gone.
+    for (const char* parca : {"p 6 0 0\neski", "p 6 0 0\nye", "p 6 0 1\nni"}) cagir(tablo, parca);
+    EXPECT_EQ(cagir(tablo, R"({"id":6,"method":"iki","params":[null,1,"b"],"parcali":[[0,2]]})"), "6 s\nyeni|1|b");
+    EXPECT_EQ(cagir(tablo, R"({"id":6,"method":"iki","params":[null,1,"b"],"parcali":[[0,2]]})"),
+              "6 e\ninvalid RPC message: the parts of argument 0 are missing or out of order");
+    EXPECT_EQ(cagir(tablo, R"({"id":7,"method":"iki","params":[null,2,"b"],"parcali":[[0,0]]})"), "7 s\n|2|b")
+        << "an empty text has no parts";
+    // A call to no binding answers null, as any such call; its parts go with it.
+    cagir(tablo, "p 8 0 0\nx");
+    EXPECT_EQ(cagir(tablo, R"({"id":8,"method":"yok","params":[null],"parcali":[[0,1]]})"), "8 j\nnull");
+}
+
+TEST(ParcaliCagri, EksikSirasizYaDaBozukParcalarlaCagriCalismaz)
+{
+    int calisan = 0;
+    BaglantiTablosu tablo;
+    tablo.ekle("yaz", baglantiYap([&calisan](std::string a, std::string b) { return ++calisan, a + b; }));
+    const std::string eksik = "invalid RPC message: the parts of argument 0 are missing or out of order";
+    struct Durum {
+        std::vector<std::string> parcalar;
+        std::string zarf;   // without its id and method
+        std::string hata;
+    };
+    const Durum durumlar[] = {
+        {{"p 1 0 0\na"}, R"("params":[null,"b"],"parcali":[[0,2]])", eksik},                     // the last part lost
+        {{"p 1 0 0\na", "p 1 0 2\nc", "p 1 0 1\nb"}, R"("params":[null,"b"],"parcali":[[0,3]])", eksik},  // out of order
+        {{"p 1 0 1\nb"}, R"("params":[null,"b"],"parcali":[[0,1]])", eksik},                     // the first lost
+        {{"p 1 0 0\na", "p 1 0 1\nb"}, R"("params":[null,"b"],"parcali":[[0,1]])", eksik},      // one part more
+        {{"p 2 0 0\na"}, R"("params":[null,"b"],"parcali":[[0,1]])", eksik},                     // another call's
+        {{}, R"("params":[null,"b"],"parcali":[[0,1]])", eksik},
+        {{"p 1 0 0\na"}, R"("params":["a","b"],"parcali":[[0,1]])",
+         "invalid RPC message: \"parcali\" names argument 0 wrongly"},
+        {{"p 1 0 0\na"}, R"("params":[null,"b"],"parcali":[[2,1]])",
+         "invalid RPC message: \"parcali\" names argument 2 wrongly"},
+        {{"p 1 0 0\na"}, R"("params":[null,null],"parcali":[[0,1],[0,1]])",
+         "invalid RPC message: \"parcali\" names argument 0 wrongly"},
+        {{"p 1 0 0\na"}, R"("params":[null,"b"],"parcali":{"0":1})", "invalid RPC message: \"parcali\" is not an array"},
+        {{"p 1 0 0\na"}, R"("params":[null,"b"],"parcali":[[0,-1]])",
+         "invalid RPC message: \"parcali\" holds something other than [argument, parts]"},
+        {{"p 1 x 0\na", "p 1 0\na", "p 1 0 0 a"}, R"("params":[null,"b"],"parcali":[[0,1]])", eksik},  // no head
+    };
+    testing::internal::CaptureStderr();
+    for (const Durum& d : durumlar) {
+        for (const std::string& p : d.parcalar) cagir(tablo, p);
+        EXPECT_EQ(cagir(tablo, R"({"id":1,"method":"yaz",)" + d.zarf + "}"), "1 e\n" + d.hata) << d.zarf;
+    }
+    const std::string tani = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(calisan, 0) << "a call whose parts did not all come never runs";
+    EXPECT_NE(tani.find("invalid RPC message: a part without its head"), std::string::npos) << tani;
+    // After all that, a whole call goes through.
+    for (const char* parca : {"p 9 1 0\nçok ", "p 9 1 1\nuzun"}) cagir(tablo, parca);
+    EXPECT_EQ(cagir(tablo, R"({"id":9,"method":"yaz","params":["bir ",null],"parcali":[[1,2]]})"), "9 s\nbir çok uzun");
+    EXPECT_EQ(calisan, 1);
 }
 
 TEST(Saplama, AdJsonOlarakYazilir)

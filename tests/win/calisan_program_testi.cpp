@@ -465,7 +465,30 @@ TEST(BemraPenceresi, BuyukVeriSayfadanDepoyaVeGeriGider)
     std::size_t boyut = 0;
     for (int i = 0; boyut < (13u << 20); ++i) boyut += liste.emplace_back("Ürün ğüşİ \"tırnak\" \\ </script> " + std::to_string(i)).dump().size() + 1;
     const std::string veri = liste.dump();
-    ASSERT_TRUE(bemra.komut(cagri(1, "tnVeriYaz", {"urunler", veri})));
+    // As the page bridge sends a long text: in parts ahead of its call, here cut
+    // between characters. A call that lost a part is refused and stores nothing.
+    std::vector<std::string> parcalar;
+    for (std::size_t bas = 0, son; bas < veri.size(); bas = son) {
+        son = std::min(bas + (1u << 20), veri.size());
+        while (son < veri.size() && (static_cast<unsigned char>(veri[son]) & 0xC0) == 0x80) --son;
+        parcalar.push_back(veri.substr(bas, son - bas));
+    }
+    const auto parcaliCagri = [&](int id, std::size_t atlanan) {
+        for (std::size_t i = 0; i < parcalar.size(); ++i)
+            if (i != atlanan)
+                ASSERT_TRUE(bemra.komut({{"komut", "mesaj"},
+                                         {"metin", "p " + std::to_string(id) + " 1 " + std::to_string(i) + "\n" + parcalar[i]}}));
+        ASSERT_TRUE(bemra.komut({{"komut", "mesaj"},
+                                 {"sira", id},
+                                 {"metin", nlohmann::json{{"id", id},
+                                                          {"method", "tnVeriYaz"},
+                                                          {"params", {"urunler", nullptr}},
+                                                          {"parcali", {{1, parcalar.size()}}}}
+                                               .dump()}}));
+    };
+    parcaliCagri(4, 1);
+    EXPECT_EQ(yanit(ortam, 4, 60000), hataCevap("invalid RPC message: the parts of argument 1 are missing or out of order"));
+    parcaliCagri(1, parcalar.size());
     EXPECT_EQ(yanit(ortam, 1, 60000), degerCevap(true));
     ASSERT_TRUE(bemra.komut(cagri(2, "tnVeri", {"urunler"})));
     const auto okunan = yanit(ortam, 2, 60000);
