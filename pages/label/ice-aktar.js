@@ -207,25 +207,31 @@
     // The plan is made again on the list as it is now, in slices: the other
     // program may have changed it since the preview.
     const planlanan = B.urunler;
-    let plan = await TN.dilimle(
-      TN.planAdimlari(planlanan, bekleyen),
-      (oran) => ilerlemeGoster("Aktarılıyor", oran / 2),
-      () => !el("dlg-ice").hidden,
-    );
+    const simdi = Date.now();
+    const mensei = B.ayar.mensei;
+    function* adimlar() {
+      const plan = yield* TN.payli(TN.planAdimlari(planlanan, bekleyen), 0, 0.35);
+      const yeniler = yield* TN.payli(TN.yeniUrunAdimlari(plan, simdi, mensei), 0.35, 0.5);
+      return { plan, yeniler };
+    }
+    const hazir = await TN.dilimle(adimlar(), (oran) => ilerlemeGoster("Aktarılıyor", oran), () => !el("dlg-ice").hidden);
     // Closed meanwhile: nothing is imported.
-    if (!plan) {
+    if (!hazir) {
       aktar.disabled = false;
       ilerlemeAlani.hidden = true;
       return;
     }
+    let { plan, yeniler } = hazir;
     ilerlemeGoster("Aktarılıyor");
     const tamam = await B.listeyiDegistir((not) => {
       // A merge of the other program's changes gives the page a new list.
-      if (B.urunler !== planlanan) plan = TN.aktarimPlani(B.urunler, bekleyen);
+      if (B.urunler !== planlanan) {
+        plan = TN.aktarimPlani(B.urunler, bekleyen);
+        yeniler = TN.sonaKadar(TN.yeniUrunAdimlari(plan, simdi, mensei));
+      }
       for (const { urun } of plan.guncel) not.degisecek(urun);
-      const ilk = B.urunler.length;
-      TN.aktarimiUygula(plan, B.urunler, Date.now(), B.ayar.mensei);
-      for (let i = ilk; i < B.urunler.length; i++) not.eklendi(B.urunler[i]);
+      TN.aktarimiUygula(plan, B.urunler, simdi, yeniler);
+      for (const u of yeniler) not.eklendi(u);
     }, `${bekleyen.kayitlar.length} satırın içe aktarılması`, true);
     aktar.disabled = false;
     ilerlemeAlani.hidden = true;

@@ -116,18 +116,30 @@
 
   const aktarimPlani = (urunler, okuma) => TN.sonaKadar(planAdimlari(urunler, okuma));
 
-  // Carries the plan out on `urunler`; new products take `mensei` when their row gives none.
-  function aktarimiUygula(plan, urunler, simdi, mensei) {
-    for (const { k, urun } of plan.guncel) guncelle(urun, k, simdi);
-    for (const { k } of plan.yeni) {
-      const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, k);
+  // Steps that answer the products the plan adds (see TN.dilimle), made
+  // before the list is touched: a large import's new products take longer to
+  // make than a slice. They take `mensei` when their row gives none.
+  function* yeniUrunAdimlari(plan, simdi, mensei) {
+    const yeniler = [];
+    const n = plan.yeni.length;
+    for (let i = 0; i < n; i++) {
+      if (i % ADIM === 0) yield i / n;
+      const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, plan.yeni[i].k);
       if (u.mensei === "") u.mensei = TN.metin(mensei);
-      urunler.push(u);
+      yeniler.push(u);
     }
+    return yeniler;
+  }
+
+  // Carries the plan out on `urunler`: its updates, and its new products `yeniler` (of yeniUrunAdimlari).
+  function aktarimiUygula(plan, urunler, simdi, yeniler) {
+    for (const { k, urun } of plan.guncel) guncelle(urun, k, simdi);
+    for (const u of yeniler) urunler.push(u);
   }
 
   TN.planAdimlari = planAdimlari;
   TN.aktarimPlani = aktarimPlani;
+  TN.yeniUrunAdimlari = yeniUrunAdimlari;
   TN.aktarimiUygula = aktarimiUygula;
   TN.SUPHELER = SUPHELER;
 })(window.TN);

@@ -193,45 +193,55 @@
     return fark;
   }
 
+  // How many records the comparison goes between two reports of its progress.
+  const FARK_ADIMI = 2048;
+
   // What changed from the records `once` (by id) to the list `simdi`, as the
   // store takes changes: the deleted records as they were; the changed
   // records with their fields (see alanFarki); the added records with the id
   // of the one before them (null: the first). Changed and added records come
-  // in the list's order, each with the record itself (`kayit`). With `yalniz`
-  // (a set of ids), only those records can have changed: the others are
-  // passed over unread, so a change of a few records of a long list costs a
-  // walk over its ids.
-  function fark(once, simdi, birlikte = [], yalniz = null) {
+  // in the list's order, each with the record itself (`kayit`; with `kopyayla`,
+  // a copy as it was compared, for a walk in slices while the page may edit).
+  // With `yalniz` (a set of ids), only those records can have changed: the
+  // others are passed over unread, so a change of a few records of a long
+  // list costs a walk over its ids. Steps for TN.dilimle; the list is walked
+  // as it was when they began.
+  function* farkAdimlari(once, simdi, birlikte = [], yalniz = null, kopyayla = false) {
+    const liste = simdi.slice();
     const degisenler = [];
+    // The records of `once` met among those of `yalniz`: the others were deleted.
     const gorulen = yalniz && new Set();
     let onceki = null;
     let eslesen = 0;
-    for (const u of simdi) {
-      if (yalniz) {
-        if (!yalniz.has(u.id)) {
-          onceki = u.id;
-          continue;
-        }
-        gorulen.add(u.id);
+    for (let i = 0; i < liste.length; i++) {
+      if (i % FARK_ADIMI === 0) yield i / liste.length;
+      const u = liste[i];
+      if (yalniz && !yalniz.has(u.id)) {
+        onceki = u.id;
+        continue;
       }
       const t = once.get(u.id);
-      if (!t) degisenler.push({ tur: "ekle", id: u.id, kayit: u, onceki });
+      const kayit = () => (kopyayla ? { ...u } : u);
+      if (!t) degisenler.push({ tur: "ekle", id: u.id, kayit: kayit(), onceki });
       else {
         eslesen++;
+        if (gorulen) gorulen.add(u.id);
         const alanlar = alanFarki(t, u, birlikte);
-        if (alanlar) degisenler.push({ tur: "degis", id: u.id, alanlar, kayit: u });
+        if (alanlar) degisenler.push({ tur: "degis", id: u.id, alanlar, kayit: kayit() });
       }
       onceki = u.id;
     }
     const silinenler = [];
     if (yalniz) {
-      for (const id of yalniz) if (!gorulen.has(id) && once.has(id)) silinenler.push({ tur: "sil", id, once: once.get(id) });
+      for (const id of yalniz) if (once.has(id) && !gorulen.has(id)) silinenler.push({ tur: "sil", id, once: once.get(id) });
     } else if (eslesen !== once.size) {
-      const kalanlar = new Set(simdi.map((u) => u.id));
+      const kalanlar = new Set(liste.map((u) => u.id));
       for (const [id, t] of once) if (!kalanlar.has(id)) silinenler.push({ tur: "sil", id, once: t });
     }
     return silinenler.concat(degisenler);
   }
+
+  const fark = (...argumanlar) => TN.sonaKadar(farkAdimlari(...argumanlar));
 
   // Notes a change of the list `liste` while it is made, so that what it did
   // is known without copying and comparing the whole list: `degisecek(u)`
@@ -242,26 +252,31 @@
     const once = liste.slice();
     const kopyalar = new Map();
     const nesneler = [];
-    const yeniler = new Set();
+    // The ids of the products copied and of those added: one set, since an
+    // import touches a whole list.
+    const dokunulan = new Set();
     const kopyala = (u) => {
       const kopya = { ...u };
       kopyalar.set(u.id, kopya);
       nesneler.push([u, kopya]);
+      dokunulan.add(u.id);
     };
     const not = {
       once,
       degisecek(u) {
-        if (!hepsi && !kopyalar.has(u.id) && !yeniler.has(u.id)) kopyala(u);
+        if (!hepsi && !dokunulan.has(u.id)) kopyala(u);
       },
       eklendi(u) {
-        if (!hepsi && !kopyalar.has(u.id)) yeniler.add(u.id);
+        if (!hepsi) dokunulan.add(u.id);
       },
       // The ids of the products the change touched; null: any.
-      kimlikler: () => (hepsi ? null : new Set([...kopyalar.keys(), ...yeniler])),
+      kimlikler: () => (hepsi ? null : new Set(dokunulan)),
       // What the change did to make the list `simdi` (see fark), the removed
       // products with their places in the list before it (`sira`).
-      farki(simdi) {
-        const degisenler = fark(kopyalar, simdi, [], not.kimlikler());
+      farki: (simdi) => TN.sonaKadar(not.farkiAdimlari(simdi)),
+      // The same in steps, for TN.dilimle.
+      *farkiAdimlari(simdi) {
+        const degisenler = yield* farkAdimlari(kopyalar, simdi, [], hepsi ? null : dokunulan);
         const silinen = new Map(degisenler.filter((d) => d.tur === "sil").map((d) => [d.id, d]));
         if (silinen.size) once.forEach((u, sira) => silinen.has(u.id) && (silinen.get(u.id).sira = sira));
         return degisenler;
@@ -281,6 +296,7 @@
 
   TN.urunKayitlari = kayitlar;
   TN.urunFarki = fark;
+  TN.urunFarkiAdimlari = farkAdimlari;
   // A price travels with its old price and date, and a print mark with the price on its label.
   TN.FIYAT_VE_BASKI = [...FIYAT_ALANLARI, "basildi"];
   TN.urunBirlestir = birlestir;

@@ -133,6 +133,38 @@
     return Promise.resolve(true);
   }
 
+  // How many elements of a long array go into one step of its JSON text, and
+  // about how long (in UTF-16 units) each piece of that text grows.
+  const JSON_ADIMI = 256;
+  const PARCA = 1 << 20;
+
+  // The JSON text of the array `dizi`, as JSON.stringify writes it, made in
+  // steps (see TN.dilimle) and answered as pieces to be read one after
+  // another: the changes of an import run to many megabytes, and joining
+  // them would copy them whole in one task.
+  function* jsonParcaAdimlari(dizi) {
+    const parcalar = [];
+    let parca = "[";
+    for (let i = 0; i < dizi.length; i += JSON_ADIMI) {
+      const adim = JSON.stringify(dizi.slice(i, i + JSON_ADIMI)).slice(1, -1);
+      if (parca.length + adim.length > PARCA && parca !== "[") {
+        parcalar.push(parca);
+        parca = "";
+      }
+      parca += (i ? "," : "") + adim;
+      yield i / dizi.length;
+    }
+    parcalar.push(parca + "]");
+    return parcalar;
+  }
+
+  // A text in pieces as an argument of a binding: the page bridge sends it
+  // piece by piece. Without it, the pieces are joined.
+  function parcaliMetin(parcalar) {
+    const kopru = window.external;
+    return kopru && typeof kopru.metinParcalari === "function" ? kopru.metinParcalari(parcalar) : parcalar.join("");
+  }
+
   // Whether the host stores a list of records from the changes a page made.
   const degisiklikYazar = yerelMi && typeof window.tnVeriDegistir === "function";
 
@@ -141,10 +173,11 @@
   // disaridan (it held changes not seen) }; yazildi false when the stored list
   // no longer fits the changes (read it and make them again). False when the
   // host refused (its cause in yazmaNedeni).
-  function veriDegistir(ad, degisiklikler, gorulenOzet) {
+  async function veriDegistir(ad, degisiklikler, gorulenOzet) {
     nedenler.delete(ad);
     // As a text: the host keeps the fields of a new record in their order.
-    return cagir("tnVeriDegistir", ad, JSON.stringify(degisiklikler), gorulenOzet).then(
+    const parcalar = await TN.dilimle(jsonParcaAdimlari(degisiklikler));
+    return cagir("tnVeriDegistir", ad, parcaliMetin(parcalar), gorulenOzet).then(
       (cevap) => ({ yazildi: !!(cevap && cevap.yazildi), ozet: TN.metin(cevap && cevap.ozet), disaridan: !!(cevap && cevap.disaridan) }),
       (neden) => {
         nedenler.set(ad, TN.metin(neden));

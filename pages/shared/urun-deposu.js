@@ -96,6 +96,8 @@
     let kirli = new Set();
     function isaretle(kimlikler) {
       if (!kimlikler) kirli = null;
+      // Copied whole, which is much quicker than one by one: an import names a whole list.
+      else if (kirli && kirli.size === 0) kirli = new Set(kimlikler);
       else if (kirli) for (const id of kimlikler) kirli.add(id);
     }
     // Each damage is told once, however often the list is read meanwhile.
@@ -180,6 +182,16 @@
       return sonuc;
     }
 
+    // What was stored becomes the base, in steps (an import's changes are a whole list).
+    function* tabanaAdimlari(degisiklikler) {
+      for (let i = 0; i < degisiklikler.length; i++) {
+        if (i % 4096 === 0) yield i / degisiklikler.length;
+        const d = degisiklikler[i];
+        if (d.tur === "sil") taban.delete(d.id);
+        else taban.set(d.id, d.kayit);
+      }
+    }
+
     async function gonder(liste, bakilan) {
       if (!TN.degisiklikYazar || butunYazilacak) {
         const yazilan = tabanYap(liste);
@@ -188,17 +200,16 @@
         if (tamam) [butunYazilacak, bilinenOzet, taban] = [false, null, yazilan];
         return tamam;
       }
-      const degisiklikler = TN.urunFarki(taban, liste, TN.FIYAT_VE_BASKI, bakilan);
+      // In slices: an import changes a whole list. Each record is copied as it
+      // is compared, so what is sent is what the base takes, whatever the page
+      // edits meanwhile (that is the next store's).
+      const degisiklikler = await TN.dilimle(TN.urunFarkiAdimlari(taban, liste, TN.FIYAT_VE_BASKI, bakilan, true));
       if (!degisiklikler.length) return true;
-      const yazilan = degisiklikler.map((d) => [d.id, d.tur === "sil" ? null : { ...d.kayit }]);
       // A changed record travels as its fields alone.
-      const gonderilen = degisiklikler.map(({ kayit, ...d }) => (d.tur === "ekle" ? { ...d, kayit } : d));
+      const gonderilen = degisiklikler.map((d) => (d.tur === "degis" ? { tur: d.tur, id: d.id, alanlar: d.alanlar } : d));
       const cevap = await TN.veriDegistir(AD, gonderilen, bilinenOzet ?? "");
       if (!cevap || !cevap.yazildi) return false;
-      for (const [id, kayit] of yazilan) {
-        if (kayit) taban.set(id, kayit);
-        else taban.delete(id);
-      }
+      await TN.dilimle(tabanaAdimlari(degisiklikler));
       // Stored among changes not seen here: the list is read whole next.
       bilinenOzet = cevap.disaridan ? null : cevap.ozet;
       return cevap.disaridan ? "disaridan" : true;
@@ -223,7 +234,8 @@
         const oncekiTaban = taban;
         if (islem(not) === false) return "vazgecildi";
         isaretle(not.kimlikler());
-        if (yapilani) yapilani(not.farki(al()));
+        // In slices: what an import did spans a whole list.
+        if (yapilani) yapilani(await TN.dilimle(not.farkiAdimlari(al())));
         // Back to the list and the base as they were before the change.
         geriAl = () => {
           taban = oncekiTaban;

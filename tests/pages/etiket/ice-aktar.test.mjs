@@ -425,7 +425,7 @@ test("'Aktar' makes its plan in slices with its share shown; the dialog closed m
     await page.click("#i-aktar");
     await page.waitForFunction(() => document.getElementById("i-ilerleme").hidden);
     assert.equal(await page.isHidden("#dlg-ice"), true);
-    assert.deepEqual(await page.evaluate(() => window.goruldu), ["Aktarılıyor… %25"]);
+    assert.deepEqual(await page.evaluate(() => window.goruldu), ["Aktarılıyor… %18"]);
     assert.equal(o.oku("urunler"), saklanan, "nothing stored");
 
     await page.evaluate(() => (window.kapat = false));
@@ -435,7 +435,7 @@ test("'Aktar' makes its plan in slices with its share shown; the dialog closed m
     await page.click("#i-aktar");
     await kapaninca(page, "dlg-ice");
     assert.deepEqual((await o.kayitli((l) => l.length === 1)).map((u) => u.ad), ["Çay"]);
-    assert.deepEqual((await page.evaluate(() => window.goruldu)).slice(0, 2), ["Aktarılıyor… %25", "Aktarılıyor…"]);
+    assert.deepEqual((await page.evaluate(() => window.goruldu)).slice(0, 2), ["Aktarılıyor… %18", "Aktarılıyor…"]);
   } finally {
     await o.kapat();
   }

@@ -35,7 +35,8 @@ test("the plan counts every row once: new, updated with or without a price chang
   assert.equal(p.yeni.length + p.guncel.length + p.degismeyen + p.atlananSayisi, 8);
   // Carried out, it does what it counted and leaves the stored list untouched otherwise.
   const liste = yerli(urunler);
-  TN.aktarimiUygula(TN.aktarimPlani(liste, TN.urunleriOku(["Barkod;Ürün adı;Fiyat", "1001;Çay;55", "2003;Bulgur;7"].join("\n"))), liste, 5000, "Türkiye");
+  const uygulanan = TN.aktarimPlani(liste, TN.urunleriOku(["Barkod;Ürün adı;Fiyat", "1001;Çay;55", "2003;Bulgur;7"].join("\n")));
+  TN.aktarimiUygula(uygulanan, liste, 5000, TN.sonaKadar(TN.yeniUrunAdimlari(uygulanan, 5000, "Türkiye")));
   assert.deepEqual(yerli(liste).map((u) => [u.barkod, u.ad, u.fiyat, u.mensei]), [
     ["1001", "Çay", 55, ""],
     ["1002", "Şeker", 30, ""],
