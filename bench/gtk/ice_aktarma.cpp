@@ -1,17 +1,22 @@
-// BEMRA's import of a product list file into an empty list, through the real
-// local window, data bindings and WebKitGTK: the file handed to the import
-// dialog as the system's file dialog hands it, from its choice to the preview
-// shown, and from "Aktar" to the list stored (the dialog closes once the store
-// answered). Each against `urunleriCoz` of the same text in the same page, with
-// the longest task on the page's thread in each step (the longest gap in a
-// chain of zero-delay timers) and when its progress was first drawn; also how
-// long reading the file's bytes alone takes. The text is the benchmarks'
-// shared shop list (bench/ortak/liste-metni.mjs), made by Node.
-// Targets: preview <= 2 x urunleriCoz, import to stored <= 4 x, no task over
-// 100 ms, progress drawn in every step longer than 300 ms.
+// BEMRA's import of a product list file through the real local window, data
+// bindings and WebKitGTK: the file handed to the import dialog as the system's
+// file dialog hands it, from its choice to the preview shown, and from "Aktar"
+// to the list stored (the dialog closes once the store answered). Each against
+// `urunleriCoz` of the same text in the same page, with the longest task on
+// the page's thread in each step (the longest gap in a chain of zero-delay
+// timers) and when its progress was first drawn; also how long reading the
+// file's bytes alone takes. The text is the benchmarks' shared shop list
+// (bench/ortak/liste-metni.mjs), made by Node. Two cases:
+// - a file of [rows] (100,000) rows into an empty list. Targets: preview <= 2 x
+//   urunleriCoz, import to stored <= 4 x, no task over 100 ms, progress drawn in
+//   every step longer than 300 ms;
+// - 50,000 rows into a stored list of 100,000 (the benchmarks' list,
+//   bench/gtk/urun_listesi.h), half of them its products with other prices, half
+//   new. Targets: to stored <= 3 s, progress shown, no task over 100 ms.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_ice_aktarma [rows]
 #include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/urun_listesi.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,11 +163,14 @@ struct Adim {
         else if (ms > 300) ilerlemesiz = true;
     }
 
-    void yaz(const char* ad, double hedef) const
+    // `hedefMs`: a target for the step's time itself (0: none).
+    void yaz(const char* ad, double hedef, double hedefMs = 0) const
     {
-        const double oran = medyan(oranlar);
-        std::printf("  %-40s %7.0f ms, ratio %.2f  [target <= %.0f: %s]\n", ad, medyan(sureler), oran, hedef,
-                    oran <= hedef ? "met" : "MISSED");
+        const double oran = medyan(oranlar), ms = medyan(sureler);
+        std::printf("  %-40s %7.0f ms, ratio %.2f", ad, ms, oran);
+        if (hedef > 0) std::printf("  [target <= %.0f: %s]", hedef, oran <= hedef ? "met" : "MISSED");
+        if (hedefMs > 0) std::printf("  [target <= %.0f ms: %s]", hedefMs, ms <= hedefMs ? "met" : "MISSED");
+        std::printf("\n");
         const double enUzun = *std::max_element(gorevler.begin(), gorevler.end());
         std::printf("    longest page task: %.0f ms (median), %.0f ms (worst run)  [target <= 100 ms: %s]\n", medyan(gorevler),
                     enUzun, enUzun <= 100 ? "met" : "MISSED");
@@ -173,31 +181,36 @@ struct Adim {
     }
 };
 
-}  // namespace
+// One case: `satir` rows of the shop list from row `ilk` on, imported into the
+// benchmarks' stored list of `kayitli` products; `saklanacak` products stored after.
+struct Durum {
+    int ilk, satir, kayitli;
+    std::size_t saklanacak;
+};
 
-int main(int argc, char** argv)
+// Runs the case kTekrar times; false when a run failed.
+bool durumuOlc(const char* kendisi, const std::string& kok, const Durum& d, double onizlemeHedefi, double aktarimHedefi,
+               double aktarimMs)
 {
-    if (argc > 2 && std::strcmp(argv[1], "program") == 0) return programCocugu(argv[2]);
-    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
-    const int satir = argc > 1 ? std::atoi(argv[1]) : 100000;
-    char sablon[] = "/tmp/tanzo-ice-aktarma-XXXXXX";
-    const std::string kok = mkdtemp(sablon);
-    const std::string metinYolu = kok + "/liste.csv";
+    const std::string metinYolu = kok + "/liste-" + std::to_string(d.kayitli) + ".csv";
     const std::string komut = "node --input-type=module -e \"import { listeMetni } from '" TANZO_KAYNAK
                               "/bench/ortak/liste-metni.mjs'; import { ortakAnaAlanda } from '" TANZO_KAYNAK
-                              "/tests/pages/yardimci/ortak.mjs'; process.stdout.write(listeMetni(ortakAnaAlanda(), " +
-                              std::to_string(satir) + "));\" > '" + metinYolu + "'";
+                              "/tests/pages/yardimci/ortak.mjs'; const s = listeMetni(ortakAnaAlanda(), " +
+                              std::to_string(d.ilk + d.satir) + ").split('\\n'); process.stdout.write([s[0], ...s.slice(1 + " +
+                              std::to_string(d.ilk) + ")].join('\\n'));\" > '" + metinYolu + "'";
     if (std::system(komut.c_str()) != 0) {
         std::fprintf(stderr, "the list text could not be made: %s\n", komut.c_str());
-        return 1;
+        return false;
     }
+    const std::string kayitli = d.kayitli ? tanzo::olcum::urunListesi(d.kayitli) : "[]";
     std::vector<double> cozler, okumalar;
     Adim onizleme, aktarim;
     bool hepsi = true;
     for (int i = 0; i < kTekrar; ++i) {
-        const std::string yerel = tanzo::olcum::veriKlasoruKur(kok + "/" + std::to_string(i), "[]");
-        const auto o = programiOlc(argv[0], yerel, metinYolu);
-        if (!o || o->contains("hata") || saklananSayisi(yerel) != static_cast<std::size_t>(satir)) {
+        const std::string yerel =
+            tanzo::olcum::veriKlasoruKur(kok + "/" + std::to_string(d.kayitli) + "-" + std::to_string(i), kayitli);
+        const auto o = programiOlc(kendisi, yerel, metinYolu);
+        if (!o || o->contains("hata") || saklananSayisi(yerel) != d.saklanacak) {
             std::fprintf(stderr, "run %d: %s\n", i + 1,
                          o && o->contains("hata") ? (*o)["hata"].get<std::string>().c_str()
                                                   : "the program did not report, or the list stored is not the file's");
@@ -210,13 +223,28 @@ int main(int argc, char** argv)
         onizleme.ekle((*o)["onizleme"], coz);
         aktarim.ekle((*o)["aktarim"], coz);
     }
-    std::filesystem::remove_all(kok);
-    if (cozler.empty()) return 1;
-    std::printf("BEMRA import of a %d-row CSV file into an empty list (WebKitGTK), medians of %zu runs\n", satir,
+    if (cozler.empty()) return false;
+    std::printf("BEMRA import of a %d-row CSV file into %s (WebKitGTK), medians of %zu runs\n", d.satir,
+                d.kayitli ? ("a stored list of " + std::to_string(d.kayitli) + " products").c_str() : "an empty list",
                 cozler.size());
     std::printf("  %-40s %7.0f ms\n", "baseline: urunleriCoz of the same text", medyan(cozler));
     std::printf("  %-40s %7.0f ms\n", "the file's bytes read alone (arrayBuffer)", medyan(okumalar));
-    onizleme.yaz("file chosen to preview shown", 2);
-    aktarim.yaz("\"Aktar\" to stored", 4);
+    onizleme.yaz("file chosen to preview shown", onizlemeHedefi);
+    aktarim.yaz("\"Aktar\" to stored", aktarimHedefi, aktarimMs);
+    return hepsi;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "program") == 0) return programCocugu(argv[2]);
+    if (!tanzo::olcum::ekranVar(argv[0])) return 1;
+    const int satir = argc > 1 ? std::atoi(argv[1]) : 100000;
+    char sablon[] = "/tmp/tanzo-ice-aktarma-XXXXXX";
+    const std::string kok = mkdtemp(sablon);
+    bool hepsi = durumuOlc(argv[0], kok, {0, satir, 0, static_cast<std::size_t>(satir)}, 2, 4, 0);
+    hepsi = durumuOlc(argv[0], kok, {75000, 50000, 100000, 125000}, 0, 0, 3000) && hepsi;
+    std::filesystem::remove_all(kok);
     return hepsi ? 0 : 1;
 }
