@@ -59,10 +59,12 @@ std::optional<std::u32string> kodNoktalari(std::string_view metin)
     return sonuc;
 }
 
-void utf8Onar(std::string& metin)
+namespace {
+
+// Where the first ill-formed part begins; the length for a valid text.
+std::size_t ilkBozukYer(std::string_view metin)
 {
     std::size_t i = 0;
-    // Most answers are valid: nothing is copied until the first bad byte.
     while (i < metin.size()) {
         if (static_cast<unsigned char>(metin[i]) < 0x80) {
             ++i;
@@ -72,6 +74,17 @@ void utf8Onar(std::string& metin)
         if (uzunluk == 0) break;
         i += uzunluk;
     }
+    return i;
+}
+
+}  // namespace
+
+bool utf8Gecerli(std::string_view metin) { return ilkBozukYer(metin) == metin.size(); }
+
+void utf8Onar(std::string& metin)
+{
+    // Most answers are valid: nothing is copied until the first bad byte.
+    std::size_t i = ilkBozukYer(metin);
     if (i == metin.size()) return;
     std::string onarilan;
     onarilan.reserve(metin.size() + 16);

@@ -13,6 +13,9 @@ namespace tanzo {
 // The code points of a well-formed UTF-8 text; nothing for an ill-formed one.
 std::optional<std::u32string> kodNoktalari(std::string_view metin);
 
+// Whether the text is well-formed UTF-8.
+bool utf8Gecerli(std::string_view metin);
+
 // Replaces each ill-formed part with U+FFFD; a valid text is left untouched.
 void utf8Onar(std::string& metin);
 

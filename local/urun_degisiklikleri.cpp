@@ -1,6 +1,10 @@
 #include "local/urun_degisiklikleri.h"
 
-#include <string>
+#include "local/json_ogeleri.h"
+#include "local/veri_metni.h"
+
+#include <nlohmann/json.hpp>
+
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -43,135 +47,230 @@ std::string kimligi(const json& kayit)
     return id && id->is_string() ? id->get<std::string>() : std::string();
 }
 
-std::string barkodu(const json& kayit)
+// The text of a string member; "" when it is none (a name given twice holds
+// its last value, as the JSON library and the pages read it).
+std::string dizgisi(std::string_view deger) { return dizgiDegeri(deger).value_or(""); }
+
+// A record's id and code, read from its text.
+struct Kimlik {
+    std::string id, barkod;
+};
+
+Kimlik kimlikOku(std::string_view kayit)
 {
-    const json* kod = alani(kayit, "barkod");
-    return kod && kod->is_string() ? kod->get<std::string>() : std::string();
+    Kimlik k;
+    nesneUyeleri(kayit, [&](std::string_view ad, std::string_view deger) {
+        if (ad == "id") k.id = dizgisi(deger);
+        else if (ad == "barkod") k.barkod = dizgisi(deger);
+    });
+    return k;
 }
 
+// One change as its text holds it; its values are built only where applied.
+struct Degisiklik {
+    std::string tur, id, onceki;
+    std::string_view once, alanlar, kayit;
+};
+
+std::vector<Degisiklik> degisiklikler(const std::vector<std::string_view>& ogeler)
+{
+    std::vector<Degisiklik> liste;
+    liste.reserve(ogeler.size());
+    for (const auto oge : ogeler) {
+        Degisiklik& d = liste.emplace_back();
+        nesneUyeleri(oge, [&](std::string_view ad, std::string_view deger) {
+            if (ad == "tur") d.tur = dizgisi(deger);
+            else if (ad == "id") d.id = dizgisi(deger);
+            else if (ad == "onceki") d.onceki = dizgisi(deger);
+            else if (ad == "once") d.once = deger;
+            else if (ad == "alanlar") d.alanlar = deger;
+            else if (ad == "kayit") d.kayit = deger;
+        });
+    }
+    return liste;
+}
+
+// The stored list as its records' texts: a record is built only when a change
+// touches it, and the others go back as they were read.
 class Liste {
 public:
-    explicit Liste(json kayitlar) : kayitlar_(std::move(kayitlar))
+    Liste(const std::vector<std::string_view>& ogeler, std::size_t uzunluk, bool kodlariSay)
+        : uzunluk_(uzunluk), kodlariSay_(kodlariSay)
     {
-        for (auto& k : kayitlar_) {
-            if (const auto id = kimligi(k); !id.empty()) yerler_.emplace(id, &k);
-            if (const auto kod = barkodu(k); !kod.empty()) ++kodlar_[kod];
+        // Never grown after: the index names the ids where they stand.
+        kayitlar_.reserve(ogeler.size());
+        for (const auto oge : ogeler) {
+            Kayit& k = kayitlar_.emplace_back();
+            k.metin = oge;
+            auto [id, barkod] = kimlikOku(oge);
+            k.id = std::move(id);
+            if (!k.id.empty()) yerler_.emplace(k.id, kayitlar_.size() - 1);
+            if (kodlariSay_ && !barkod.empty()) ++kodlar_[barkod];
+            if (kodlariSay_) k.barkod = std::move(barkod);
         }
     }
 
-    // The record of that id in the list; null when none, or when deleted.
+    // The record of that id in the list, built; null when none, or when deleted.
+    // A record that the JSON library cannot build is not changed: nothing is stored.
     json* bul(const std::string& id)
     {
         const auto i = yerler_.find(id);
-        return i == yerler_.end() || i->second->is_null() ? nullptr : i->second;
+        if (i == yerler_.end() || kayitlar_[i->second].silindi) return nullptr;
+        Kayit& k = kayitlar_[i->second];
+        if (!k.kurulan) k.kurulan = jsonKur(k.metin);
+        if (k.kurulan->is_discarded()) kurulamayan_ = true;
+        return k.kurulan->is_discarded() ? nullptr : &*k.kurulan;
     }
-    bool kimlikVar(const std::string& id) { return bul(id) || eklenenKimlikler_.contains(id); }
+    bool kimlikVar(const std::string& id) const
+    {
+        const auto i = yerler_.find(id);
+        return (i != yerler_.end() && !kayitlar_[i->second].silindi) || eklenenKimlikler_.contains(id);
+    }
+    // Counted only for changes made on another list.
     bool kodVar(const std::string& kod) const
     {
         const auto i = kodlar_.find(kod);
         return i != kodlar_.end() && i->second > 0;
     }
 
-    // Deleted records stand as null until `sonuc`, so the places of the others hold.
-    void sil(json& kayit)
+    // Deleted records keep their places until `sonuc`, so the places of the others hold.
+    void sil(const std::string& id)
     {
-        if (const auto kod = barkodu(kayit); !kod.empty()) --kodlar_[kod];
-        kayit = nullptr;
+        Kayit& k = kayitlar_[yerler_.at(id)];
+        k.silindi = true;
+        if (kodlariSay_ && !k.barkod.empty()) --kodlar_[k.barkod];
     }
 
-    // New records wait beside the one they follow ("" for the first place).
-    void ekle(const std::string& onceki, json kayit)
+    // New records wait beside the one they follow ("" for the first place), as their texts.
+    void ekle(const std::string& onceki, std::string_view metin, Kimlik kimlik)
     {
-        eklenenKimlikler_.insert(kimligi(kayit));
-        if (const auto kod = barkodu(kayit); !kod.empty()) ++kodlar_[kod];
-        eklenenler_[onceki].push_back(std::move(kayit));
+        if (kodlariSay_ && !kimlik.barkod.empty()) ++kodlar_[kimlik.barkod];
+        eklenenBoyu_ += metin.size() + 1;
+        auto& yer = eklenenler_[onceki];
+        yer.push_back({metin, std::move(kimlik.id)});
+        eklenenKimlikler_.insert(yer.back().id);
     }
 
-    json sonuc()
+    // The list's text; nothing when a record a change touched could not be built.
+    std::optional<std::string> sonuc()
     {
-        json liste = json::array();
+        if (kurulamayan_) return std::nullopt;
+        std::string liste = "[";
+        liste.reserve(uzunluk_ + eklenenBoyu_ + 2);
+        const auto koy = [&](std::string_view kayit) {
+            if (liste.size() > 1) liste += ',';
+            liste += kayit;
+        };
         // After a record come the new ones that follow it, each followed by its
         // own followers (an import is one long chain: no recursion).
-        auto ardindakiler = [&](const std::string& id) {
-            std::vector<std::pair<std::vector<json>*, std::size_t>> yigin;
-            const auto ilk = eklenenler_.find(id);
-            if (ilk != eklenenler_.end()) yigin.emplace_back(&ilk->second, 0);
+        const auto ardindakiler = [&](const std::string& id) {
+            std::vector<std::pair<std::vector<Eklenen>*, std::size_t>> yigin;
+            if (const auto ilk = eklenenler_.find(id); ilk != eklenenler_.end()) yigin.emplace_back(&ilk->second, 0);
             while (!yigin.empty()) {
                 auto& [kayitlar, sira] = yigin.back();
                 if (sira == kayitlar->size()) {
                     yigin.pop_back();
                     continue;
                 }
-                json& kayit = (*kayitlar)[sira++];
+                Eklenen& kayit = (*kayitlar)[sira++];
                 // A stored record without an id, or with one met before, leads
                 // to followers again: those placed already stay where they are.
-                if (kayit.is_null()) continue;
-                const std::string yeni = kimligi(kayit);
-                liste.push_back(std::move(kayit));
-                kayit = nullptr;
-                if (const auto i = eklenenler_.find(yeni); i != eklenenler_.end()) yigin.emplace_back(&i->second, 0);
+                if (kayit.yerlesti) continue;
+                kayit.yerlesti = true;
+                koy(kayit.metin);
+                if (const auto i = eklenenler_.find(kayit.id); i != eklenenler_.end()) yigin.emplace_back(&i->second, 0);
             }
         };
         ardindakiler("");
-        for (auto& k : kayitlar_) {
-            if (k.is_null()) continue;
-            const std::string id = kimligi(k);
-            liste.push_back(std::move(k));
-            ardindakiler(id);
+        for (const auto& k : kayitlar_) {
+            if (k.silindi || k.metin == "null") continue;
+            if (k.kurulan) {
+                koy(k.kurulan->dump(-1, ' ', false, json::error_handler_t::replace));
+                ardindakiler(kimligi(*k.kurulan));
+            } else {
+                koy(k.metin);
+                ardindakiler(k.id);
+            }
         }
         // Those whose predecessor is gone go to the end.
-        for (auto& [_, kayitlar] : eklenenler_)
-            for (auto& k : kayitlar)
-                if (!k.is_null()) liste.push_back(std::move(k));
+        for (const auto& [_, kayitlar] : eklenenler_)
+            for (const auto& k : kayitlar)
+                if (!k.yerlesti) koy(k.metin);
+        liste += ']';
         return liste;
     }
 
 private:
-    json kayitlar_;
-    std::unordered_map<std::string, json*> yerler_;
+    struct Kayit {
+        std::string_view metin;       // as stored
+        std::string id, barkod;       // as stored (the code only where counted)
+        std::optional<json> kurulan;  // built, once a change touched it
+        bool silindi = false;
+    };
+    struct Eklenen {
+        std::string_view metin;
+        std::string id;
+        bool yerlesti = false;
+    };
+    std::size_t uzunluk_;
+    bool kodlariSay_;
+    std::vector<Kayit> kayitlar_;
+    std::unordered_map<std::string_view, std::size_t> yerler_;
+    bool kurulamayan_ = false;
     std::unordered_map<std::string, int> kodlar_;
-    std::unordered_map<std::string, std::vector<json>> eklenenler_;
+    std::unordered_map<std::string, std::vector<Eklenen>> eklenenler_;
     std::unordered_set<std::string> eklenenKimlikler_;
+    std::size_t eklenenBoyu_ = 0;
 };
+
+// Applies one change; false when it does not fit.
+bool uygula(Liste& liste, const Degisiklik& d, bool gorulen)
+{
+    if (d.tur == "sil") {
+        const json* kayit = liste.bul(d.id);
+        if (!kayit) return true;  // gone already
+        if (icerik(*kayit) != icerik(jsonKur(d.once))) return false;
+        liste.sil(d.id);
+        return true;
+    }
+    if (d.tur == "degis") {
+        json* kayit = liste.bul(d.id);
+        const json alanlar = jsonKur(d.alanlar);
+        if (!kayit || !alanlar.is_object()) return false;
+        for (const auto& [alan, deger] : alanlar.items())
+            if (!deger.is_object() || (!tutuyor(*kayit, alan, deger, "once") && !tutuyor(*kayit, alan, deger, "sonra")))
+                return false;
+        for (const auto& [alan, deger] : alanlar.items()) {
+            if (const json* sonra = alani(deger, "sonra")) (*kayit)[alan] = *sonra;
+            else kayit->erase(alan);
+        }
+        return true;
+    }
+    if (d.tur == "ekle") {
+        // Read, not built: an import adds a whole list.
+        Kimlik kimlik = d.kayit.starts_with('{') ? kimlikOku(d.kayit) : Kimlik{};
+        if (kimlik.id.empty() || liste.kimlikVar(kimlik.id) || (!gorulen && !kimlik.barkod.empty() && liste.kodVar(kimlik.barkod)))
+            return false;
+        liste.ekle(d.onceki, d.kayit, std::move(kimlik));
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-std::optional<json> degisiklikleriUygula(json kayitlar, json degisiklikler, bool gorulen)
+std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std::string_view degisiklikMetni, bool gorulen)
 {
-    if (!kayitlar.is_array() || !degisiklikler.is_array()) return std::nullopt;
-    Liste liste(std::move(kayitlar));
-    for (auto& d : degisiklikler) {
-        if (!d.is_object()) return std::nullopt;
-        const std::string tur = d.value("tur", "");
-        if (tur == "sil") {
-            json* kayit = liste.bul(d.value("id", ""));
-            if (!kayit) continue;  // gone already
-            if (icerik(*kayit) != icerik(d.value("once", json()))) return std::nullopt;
-            liste.sil(*kayit);
-        } else if (tur == "degis") {
-            json* kayit = liste.bul(d.value("id", ""));
-            const json alanlar = d.value("alanlar", json());
-            if (!kayit || !alanlar.is_object()) return std::nullopt;
-            for (const auto& [alan, deger] : alanlar.items())
-                if (!deger.is_object() || (!tutuyor(*kayit, alan, deger, "once") && !tutuyor(*kayit, alan, deger, "sonra")))
-                    return std::nullopt;
-            for (const auto& [alan, deger] : alanlar.items()) {
-                if (const json* sonra = alani(deger, "sonra")) (*kayit)[alan] = *sonra;
-                else kayit->erase(alan);
-            }
-        } else if (tur == "ekle") {
-            // Taken, not copied: an import adds a whole list.
-            const auto k = d.find("kayit");
-            json kayit = k == d.end() ? json() : std::move(*k);
-            const std::string id = kimligi(kayit);
-            const std::string kod = barkodu(kayit);
-            if (id.empty() || liste.kimlikVar(id) || (!gorulen && !kod.empty() && liste.kodVar(kod))) return std::nullopt;
-            const json onceki = d.value("onceki", json());
-            liste.ekle(onceki.is_string() ? onceki.get<std::string>() : "", std::move(kayit));
-        } else {
-            return std::nullopt;
-        }
-    }
+    // Lone halves of character pairs as the replacement character in both, so
+    // that the values compared and the texts kept agree.
+    const auto kayitliYerine = yarimKarakterleriDegistir(listeMetni);
+    const auto gelenYerine = yarimKarakterleriDegistir(degisiklikMetni);
+    const auto kayitlar = diziOgeleri(kayitliYerine ? *kayitliYerine : listeMetni);
+    const auto gelenler = diziOgeleri(gelenYerine ? *gelenYerine : degisiklikMetni);
+    if (!kayitlar || !gelenler) return std::nullopt;
+    Liste liste(*kayitlar, listeMetni.size(), !gorulen);
+    for (const auto& d : degisiklikler(*gelenler))
+        if (!uygula(liste, d, gorulen)) return std::nullopt;
     return liste.sonuc();
 }
 

@@ -3,13 +3,14 @@
 // changed with their values before and after, and what it added and where.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tanzo {
 
-// Applies `degisiklikler` to the records `liste` (each with its "id"):
+// Applies the changes of the JSON text `degisiklikler` to the list of records
+// of the JSON text `liste` (each record with its "id"):
 //   {"tur":"sil", "id", "once": the record as the page saw it}
 //   {"tur":"degis", "id", "alanlar": {field: {"once"?, "sonra"?}}}  (a missing
 //       "once"/"sonra" is a field that was not there / is removed)
@@ -20,9 +21,12 @@ namespace tanzo {
 // record's id must be free. `gorulen`: the page had seen this very list; when
 // not, a new record whose code the list already holds must be merged by the
 // page first. Nothing when a change does not fit: the page merges the list
-// as it is now and sends its changes again. Fields keep their order, and a
-// new field comes last, as the pages write them.
-std::optional<nlohmann::ordered_json> degisiklikleriUygula(nlohmann::ordered_json liste,
-                                                           nlohmann::ordered_json degisiklikler, bool gorulen);
+// as it is now and sends its changes again.
+// Both texts must be valid JSON, `degisiklikler` as `sayfaJsonuGecerli` takes
+// it. Only the records a change touches are built: the others, and the new
+// ones, go into the list's text as they were written (a lone half of a
+// character pair as the replacement character), and a changed one keeps the
+// order of its fields, a new field last, as the pages write them.
+std::optional<std::string> degisiklikleriUygula(std::string_view liste, std::string_view degisiklikler, bool gorulen);
 
 }  // namespace tanzo

@@ -19,7 +19,6 @@
 #include <mutex>
 #include <optional>
 
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <system_error>
 #include <vector>
@@ -244,6 +243,56 @@ std::string metinOzeti(std::string_view metin)
 
 namespace {
 
+// What is known of a data-set file without reading it.
+struct Gorunus {
+    std::uintmax_t boyut;
+    fs::file_time_type zaman;
+    std::string kayitli;  // the fingerprint the last write noted
+    bool operator==(const Gorunus&) const = default;
+};
+
+std::optional<Gorunus> gorunus(const std::string& yol)
+{
+    std::error_code hata;
+    Gorunus g{fs::file_size(fsYol(yol), hata), {}, {}};
+    if (!hata) g.zaman = fs::last_write_time(fsYol(yol), hata);
+    if (hata) return std::nullopt;
+    g.kayitli = kayitliOzet(yol);
+    return g;
+}
+
+// The fingerprints of the texts this program read or stored, each with how
+// its file looked then. Every write notes its text's fingerprint before the
+// text is put in place, so another program's write of another text is seen
+// in the note even where it keeps the size and the clock is coarse.
+std::mutex bilinenlerKilidi;
+std::map<std::string, std::pair<Gorunus, std::string>> bilinenler;
+
+std::optional<std::string> bilinenOzet(const std::string& yol, const Gorunus& simdi)
+{
+    const std::lock_guard tut(bilinenlerKilidi);
+    const auto i = bilinenler.find(yol);
+    if (i == bilinenler.end() || i->second.first != simdi) return std::nullopt;
+    return i->second.second;
+}
+
+void ozetiBil(const std::string& yol, const Gorunus& gorunus, const std::string& ozet)
+{
+    const std::lock_guard tut(bilinenlerKilidi);
+    bilinenler[yol] = {gorunus, ozet};
+}
+
+// Notes the fingerprint of the text about to be put in place. A note that
+// cannot be written is removed, so that no reader takes the old one for the
+// new text; false when neither could be done.
+bool ozetiNotEt(const std::string& yol, const std::string& ozet)
+{
+    if (yerineKoy(ozetYolu(yol), ozet)) return true;
+    std::error_code hata;
+    fs::remove(fsYol(ozetYolu(yol)), hata);
+    return fs::symlink_status(fsYol(ozetYolu(yol)), hata).type() == fs::file_type::not_found;
+}
+
 // The largest text of a data set: the product list may grow as far as the disk allows.
 std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX : kVeriSiniri; }
 
@@ -276,14 +325,17 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional
     };
     if (auto neden = veriDosyasiYaz(gecici, *metin)) return vazgec(neden);
     // Before the text: a reader that sees the new fingerprint with the old text reads it again.
-    // Not written, the fingerprint no longer fits the text, which makes readers read it too.
     const std::string yeniOzet = metinOzeti(*metin);
-    yerineKoy(ozetYolu(hedef), yeniOzet);
+    if (!ozetiNotEt(hedef, yeniOzet)) return vazgec({});
     const auto zaman = std::chrono::system_clock::now();
     // A good text becomes a generation; a damaged one is kept aside, never overwritten.
     if (simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
     if (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) return vazgec({});
     if (auto neden = platform::atomikDegistir(gecici, hedef)) return vazgec(neden);
+    // Under the lock no other write came between: the page's next ask for the
+    // fingerprint, before its next change, need not read the text again.
+    if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == metin->size())
+        ozetiBil(hedef, *g, yeniOzet);
     kusaklariTemizle(hedef);
     if (ozet) *ozet = yeniOzet;
     return true;
@@ -302,24 +354,10 @@ Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optiona
     });
 }
 
-namespace {
-
-// A text of the pages as the JSON library reads it; a lone half of a character
-// pair, which the library refuses, is read as the replacement character.
-nlohmann::ordered_json sayfaJsonu(std::string_view metin)
-{
-    auto deger = nlohmann::ordered_json::parse(metin, nullptr, false);
-    if (deger.is_discarded()) deger = nlohmann::ordered_json::parse(yarimKarakterleriDegistir(metin), nullptr, false);
-    return deger;
-}
-
-}  // namespace
-
 Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisiklikMetni, std::string_view gorulenOzet)
 {
-    using json = nlohmann::ordered_json;
-    json degisiklikler = sayfaJsonu(degisiklikMetni);
-    if (!degisiklikler.is_array()) return Hata{"değişiklikler okunamadı"};
+    if (!sayfaJsonuGecerli(degisiklikMetni) || !degisiklikMetni.substr(degisiklikMetni.find_first_not_of(" \t\r\n")).starts_with('['))
+        return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
         // A damaged list is mended by a read first, which the page is told of.
@@ -327,11 +365,9 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         const std::string onceki = metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
-        auto liste = simdi.hal == Hal::yok ? json::array() : sayfaJsonu(simdi.metin);
-        auto yeni = degisiklikleriUygula(std::move(liste), std::move(degisiklikler), onceki == gorulenOzet);
-        if (!yeni) return std::nullopt;
-        degisim.disaridan = onceki != gorulenOzet;
-        return yeni->dump(-1, ' ', false, json::error_handler_t::replace);
+        auto yeni = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, onceki == gorulenOzet);
+        if (yeni) degisim.disaridan = onceki != gorulenOzet;
+        return yeni;
     }, &degisim.ozet);
     if (!yazildi.basarili()) return yazildi.hata();
     if (!yazildi.deger()) degisim = {};
@@ -344,33 +380,12 @@ std::string veriOzeti(std::string_view ad)
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return "";
     const std::string& hedef = yol.deger();
-    // What is known of the file without reading it.
-    struct Gorunus {
-        std::uintmax_t boyut;
-        fs::file_time_type zaman;
-        std::string kayitli;  // the fingerprint the last write noted
-        bool operator==(const Gorunus&) const = default;
-    };
-    const auto gorunus = [&]() -> std::optional<Gorunus> {
-        std::error_code hata;
-        Gorunus g{fs::file_size(fsYol(hedef), hata), {}, {}};
-        if (!hata) g.zaman = fs::last_write_time(fsYol(hedef), hata);
-        if (hata) return std::nullopt;
-        g.kayitli = kayitliOzet(hedef);
-        return g;
-    };
     std::error_code hata;
     if (fs::symlink_status(fsYol(hedef), hata).type() == fs::file_type::not_found) return metinOzeti("");
-    auto simdi = gorunus();
+    auto simdi = gorunus(hedef);
     if (!simdi) return "";
     // An unchanged file is not read again: the program asks every minute.
-    static std::mutex kilit;
-    static std::map<std::string, std::pair<Gorunus, std::string>> bilinenler;
-    {
-        const std::lock_guard tut(kilit);
-        if (const auto i = bilinenler.find(hedef); i != bilinenler.end() && i->second.first == *simdi)
-            return i->second.second;
-    }
+    if (auto bilinen = bilinenOzet(hedef, *simdi)) return *bilinen;
     auto okunan = dosyadaki(ad, hedef);
     if (okunan.hal != Hal::iyi) return "";
     std::string ozet = metinOzeti(okunan.metin);
@@ -383,11 +398,10 @@ std::string veriOzeti(std::string_view ad)
         if (okunan.hal != Hal::iyi) return okunan.hal == Hal::yok ? metinOzeti("") : "";
         ozet = metinOzeti(okunan.metin);
         yerineKoy(ozetYolu(hedef), ozet);
-        simdi = gorunus();
+        simdi = gorunus(hedef);
         if (!simdi || simdi->kayitli != ozet) return ozet;
     }
-    const std::lock_guard tut(kilit);
-    bilinenler[hedef] = {*simdi, ozet};
+    ozetiBil(hedef, *simdi, ozet);
     return ozet;
 }
 

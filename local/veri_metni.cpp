@@ -2,6 +2,8 @@
 
 #include "cekirdek/utf8.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace tanzo {
@@ -64,10 +66,15 @@ bool boslukMu(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 // many times the read itself; the library also refuses an escaped lone
 // surrogate ("\ud800"), which the pages' parser takes and writes (a pasted
 // name can hold one). Nesting is kept on a stack of its own, so a deep text
-// cannot exhaust the call stack.
+// cannot exhaust the call stack. `kutuphaneyeUygun`: also what the JSON
+// library refuses besides the grammar, where a text is taken as the library
+// would read it: ill-formed UTF-8 and a number beyond a double's range.
 class JsonDenetimi {
 public:
-    explicit JsonDenetimi(std::string_view metin) : p_(metin.data()), son_(metin.data() + metin.size()) {}
+    JsonDenetimi(std::string_view metin, bool kutuphaneyeUygun)
+        : p_(metin.data()), son_(metin.data() + metin.size()), kutuphaneyeUygun_(kutuphaneyeUygun)
+    {
+    }
 
     bool gecerli()
     {
@@ -139,10 +146,10 @@ private:
 
     bool dizgi()
     {
-        ++p_;  // the opening quote
+        const char* bas = ++p_;  // past the opening quote
         while (p_ != son_) {
             const auto c = static_cast<unsigned char>(*p_++);
-            if (c == '"') return true;
+            if (c == '"') return !kutuphaneyeUygun_ || utf8Gecerli(std::string_view(bas, p_ - 1 - bas));
             if (c < 0x20) return false;
             if (c != '\\') continue;
             if (p_ == son_) return false;
@@ -167,16 +174,22 @@ private:
 
     bool sayi()
     {
+        const char* bas = p_;
         if (*p_ == '-') ++p_;
         if (p_ != son_ && *p_ == '0') ++p_;
         else if (!rakamlar()) return false;
+        const char* tamSonu = p_;
         if (p_ != son_ && *p_ == '.' && (++p_, !rakamlar())) return false;
+        bool usluMu = false;
         if (p_ != son_ && (*p_ == 'e' || *p_ == 'E')) {
+            usluMu = true;
             ++p_;
             if (p_ != son_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (!rakamlar()) return false;
         }
-        return true;
+        // Only a number with an exponent or of over 300 digits can pass a double's range.
+        if (!kutuphaneyeUygun_ || (!usluMu && tamSonu - bas < 300)) return true;
+        return std::isfinite(std::strtod(std::string(bas, p_).c_str(), nullptr));
     }
 
     bool sabit(std::string_view kelime)
@@ -188,6 +201,7 @@ private:
 
     const char* p_;
     const char* const son_;
+    const bool kutuphaneyeUygun_;
     std::vector<char> acik_;
 };
 
@@ -203,13 +217,20 @@ std::optional<std::string> veriMetni(std::string_view ad, std::string bayt)
     // with NULs; the text before them counts only when it is whole.
     bayt.erase(bayt.find_last_not_of('\0') + 1);
     utf8Onar(bayt);
-    if (!JsonDenetimi(bayt).gecerli()) return std::nullopt;
+    if (!JsonDenetimi(bayt, false).gecerli()) return std::nullopt;
     if (ad == kListeAdi && bayt[bayt.find_first_not_of(" \t\r\n")] != '[') return std::nullopt;
     return bayt;
 }
 
-std::string yarimKarakterleriDegistir(std::string_view metin)
+bool sayfaJsonuGecerli(std::string_view metin) { return JsonDenetimi(metin, true).gecerli(); }
+
+std::optional<std::string> yarimKarakterleriDegistir(std::string_view metin)
 {
+    const auto yarimKacisi = [metin](std::size_t i) { return i + 2 < metin.size() && (metin[i + 2] | 0x20) == 'd'; };
+    auto yer = metin.find("\\u");
+    while (yer != std::string_view::npos && !yarimKacisi(yer)) yer = metin.find("\\u", yer + 2);
+    if (yer == std::string_view::npos) return std::nullopt;
+
     // The code unit of the escape "\uXXXX" at `i`, or -1 when none stands there.
     const auto birim = [metin](std::size_t i) {
         if (i + 6 > metin.size() || metin[i] != '\\' || metin[i + 1] != 'u') return -1;

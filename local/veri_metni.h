@@ -15,10 +15,16 @@ namespace tanzo {
 // and so is a product list ("urunler") whose value is not a list.
 std::optional<std::string> veriMetni(std::string_view ad, std::string bayt);
 
+// Whether a text a page sent is JSON that the JSON library takes (with lone
+// halves of character pairs as `yarimKarakterleriDegistir` writes them): its
+// grammar, well-formed UTF-8, and no number beyond a double's range.
+bool sayfaJsonuGecerli(std::string_view metin);
+
 // The JSON text with every escaped lone surrogate ("\ud800" without its other
 // half) written as the replacement character's escape: the pages' parser takes
 // and writes such halves (a pasted name can hold one), the JSON library refuses
-// them. Everything else stays byte for byte.
-std::string yarimKarakterleriDegistir(std::string_view metin);
+// them. Everything else stays byte for byte. Nothing when the text holds no
+// escape of a half at all (most texts), so that a long one is not copied.
+std::optional<std::string> yarimKarakterleriDegistir(std::string_view metin);
 
 }  // namespace tanzo

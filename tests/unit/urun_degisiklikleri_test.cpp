@@ -2,6 +2,7 @@
 #include "local/urun_degisiklikleri.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace tanzo {
 namespace {
@@ -13,6 +14,14 @@ json liste()
     return json::parse(R"([{"id":"a","barkod":"1","ad":"A","fiyat":10,"basildi":5},
                            {"id":"b","barkod":"2","ad":"B","fiyat":20,"raf":"R"},
                            {"id":"c","barkod":"3","ad":"C","fiyat":30}])");
+}
+
+// The changes applied to the text of `kayitlar`, read back.
+std::optional<json> uygula(const json& kayitlar, const std::string& degisiklikler, bool gorulen)
+{
+    const auto metin = degisiklikleriUygula(kayitlar.dump(), degisiklikler, gorulen);
+    if (!metin) return std::nullopt;
+    return json::parse(*metin);
 }
 
 // The ids of the list in order, or "-" when the changes did not fit.
@@ -54,13 +63,13 @@ TEST(UrunDegisiklikleri, YalnizGorulenDegerinUzerineUygulanir)
         {"a change of an unknown kind", R"([{"tur":"tasi","id":"a"}])", true, "-"},
         {"a new one without an id", R"([{"tur":"ekle","kayit":{"ad":"N"},"onceki":null}])", true, "-"},
     };
-    for (const auto& d : durumlar) EXPECT_EQ(sira(degisiklikleriUygula(liste(), json::parse(d.degisiklikler), d.gorulen)), d.sonuc) << d.ad;
+    for (const auto& d : durumlar) EXPECT_EQ(sira(uygula(liste(), d.degisiklikler, d.gorulen)), d.sonuc) << d.ad;
 }
 
 TEST(UrunDegisiklikleri, AlanlarYazilirSilinirDigerleriKalir)
 {
-    const auto sonuc = degisiklikleriUygula(liste(), json::parse(R"([
-        {"tur":"degis","id":"b","alanlar":{"raf":{"once":"R"},"fiyat":{"once":20,"sonra":25},"eski":{"sonra":20}}}])"), true);
+    const auto sonuc = uygula(liste(), R"([
+        {"tur":"degis","id":"b","alanlar":{"raf":{"once":"R"},"fiyat":{"once":20,"sonra":25},"eski":{"sonra":20}}}])", true);
     ASSERT_TRUE(sonuc);
     // Fields keep their places; a new one comes last.
     EXPECT_EQ((*sonuc)[1].dump(), R"({"id":"b","barkod":"2","ad":"B","fiyat":25,"eski":20})");
@@ -70,18 +79,18 @@ TEST(UrunDegisiklikleri, AlanlarYazilirSilinirDigerleriKalir)
 
 TEST(UrunDegisiklikleri, YeniKaydinAlanSirasiKalir)
 {
-    const auto sonuc = degisiklikleriUygula(json::array(), json::parse(R"([{"tur":"ekle","kayit":{"id":"n","adet":1,"eklendi":5,"barkod":"9"},"onceki":null}])"), true);
+    const auto sonuc = degisiklikleriUygula("[]", R"([{"tur":"ekle","kayit":{"id":"n","adet":1,"eklendi":5,"barkod":"9"},"onceki":null}])", true);
     ASSERT_TRUE(sonuc);
-    EXPECT_EQ(sonuc->dump(), R"([{"id":"n","adet":1,"eklendi":5,"barkod":"9"}])");
+    EXPECT_EQ(*sonuc, R"([{"id":"n","adet":1,"eklendi":5,"barkod":"9"}])");
 }
 
 TEST(UrunDegisiklikleri, KimliksizVeTekrarlananKayitlarinArdindakilerBirKezYerlesir)
 {
     // A list stored by other means: one record without an id, one id twice.
     const json kayitli = json::parse(R"([{"id":"a","ad":"A"},{"ad":"kimliksiz"},{"id":"a","ad":"A2"}])");
-    const auto sonuc = degisiklikleriUygula(kayitli, json::parse(R"([
+    const auto sonuc = uygula(kayitli, R"([
         {"tur":"ekle","kayit":{"id":"n","ad":"N"},"onceki":null},
-        {"tur":"ekle","kayit":{"id":"m","ad":"M"},"onceki":"a"}])"), true);
+        {"tur":"ekle","kayit":{"id":"m","ad":"M"},"onceki":"a"}])", true);
     ASSERT_TRUE(sonuc);
     std::string adlar;
     for (const auto& k : *sonuc) adlar += k.value("ad", "?") + " ";
@@ -98,7 +107,7 @@ TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)
         degisiklikler.push_back({{"tur", "ekle"}, {"kayit", {{"id", id}}}, {"onceki", onceki}});
         onceki = id;
     }
-    const auto sonuc = degisiklikleriUygula(liste(), degisiklikler, true);
+    const auto sonuc = uygula(liste(), degisiklikler.dump(), true);
     ASSERT_TRUE(sonuc);
     ASSERT_EQ(sonuc->size(), 200003u);
     EXPECT_EQ((*sonuc)[3]["id"], "n0");

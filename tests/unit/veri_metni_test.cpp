@@ -95,7 +95,9 @@ TEST(VeriMetni, YarimKarakterlerDegisirGerisiKalir)
         {R"(["\\ud800"])", R"(["\\ud800"])"},                // an escaped backslash, then letters
         {R"(["\"\ud800", "\ud800"])", R"(["\"\ufffd", "\ufffd"])"},  // an escaped quote ends no string
     };
-    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(yarimKarakterleriDegistir(metin), beklenen) << metin;
+    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(yarimKarakterleriDegistir(metin).value_or(""), beklenen) << metin;
+    // A text without any escape of a half is not copied.
+    for (const char* metin : {R"(["a\u0041\n"])", R"(["a\\"])", "[]"}) EXPECT_FALSE(yarimKarakterleriDegistir(metin)) << metin;
 }
 
 }  // namespace tanzo
