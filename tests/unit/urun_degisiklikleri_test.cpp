@@ -77,6 +77,48 @@ TEST(UrunDegisiklikleri, AlanlarYazilirSilinirDigerleriKalir)
     EXPECT_EQ((*sonuc)[2], liste()[2]);
 }
 
+// A stored text as other writers leave it: spaces and line breaks, brackets and
+// quotes inside strings, nested values with ids of their own, escaped names,
+// a name given twice, a lone half of a character pair (which the pages write),
+// a number beyond a double, a value that is no record and a null.
+constexpr const char* kKarisikListe = R"([
+  {"id": "a", "ad": "x \"]}, {\"id\": \"b\"", "etiket": {"r": [1, {"id": "c"}]}},
+  {"\u0069d":"b","bark\u006fd":"2","ad":"yol \\","fiyat":2},
+  {"id":"z","id":"c","fiyat":3} ,
+  7, null,
+  {"id":"d","ad":"d\ud800","fiyat":1e400}
+])";
+
+TEST(UrunDegisiklikleri, DokunulmayanKayitlarYazildiklariGibiKalir)
+{
+    // A new record goes in as the page wrote it; only the changed one is written anew.
+    const auto sonuc = degisiklikleriUygula(kKarisikListe, R"([
+        {"tur":"degis","id":"c","alanlar":{"fiyat":{"once":3,"sonra":4}}},
+        {"tur":"sil","id":"a","once":{"id":"a","ad":"x \"]}, {\"id\": \"b\"","etiket":{"r":[1,{"id":"c"}]}}},
+        {"tur":"ekle","kayit":{"id": "n", "ad":"N\u00e7"},"onceki":"b"}])", true);
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ(*sonuc, R"([{"\u0069d":"b","bark\u006fd":"2","ad":"yol \\","fiyat":2},{"id": "n", "ad":"N\u00e7"},{"id":"c","fiyat":4},7,{"id":"d","ad":"d\ufffd","fiyat":1e400}])");
+
+    struct Durum {
+        const char* ad;
+        const char* degisiklikler;
+        bool gorulen;
+        bool yazilir;
+    };
+    const Durum durumlar[] = {
+        {"an escaped name names the record's id", R"([{"tur":"ekle","kayit":{"id":"b"},"onceki":null}])", true, false},
+        {"a code under an escaped name counts", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"2"},"onceki":null}])", false, false},
+        {"the id given first is not the record's", R"([{"tur":"ekle","kayit":{"id":"z"},"onceki":null}])", true, true},
+        {"nor is it a new record's", R"([{"tur":"ekle","kayit":{"id":"q","\u0069d":"c"},"onceki":null}])", true, false},
+        {"a new record that is no object", R"([{"tur":"ekle","kayit":[{"id":"q"}],"onceki":null}])", true, false},
+        {"a change of a record the JSON library cannot build", R"([{"tur":"degis","id":"d","alanlar":{"fiyat":{"sonra":1}}}])", true, false},
+        {"its deletion is no deletion of a record gone", R"([{"tur":"sil","id":"d","once":{"id":"d"}}])", true, false},
+        {"a kind that is no text", R"([{"tur":["sil"],"id":"a"}])", true, false},
+        {"a change that is no object", R"([["sil","a"]])", true, false},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(degisiklikleriUygula(kKarisikListe, d.degisiklikler, d.gorulen).has_value(), d.yazilir) << d.ad;
+}
+
 TEST(UrunDegisiklikleri, YeniKaydinAlanSirasiKalir)
 {
     const auto sonuc = degisiklikleriUygula("[]", R"([{"tur":"ekle","kayit":{"id":"n","adet":1,"eklendi":5,"barkod":"9"},"onceki":null}])", true);

@@ -288,6 +288,67 @@ TEST_F(Depo, OzetDegismeyenListeyiOkumadanBilir)
     EXPECT_EQ(okuyan.get(), metinOzeti("[1]"));
 }
 
+// Changes the store cannot take as the JSON library reads them store nothing and say why.
+TEST_F(Depo, OkunamayanDegisikliklerHicbirSeyYazmaz)
+{
+    const std::string kayitli = R"([{"id":"a","ad":"A"}])";
+    ASSERT_TRUE(veriYaz("urunler", kayitli));
+    const std::string ozet = veriOzeti("urunler");
+    const char* okunamayanlar[] = {
+        R"([{"tur":"ekle","kayit":{"id":"b"},"onceki":"a"})",
+        R"([{"tur":"ekle","kayit":{"id":"b"},"onceki":"a"}] [])",
+        R"({"tur":"ekle","kayit":{"id":"b"},"onceki":"a"})",
+        " ",
+        "[{\"tur\":\"ekle\",\"kayit\":{\"id\":\"b\",\"ad\":\"\xC3(\"},\"onceki\":\"a\"}]",
+        R"([{"tur":"ekle","kayit":{"id":"b","fiyat":-1E400},"onceki":"a"}])",
+        R"([{"tur":"ekle","kayit":{"id":"b","ad":"\x"},"onceki":"a"}])",
+    };
+    for (const char* metin : okunamayanlar) {
+        const auto d = veriDegistir("urunler", metin, ozet);
+        ASSERT_FALSE(d.basarili()) << metin;
+        EXPECT_EQ(d.hata().metin, "değişiklikler okunamadı") << metin;
+    }
+    EXPECT_EQ(veriOku("urunler"), kayitli);
+
+    // Taken: a lone half of a character pair (as the replacement character), an
+    // integer too long for 64 bits, a tiny number; the new record as the page wrote it.
+    const auto d = veriDegistir(
+        "urunler", R"([{"tur":"ekle","kayit":{"id":"b","ad":"\ud800 \"x\"","adet":123456789012345678901234567890,"e":1e-400},"onceki":"a"}])", ozet);
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_EQ(veriOku("urunler"), R"([{"id":"a","ad":"A"},{"id":"b","ad":"\ufffd \"x\"","adet":123456789012345678901234567890,"e":1e-400}])");
+}
+
+// The writer knows the fingerprint it stored, so the page's next ask reads nothing;
+// another program's write is seen at once, though it keeps the size and the time.
+TEST_F(Depo, YazanOzetiniBilirBaskasininYazmasiniGorur)
+{
+    ASSERT_TRUE(veriYaz("urunler", "[]"));
+    const auto d = veriDegistir("urunler", R"([{"tur":"ekle","kayit":{"id":"a"},"onceki":null}])", metinOzeti("[]"));
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    ASSERT_EQ(veriOku("urunler"), R"([{"id":"a"}])");
+    const auto zaman = fs::last_write_time(yolu(dosya("urunler.json")));
+    const auto yerineKoy = [&](const std::string& metin) {
+        dosyaKoy(dosya("urunler.json"), metin);
+        fs::last_write_time(yolu(dosya("urunler.json")), zaman);
+    };
+
+    // Not read: a text put in its place behind the store's back, with no note, the same size and time, is not seen.
+    yerineKoy(R"([{"id":"b"}])");
+    EXPECT_EQ(veriOzeti("urunler"), d.deger().ozet);
+
+    // Another program's write notes its fingerprint before its text.
+    dosyaKoy(dosya("urunler.json.ozet"), metinOzeti(R"([{"id":"c"}])"));
+    yerineKoy(R"([{"id":"c"}])");
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(R"([{"id":"c"}])"));
+
+    // A write that can neither note its fingerprint nor remove the old note stores nothing.
+    fs::remove(yolu(dosya("urunler.json.ozet")));
+    fs::create_directories(yolu(dosya("urunler.json.ozet")) / "x");
+    EXPECT_FALSE(veriYaz("urunler", R"([{"id":"d"}])"));
+    EXPECT_FALSE(veriDegistir("urunler", R"([{"tur":"ekle","kayit":{"id":"d"},"onceki":null}])", metinOzeti(R"([{"id":"c"}])")).deger().yazildi);
+    EXPECT_EQ(veriOku("urunler"), R"([{"id":"c"}])");
+}
+
 TEST_F(Depo, BasarisizYazmaVeriyiKorur)
 {
     // A folder stands where the data-set file should be: it is kept aside with
