@@ -79,7 +79,8 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
 // The fingerprint of the text that `veriAc` would answer (that of "" when
 // none is stored), and "" when the file is damaged or unreadable. A file whose
 // size, time and noted fingerprint ("<name>.json.ozet", which every write
-// notes before it puts its text in place) are unchanged is not read again.
+// notes before it puts its text in place) are unchanged since this program
+// read or stored it is not read again.
 std::string veriOzeti(std::string_view ad);
 
 // "<profile>/Documents/TANZO".
