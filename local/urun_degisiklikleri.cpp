@@ -70,6 +70,7 @@ Kimlik kimlikOku(std::string_view kayit)
 struct Degisiklik {
     std::string tur, id, onceki;
     std::string_view once, alanlar, kayit;
+    Kimlik yeni;  // of the new record
 };
 
 std::vector<Degisiklik> degisiklikler(const std::vector<std::string_view>& ogeler)
@@ -86,15 +87,35 @@ std::vector<Degisiklik> degisiklikler(const std::vector<std::string_view>& ogele
             else if (ad == "alanlar") d.alanlar = deger;
             else if (ad == "kayit") d.kayit = deger;
         });
+        if (d.kayit.starts_with('{')) d.yeni = kimlikOku(d.kayit);
     }
     return liste;
+}
+
+// What the changes look for in the stored list: the ids they change, delete,
+// add or place after, and the codes they add. Only those records are indexed:
+// a price edit of a list of many thousands looks for one.
+struct Arananlar {
+    std::unordered_set<std::string> kimlikler, kodlar;
+};
+
+Arananlar arananlar(const std::vector<Degisiklik>& degisiklikler)
+{
+    Arananlar a;
+    for (const auto& d : degisiklikler) {
+        for (const std::string* id : {&d.id, &d.onceki, &d.yeni.id})
+            if (!id->empty()) a.kimlikler.insert(*id);
+        if (!d.yeni.barkod.empty()) a.kodlar.insert(d.yeni.barkod);
+    }
+    return a;
 }
 
 // The stored list as its records' texts: a record is built only when a change
 // touches it, and the others go back as they were read.
 class Liste {
 public:
-    Liste(const std::vector<std::string_view>& ogeler, std::size_t uzunluk, bool kodlariSay)
+    // `kodlariSay`: the codes are counted (for changes made on another list).
+    Liste(const std::vector<std::string_view>& ogeler, std::size_t uzunluk, const Arananlar& aranan, bool kodlariSay)
         : uzunluk_(uzunluk), kodlariSay_(kodlariSay)
     {
         // Never grown after: the index names the ids where they stand.
@@ -103,14 +124,18 @@ public:
             Kayit& k = kayitlar_.emplace_back();
             k.metin = oge;
             auto [id, barkod] = kimlikOku(oge);
-            k.id = std::move(id);
-            if (!k.id.empty()) yerler_.emplace(k.id, kayitlar_.size() - 1);
-            if (kodlariSay_ && !barkod.empty()) ++kodlar_[barkod];
-            if (kodlariSay_) k.barkod = std::move(barkod);
+            if (aranan.kimlikler.contains(id)) {
+                k.id = std::move(id);
+                yerler_.emplace(k.id, kayitlar_.size() - 1);
+            }
+            if (kodlariSay_ && aranan.kodlar.contains(barkod)) {
+                k.barkod = std::move(barkod);
+                ++kodlar_[k.barkod];
+            }
         }
     }
 
-    // The record of that id in the list, built; null when none, or when deleted.
+    // The record of that id (one the changes name) in the list, built; null when none, or when deleted.
     // A record that the JSON library cannot build is not changed: nothing is stored.
     json* bul(const std::string& id)
     {
@@ -142,13 +167,12 @@ public:
     }
 
     // New records wait beside the one they follow ("" for the first place), as their texts.
-    void ekle(const std::string& onceki, std::string_view metin, Kimlik kimlik)
+    void ekle(const std::string& onceki, std::string_view metin, const Kimlik& kimlik)
     {
         if (kodlariSay_ && !kimlik.barkod.empty()) ++kodlar_[kimlik.barkod];
         eklenenBoyu_ += metin.size() + 1;
-        auto& yer = eklenenler_[onceki];
-        yer.push_back({metin, std::move(kimlik.id)});
-        eklenenKimlikler_.insert(yer.back().id);
+        eklenenler_[onceki].push_back({metin, kimlik.id});
+        eklenenKimlikler_.insert(kimlik.id);
     }
 
     // The list's text; nothing when a record a change touched could not be built.
@@ -182,15 +206,12 @@ public:
             }
         };
         ardindakiler("");
+        // Only a record that a new one follows has its id here.
         for (const auto& k : kayitlar_) {
             if (k.silindi || k.metin == "null") continue;
-            if (k.kurulan) {
-                koy(k.kurulan->dump(-1, ' ', false, json::error_handler_t::replace));
-                ardindakiler(kimligi(*k.kurulan));
-            } else {
-                koy(k.metin);
-                ardindakiler(k.id);
-            }
+            if (k.kurulan) koy(k.kurulan->dump(-1, ' ', false, json::error_handler_t::replace));
+            else koy(k.metin);
+            if (const std::string id = k.kurulan ? kimligi(*k.kurulan) : k.id; !id.empty()) ardindakiler(id);
         }
         // Those whose predecessor is gone go to the end.
         for (const auto& [_, kayitlar] : eklenenler_)
@@ -203,7 +224,7 @@ public:
 private:
     struct Kayit {
         std::string_view metin;       // as stored
-        std::string id, barkod;       // as stored (the code only where counted)
+        std::string id, barkod;       // as stored, where the changes name them
         std::optional<json> kurulan;  // built, once a change touched it
         bool silindi = false;
     };
@@ -248,10 +269,10 @@ bool uygula(Liste& liste, const Degisiklik& d, bool gorulen)
     }
     if (d.tur == "ekle") {
         // Read, not built: an import adds a whole list.
-        Kimlik kimlik = d.kayit.starts_with('{') ? kimlikOku(d.kayit) : Kimlik{};
+        const Kimlik& kimlik = d.yeni;
         if (kimlik.id.empty() || liste.kimlikVar(kimlik.id) || (!gorulen && !kimlik.barkod.empty() && liste.kodVar(kimlik.barkod)))
             return false;
-        liste.ekle(d.onceki, d.kayit, std::move(kimlik));
+        liste.ekle(d.onceki, d.kayit, kimlik);
         return true;
     }
     return false;
@@ -268,8 +289,9 @@ std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std
     const auto kayitlar = diziOgeleri(kayitliYerine ? *kayitliYerine : listeMetni);
     const auto gelenler = diziOgeleri(gelenYerine ? *gelenYerine : degisiklikMetni);
     if (!kayitlar || !gelenler) return std::nullopt;
-    Liste liste(*kayitlar, listeMetni.size(), !gorulen);
-    for (const auto& d : degisiklikler(*gelenler))
+    const auto hepsi = degisiklikler(*gelenler);
+    Liste liste(*kayitlar, listeMetni.size(), arananlar(hepsi), !gorulen);
+    for (const auto& d : hepsi)
         if (!uygula(liste, d, gorulen)) return std::nullopt;
     return liste.sonuc();
 }
