@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,87 +91,85 @@ std::vector<Degisiklik> degisiklikler(const std::vector<std::string_view>& ogele
     return liste;
 }
 
-// What the changes look for in the stored list: the ids they change, delete,
-// add or place after, and the codes they add. Only those records are indexed:
-// a price edit of a list of many thousands looks for one.
-struct Arananlar {
-    std::unordered_set<std::string> kimlikler, kodlar;
-};
-
-Arananlar arananlar(const std::vector<Degisiklik>& degisiklikler)
-{
-    Arananlar a;
-    for (const auto& d : degisiklikler) {
-        for (const std::string* id : {&d.id, &d.onceki, &d.yeni.id})
-            if (!id->empty()) a.kimlikler.insert(*id);
-        if (!d.yeni.barkod.empty()) a.kodlar.insert(d.yeni.barkod);
-    }
-    return a;
-}
-
 // The stored list as its records' texts: a record is built only when a change
-// touches it, and the others go back as they were read.
+// touches it, and the others go back as they were read. Only the ids and codes
+// that the changes name are looked up (a price edit of a list of many
+// thousands names one); those names are the changes' own, which outlive the list.
 class Liste {
 public:
     // `kodlariSay`: the codes are counted (for changes made on another list).
-    Liste(const std::vector<std::string_view>& ogeler, std::size_t uzunluk, const Arananlar& aranan, bool kodlariSay)
-        : uzunluk_(uzunluk), kodlariSay_(kodlariSay)
+    Liste(const std::vector<std::string_view>& ogeler, std::size_t uzunluk, const std::vector<Degisiklik>& degisiklikler,
+          bool kodlariSay)
+        : uzunluk_(uzunluk)
     {
-        // Never grown after: the index names the ids where they stand.
+        adlar_.reserve(degisiklikler.size() * 2 + 1);
+        for (const auto& d : degisiklikler) {
+            for (const std::string* id : {&d.id, &d.yeni.id})
+                if (!id->empty()) adlar_.try_emplace(*id);
+            adlar_.try_emplace(d.onceki);
+            if (kodlariSay && !d.yeni.barkod.empty()) kodlar_.try_emplace(d.yeni.barkod, 0);
+        }
         kayitlar_.reserve(ogeler.size());
         for (const auto oge : ogeler) {
             Kayit& k = kayitlar_.emplace_back();
             k.metin = oge;
-            auto [id, barkod] = kimlikOku(oge);
-            if (aranan.kimlikler.contains(id)) {
-                k.id = std::move(id);
-                yerler_.emplace(k.id, kayitlar_.size() - 1);
+            const auto [id, barkod] = kimlikOku(oge);
+            if (const auto a = id.empty() ? adlar_.end() : adlar_.find(id); a != adlar_.end()) {
+                k.ad = &a->second;
+                if (a->second.kayit == kYok) a->second.kayit = kayitlar_.size() - 1;
             }
-            if (kodlariSay_ && aranan.kodlar.contains(barkod)) {
-                k.barkod = std::move(barkod);
-                ++kodlar_[k.barkod];
+            if (const auto kod = kodlar_.find(barkod); kod != kodlar_.end()) {
+                k.kodSayisi = &kod->second;
+                ++kod->second;
             }
         }
     }
 
     // The record of that id (one the changes name) in the list, built; null when none, or when deleted.
     // A record that the JSON library cannot build is not changed: nothing is stored.
-    json* bul(const std::string& id)
+    json* bul(std::string_view id)
     {
-        const auto i = yerler_.find(id);
-        if (i == yerler_.end() || kayitlar_[i->second].silindi) return nullptr;
-        Kayit& k = kayitlar_[i->second];
+        const auto a = adlar_.find(id);
+        if (a == adlar_.end() || a->second.kayit == kYok || kayitlar_[a->second.kayit].silindi) return nullptr;
+        Kayit& k = kayitlar_[a->second.kayit];
         if (!k.kurulan) k.kurulan = jsonKur(k.metin);
         if (k.kurulan->is_discarded()) kurulamayan_ = true;
         return k.kurulan->is_discarded() ? nullptr : &*k.kurulan;
     }
-    bool kimlikVar(const std::string& id) const
+    bool kimlikVar(std::string_view id) const
     {
-        const auto i = yerler_.find(id);
-        return (i != yerler_.end() && !kayitlar_[i->second].silindi) || eklenenKimlikler_.contains(id);
+        const auto a = adlar_.find(id);
+        return a != adlar_.end() &&
+               ((a->second.kayit != kYok && !kayitlar_[a->second.kayit].silindi) || a->second.eklendi);
     }
     // Counted only for changes made on another list.
-    bool kodVar(const std::string& kod) const
+    bool kodVar(std::string_view kod) const
     {
         const auto i = kodlar_.find(kod);
         return i != kodlar_.end() && i->second > 0;
     }
 
     // Deleted records keep their places until `sonuc`, so the places of the others hold.
-    void sil(const std::string& id)
+    void sil(std::string_view id)
     {
-        Kayit& k = kayitlar_[yerler_.at(id)];
+        Kayit& k = kayitlar_[adlar_.at(id).kayit];
         k.silindi = true;
-        if (kodlariSay_ && !k.barkod.empty()) --kodlar_[k.barkod];
+        if (k.kodSayisi) --*k.kodSayisi;
     }
 
-    // New records wait beside the one they follow ("" for the first place), as their texts.
-    void ekle(const std::string& onceki, std::string_view metin, const Kimlik& kimlik)
+    // A new record, as its text, waits beside the one it follows ("" for the
+    // first place), after those that follow it already.
+    void ekle(const Degisiklik& d)
     {
-        if (kodlariSay_ && !kimlik.barkod.empty()) ++kodlar_[kimlik.barkod];
-        eklenenBoyu_ += metin.size() + 1;
-        eklenenler_[onceki].push_back({metin, kimlik.id});
-        eklenenKimlikler_.insert(kimlik.id);
+        if (const auto kod = kodlar_.find(d.yeni.barkod); kod != kodlar_.end()) ++kod->second;
+        eklenenBoyu_ += d.kayit.size() + 1;
+        const std::size_t sira = eklenenler_.size();
+        eklenenler_.push_back({d.kayit, &adlar_.at(d.yeni.id)});
+        eklenenler_.back().ad->eklendi = true;
+        Ad& onceki = adlar_.at(d.onceki);
+        if (onceki.sonTakipci == kYok) onceki.ilkTakipci = sira;
+        else eklenenler_[onceki.sonTakipci].sonraki = sira;
+        onceki.sonTakipci = sira;
     }
 
     // The list's text; nothing when a record a change touched could not be built.
@@ -187,60 +184,73 @@ public:
         };
         // After a record come the new ones that follow it, each followed by its
         // own followers (an import is one long chain: no recursion).
-        const auto ardindakiler = [&](const std::string& id) {
-            std::vector<std::pair<std::vector<Eklenen>*, std::size_t>> yigin;
-            if (const auto ilk = eklenenler_.find(id); ilk != eklenenler_.end()) yigin.emplace_back(&ilk->second, 0);
+        const auto ardindakiler = [&](const Ad* ad) {
+            std::vector<std::size_t> yigin;  // at each depth, the next follower to place
+            if (ad) yigin.push_back(ad->ilkTakipci);
             while (!yigin.empty()) {
-                auto& [kayitlar, sira] = yigin.back();
-                if (sira == kayitlar->size()) {
+                if (yigin.back() == kYok) {
                     yigin.pop_back();
                     continue;
                 }
-                Eklenen& kayit = (*kayitlar)[sira++];
+                Eklenen& kayit = eklenenler_[yigin.back()];
+                yigin.back() = kayit.sonraki;
                 // A stored record without an id, or with one met before, leads
                 // to followers again: those placed already stay where they are.
                 if (kayit.yerlesti) continue;
                 kayit.yerlesti = true;
                 koy(kayit.metin);
-                if (const auto i = eklenenler_.find(kayit.id); i != eklenenler_.end()) yigin.emplace_back(&i->second, 0);
+                yigin.push_back(kayit.ad->ilkTakipci);
             }
         };
-        ardindakiler("");
-        // Only a record that a new one follows has its id here.
+        const auto adi = [&](std::string_view id) -> const Ad* {
+            const auto a = adlar_.find(id);
+            return a == adlar_.end() ? nullptr : &a->second;
+        };
+        ardindakiler(adi(""));
         for (const auto& k : kayitlar_) {
             if (k.silindi || k.metin == "null") continue;
-            if (k.kurulan) koy(k.kurulan->dump(-1, ' ', false, json::error_handler_t::replace));
-            else koy(k.metin);
-            if (const std::string id = k.kurulan ? kimligi(*k.kurulan) : k.id; !id.empty()) ardindakiler(id);
+            if (!k.kurulan) {
+                koy(k.metin);
+                ardindakiler(k.ad);
+                continue;
+            }
+            koy(k.kurulan->dump(-1, ' ', false, json::error_handler_t::replace));
+            if (const std::string id = kimligi(*k.kurulan); !id.empty()) ardindakiler(adi(id));
         }
-        // Those whose predecessor is gone go to the end.
-        for (const auto& [_, kayitlar] : eklenenler_)
-            for (const auto& k : kayitlar)
-                if (!k.yerlesti) koy(k.metin);
+        // Those whose predecessor is gone go to the end, in the order they came.
+        for (const auto& k : eklenenler_)
+            if (!k.yerlesti) koy(k.metin);
         liste += ']';
         return liste;
     }
 
 private:
+    static constexpr std::size_t kYok = static_cast<std::size_t>(-1);
+    // What is known of an id that the changes name.
+    struct Ad {
+        std::size_t kayit = kYok;  // the first stored record of that id
+        bool eklendi = false;      // a new record has it
+        std::size_t ilkTakipci = kYok, sonTakipci = kYok;  // the new records after it
+    };
     struct Kayit {
         std::string_view metin;       // as stored
-        std::string id, barkod;       // as stored, where the changes name them
+        Ad* ad = nullptr;             // of its id, where the changes name it
+        int* kodSayisi = nullptr;     // of its code, where counted
         std::optional<json> kurulan;  // built, once a change touched it
         bool silindi = false;
     };
     struct Eklenen {
         std::string_view metin;
-        std::string id;
+        Ad* ad;
+        std::size_t sonraki = kYok;  // the next new record after the same one
         bool yerlesti = false;
     };
     std::size_t uzunluk_;
-    bool kodlariSay_;
+    std::unordered_map<std::string_view, Ad> adlar_;
+    std::unordered_map<std::string_view, int> kodlar_;
     std::vector<Kayit> kayitlar_;
-    std::unordered_map<std::string_view, std::size_t> yerler_;
+    std::vector<Eklenen> eklenenler_;
     bool kurulamayan_ = false;
-    std::unordered_map<std::string, int> kodlar_;
-    std::unordered_map<std::string, std::vector<Eklenen>> eklenenler_;
-    std::unordered_set<std::string> eklenenKimlikler_;
     std::size_t eklenenBoyu_ = 0;
 };
 
@@ -269,10 +279,9 @@ bool uygula(Liste& liste, const Degisiklik& d, bool gorulen)
     }
     if (d.tur == "ekle") {
         // Read, not built: an import adds a whole list.
-        const Kimlik& kimlik = d.yeni;
-        if (kimlik.id.empty() || liste.kimlikVar(kimlik.id) || (!gorulen && !kimlik.barkod.empty() && liste.kodVar(kimlik.barkod)))
+        if (d.yeni.id.empty() || liste.kimlikVar(d.yeni.id) || (!gorulen && !d.yeni.barkod.empty() && liste.kodVar(d.yeni.barkod)))
             return false;
-        liste.ekle(d.onceki, d.kayit, kimlik);
+        liste.ekle(d);
         return true;
     }
     return false;
@@ -290,7 +299,7 @@ std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std
     const auto gelenler = diziOgeleri(gelenYerine ? *gelenYerine : degisiklikMetni);
     if (!kayitlar || !gelenler) return std::nullopt;
     const auto hepsi = degisiklikler(*gelenler);
-    Liste liste(*kayitlar, listeMetni.size(), arananlar(hepsi), !gorulen);
+    Liste liste(*kayitlar, listeMetni.size(), hepsi, !gorulen);
     for (const auto& d : hepsi)
         if (!uygula(liste, d, gorulen)) return std::nullopt;
     return liste.sonuc();
