@@ -55,6 +55,8 @@ TEST(UrunDegisiklikleri, YalnizGorulenDegerinUzerineUygulanir)
         {"new ones after the one before them", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"9"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"n"}])", false, "anmbc"},
         {"a new first one", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":null}])", false, "nabc"},
         {"a new one after a product gone", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"x"}])", false, "abcn"},
+        {"new ones after products gone, in the order they came", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"y"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"x"},{"tur":"ekle","kayit":{"id":"o"},"onceki":"y"}])", false, "abcnmo"},
+        {"new ones after the same one, in the order they came", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"o"},"onceki":"n"}])", false, "anombc"},
         {"a new one after one deleted with it", R"([{"tur":"sil","id":"c","once":{"id":"c","barkod":"3","ad":"C","fiyat":30}},{"tur":"ekle","kayit":{"id":"n"},"onceki":"c"}])", false, "abn"},
         {"a new id that is taken", R"([{"tur":"ekle","kayit":{"id":"b"},"onceki":"c"}])", true, "-"},
         {"a new code the list has, on the list seen", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"2"},"onceki":"c"}])", true, "abcn"},
