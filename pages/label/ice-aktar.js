@@ -229,9 +229,9 @@
         plan = TN.aktarimPlani(B.urunler, bekleyen);
         yeniler = TN.sonaKadar(TN.yeniUrunAdimlari(plan, simdi, mensei));
       }
+      not.eklendiler(yeniler.kimlikler);
       for (const { urun } of plan.guncel) not.degisecek(urun);
       TN.aktarimiUygula(plan, B.urunler, simdi, yeniler);
-      for (const u of yeniler) not.eklendi(u);
     }, `${bekleyen.kayitlar.length} satırın içe aktarılması`, true);
     aktar.disabled = false;
     ilerlemeAlani.hidden = true;

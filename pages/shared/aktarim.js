@@ -116,25 +116,28 @@
 
   const aktarimPlani = (urunler, okuma) => TN.sonaKadar(planAdimlari(urunler, okuma));
 
-  // Steps that answer the products the plan adds (see TN.dilimle), made
-  // before the list is touched: a large import's new products take longer to
-  // make than a slice. They take `mensei` when their row gives none.
+  // Steps that answer the products the plan adds and the set of their ids
+  // (see TN.dilimle, and eklendiler of TN.degisimNotu), made before the list
+  // is touched: a large import's new products take longer to make than a
+  // slice. They take `mensei` when their row gives none.
   function* yeniUrunAdimlari(plan, simdi, mensei) {
-    const yeniler = [];
+    const urunler = [];
+    const kimlikler = new Set();
     const n = plan.yeni.length;
     for (let i = 0; i < n; i++) {
       if (i % ADIM === 0) yield i / n;
       const u = Object.assign({ id: TN.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi }, plan.yeni[i].k);
       if (u.mensei === "") u.mensei = TN.metin(mensei);
-      yeniler.push(u);
+      urunler.push(u);
+      kimlikler.add(u.id);
     }
-    return yeniler;
+    return { urunler, kimlikler };
   }
 
-  // Carries the plan out on `urunler`: its updates, and its new products `yeniler` (of yeniUrunAdimlari).
+  // Carries the plan out on `urunler`: its updates, and its new products `yeniler.urunler` (of yeniUrunAdimlari).
   function aktarimiUygula(plan, urunler, simdi, yeniler) {
     for (const { k, urun } of plan.guncel) guncelle(urun, k, simdi);
-    for (const u of yeniler) urunler.push(u);
+    for (const u of yeniler.urunler) urunler.push(u);
   }
 
   TN.planAdimlari = planAdimlari;

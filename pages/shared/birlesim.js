@@ -254,7 +254,7 @@
     const nesneler = [];
     // The ids of the products copied and of those added: one set, since an
     // import touches a whole list.
-    const dokunulan = new Set();
+    let dokunulan = new Set();
     const kopyala = (u) => {
       const kopya = { ...u };
       kopyalar.set(u.id, kopya);
@@ -268,6 +268,13 @@
       },
       eklendi(u) {
         if (!hepsi) dokunulan.add(u.id);
+      },
+      // The same for many new products at once whose ids were gathered in the set
+      // `kimlikler` beforehand (in slices): noted first, the set is taken as it is.
+      eklendiler(kimlikler) {
+        if (hepsi) return;
+        if (dokunulan.size === 0) dokunulan = kimlikler;
+        else for (const id of kimlikler) dokunulan.add(id);
       },
       // The ids of the products the change touched; null: any.
       kimlikler: () => (hepsi ? null : new Set(dokunulan)),

@@ -103,16 +103,18 @@
 
   // Serialised only now, so a delayed write stores the object as it is when the timer fires.
   // With `oncekiOzeti`, stores only while the stored text is still the one of that fingerprint.
-  function yazAdimi(ad, veri, oncekiOzeti) {
+  async function yazAdimi(ad, veri, oncekiOzeti) {
     nedenler.delete(ad);
     let metin;
     try {
-      metin = JSON.stringify(veri);
+      // A long list (the product list stored whole) in slices, as pieces for the host.
+      const uzunListe = yerelMi && Array.isArray(veri) && veri.length > JSON_ADIMI;
+      metin = uzunListe ? parcaliMetin(await TN.dilimle(jsonParcaAdimlari(veri))) : JSON.stringify(veri);
     } catch (_) {
       metin = undefined;
     }
     // Nothing storable (a cycle, undefined): keep what is stored rather than erase it.
-    if (typeof metin !== "string") return Promise.resolve(false);
+    if (metin === undefined) return false;
     if (yerelMi) {
       const argumanlar = oncekiOzeti === undefined ? [ad, metin] : [ad, metin, oncekiOzeti];
       return cagir("tnVeriYaz", ...argumanlar).then(
@@ -125,12 +127,12 @@
     }
     try {
       const depo = yerelDepo();
-      if (oncekiOzeti !== undefined && metinOzeti(yerelMetin(depo, ad)) !== oncekiOzeti) return Promise.resolve(false);
+      if (oncekiOzeti !== undefined && metinOzeti(yerelMetin(depo, ad)) !== oncekiOzeti) return false;
       if (depo) depo.setItem("tn." + ad, metin);
     } catch (_) {
       // A full or forbidden storage is not the page's to handle.
     }
-    return Promise.resolve(true);
+    return true;
   }
 
   // How many elements of a long array go into one step of its JSON text, and

@@ -6,6 +6,7 @@
 
   // Longest slice, in milliseconds: well under the 100 ms a user notices.
   const DILIM_MS = 40;
+  const ILK_DILIM_MS = 10;
 
   // Runs the steps to their end and answers what they return.
   function sonaKadar(adimlar) {
@@ -45,15 +46,26 @@
    * null once `surmeli()` says the work is no longer wanted.
    */
   async function dilimle(adimlar, ilerleme = () => {}, surmeli = () => true) {
+    // The first slice runs in the caller's task, which may have worked already
+    // (as a step in slices before it): it is short.
+    let pay = ILK_DILIM_MS;
     for (;;) {
-      const bitis = performance.now() + DILIM_MS;
+      const bas = performance.now();
       let s;
       do s = adimlar.next();
-      while (!s.done && performance.now() < bitis);
-      if (s.done) return s.value;
+      while (!s.done && performance.now() < bas + pay);
+      if (s.done) {
+        // What the caller does with the result, and a step in slices after it, start a task of their own.
+        if (performance.now() - bas > ILK_DILIM_MS) {
+          await siraVer();
+          if (!surmeli()) return null;
+        }
+        return s.value;
+      }
       ilerleme(s.value);
       await siraVer();
       if (!surmeli()) return null;
+      pay = DILIM_MS;
     }
   }
 

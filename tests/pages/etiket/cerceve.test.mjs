@@ -99,6 +99,21 @@ test("records without an id get one at start and keep it, once, after the next s
   }
 });
 
+test("a long list without ids is stored whole once, in parts, as the page holds it", async () => {
+  // Over a megabyte of JSON: more than one part of the bridge.
+  const urunler = Array.from({ length: 12000 }, (_, i) => ({ ad: `Çay "Rize" 😀 \\ ${i}`, fiyat: 50 + i, raf: "İç" }));
+  const o = await bemraAc({ urunler });
+  try {
+    await o.page.locator("#urun-satirlari tr input.adet").first().fill("2");
+    await o.page.locator("#urun-satirlari tr input.adet").first().press("Enter");
+    const kayitli = await o.kayitli((l) => l.some((u) => u.adet === 2));
+    assert.deepEqual(kayitli, await o.page.evaluate(() => BEMRA.urunler));
+    assert.equal(kayitli.length, 12000);
+  } finally {
+    await o.kapat();
+  }
+});
+
 test("counters, badges and the category filter follow the list", async () => {
   const o = await bemraAc({
     urunler: [

@@ -248,6 +248,19 @@ test("a change that names the products it touches is known as the whole list's c
       not.eklendi(m);
       return liste;
     },
+    "an import: many added by their set, then others changed": (liste, not) => {
+      const yeniler = [urun("n"), urun("m")];
+      not.eklendiler(new Set(yeniler.map((u) => u.id)));
+      not.degisecek(liste[0]);
+      liste[0].fiyat = 99;
+      return [...liste, ...yeniler];
+    },
+    "changed, then many added by their set": (liste, not) => {
+      not.degisecek(liste[3]);
+      liste[3].ad = "Yeni ad";
+      not.eklendiler(new Set(["n"]));
+      return [urun("n"), ...liste];
+    },
     "named twice, changed twice": (liste, not) => {
       not.degisecek(liste[2]);
       liste[2].raf = "X";

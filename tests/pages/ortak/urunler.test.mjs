@@ -395,4 +395,17 @@ test("a long reading and its plan in slices: the same result as in one go, risin
   let istenen = true;
   const birakilan = TN.dilimle(adimlar(), () => (istenen = false), () => istenen);
   assert.equal(await birakilan, null);
+
+  // A last slice that ran long hands the thread back before its result is used: work no longer
+  // wanted by then answers nothing, as between slices.
+  function* uzunTekDilim() {
+    const son = performance.now() + 20;
+    while (performance.now() < son);
+    return "bitti";
+  }
+  let ister = true;
+  const sonraki = TN.dilimle(uzunTekDilim(), () => {}, () => ister);
+  ister = false;
+  assert.equal(await sonraki, null);
+  assert.equal(await TN.dilimle(uzunTekDilim()), "bitti");
 });
