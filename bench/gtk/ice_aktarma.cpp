@@ -69,6 +69,8 @@ const char* const kSurucu = R"JS(
       if (performance.now() - bas > 600000) throw new Error("the step did not end in 10 minutes");
     }
     var sure = performance.now() - bas;
+    // The task that ended the step counts too: the watcher's next tick measures it.
+    await new Promise(function (c) { setTimeout(c, 0); });
     g.bitti = true;
     return { ms: sure, gorev: g.enUzun, ilerleme: ilerleme, kareler: kareler };
   }
