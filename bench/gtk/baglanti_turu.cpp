@@ -5,6 +5,12 @@
 // Then a large answer: BEMRA's 50,000 products (13 MB) from the binding call
 // to the resolved value in the page, against JSON.parse of the answer's JSON
 // text in the same page (both well above the clock's millisecond).
+// Then a large call: the same text sent to a binding that runs off the
+// window's thread, once as the pages send it (in parts) and once as one call
+// message: from the call to its answer, the longest task on the page's thread
+// and the longest the window's thread was held (gaps in a 1 ms timer of each),
+// against JSON.stringify of the text in the page. Targets: no page task and no
+// hold of the window over 50 ms.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_baglanti_turu
 #include "bench/gtk/cocuk_olcumu.h"
 #include "bench/gtk/urun_listesi.h"
@@ -95,6 +101,87 @@ BuyukYanit buyukYanitla(const std::string& liste)
     return {tanzo::olcum::medyan(yanitlar), tanzo::olcum::medyan(ayristirmalar)};
 }
 
+struct BuyukCagri {
+    double sure, gorev, pencere, dizgi;
+};
+
+// The window's thread: the longest gap of a 1 ms timer from now until the window closes.
+struct PencereGozcusu {
+    Saat::time_point son = Saat::now();
+    double enUzun = 0;
+    bool olcsun = false;
+};
+
+BuyukCagri buyukCagir(const std::string& liste, bool tekMesaj)
+{
+    tanzo::PencereSecenekleri s;
+    s.genislik = 800;
+    s.yukseklik = 600;
+    s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
+    auto g = tanzo::platform::NewWithOptions(s);
+    tanzo::WebView* ham = g.get();
+    std::vector<double> sureler, gorevler, dizgiler;
+    PencereGozcusu gozcu;
+    std::vector<double> pencereler;
+    g->Bind("liste", [&liste] { return std::string(liste); });
+    g->Bind("gozle", [&gozcu](bool olcsun) {
+        if (!olcsun) return gozcu.enUzun;
+        gozcu = {Saat::now(), 0, true};
+        return 0.0;
+    });
+    g->arkaPlandaBagla("al", [](std::string metin) { return metin.size(); });
+    g->Bind("olcumBitti", [&, ham](std::vector<double> su, std::vector<double> go, std::vector<double> pe,
+                                    std::vector<double> di) {
+        sureler = std::move(su);
+        gorevler = std::move(go);
+        pencereler = std::move(pe);
+        dizgiler = std::move(di);
+        ham->Terminate();
+    });
+    const guint zamanlayici = g_timeout_add(1, +[](gpointer p) -> gboolean {
+        auto* gz = static_cast<PencereGozcusu*>(p);
+        const auto simdi = Saat::now();
+        if (gz->olcsun) gz->enUzun = std::max(gz->enUzun, std::chrono::duration<double, std::milli>(simdi - gz->son).count());
+        gz->son = simdi;
+        return G_SOURCE_CONTINUE;
+    }, &gozcu);
+    g->SetHtml(std::string(R"(<!DOCTYPE html><script>(async function() {
+      var tekMesaj = )") + (tekMesaj ? "true" : "false") + R"(;
+      var metin = await liste();
+      var su = [], go = [], pe = [], di = [];
+      // As one call message: what the pages sent before the parts.
+      var tek = function(m) {
+        return new Promise(function(ok) {
+          var seq = window._rpc.nextSeq++;
+          window._rpc[seq] = { resolve: ok, reject: ok };
+          window.external.invoke(JSON.stringify({ id: seq, method: "al", params: [m] }));
+        });
+      };
+      for (var i = 0; i < 5; i++) {
+        await new Promise(function(r) { setTimeout(r, 200); });
+        await gozle(true);
+        var g = { enUzun: 0, bitti: false }, son = performance.now();
+        (function tik() { var t = performance.now(); g.enUzun = Math.max(g.enUzun, t - son); son = t; if (!g.bitti) setTimeout(tik, 0); })();
+        var bas = performance.now();
+        var boy = await (tekMesaj ? tek(metin) : al(metin));
+        su.push(performance.now() - bas);
+        g.bitti = true;
+        go.push(g.enUzun);
+        pe.push(await gozle(false));
+        if (typeof boy !== "number") throw new Error("the call failed: " + boy);
+        bas = performance.now();
+        JSON.stringify(metin);
+        di.push(performance.now() - bas);
+      }
+      olcumBitti(su, go, pe, di);
+    })().catch(function(e) { olcumBitti([-1], [-1], [-1], [-1]); });</script>)");
+    g->Run();
+    g_source_remove(zamanlayici);
+    using tanzo::olcum::medyan;
+    return {medyan(sureler), *std::max_element(gorevler.begin(), gorevler.end()),
+            *std::max_element(pencereler.begin(), pencereler.end()), medyan(dizgiler)};
+}
+
 struct Taban {
     GMainLoop* dongu;
     WebKitWebView* gorunum;
@@ -168,5 +255,14 @@ int main()
     std::printf("  JSON.parse of its JSON text: %.1f ms\n", buyuk.ayristirma);
     std::printf("  ratio: %.2f  [target <= 2: %s]\n", buyuk.yanit / buyuk.ayristirma,
                 buyuk.yanit <= 2 * buyuk.ayristirma ? "met" : "MISSED");
+
+    std::printf("large call, the same %.1f MB text to a binding off the window's thread, 5 calls\n", liste.size() / 1e6);
+    for (const bool tek : {false, true}) {
+        const BuyukCagri c = buyukCagir(liste, tek);
+        std::printf("  %-22s call to answer %.0f ms (median; JSON.stringify of the text %.0f ms), longest page task %.0f ms,"
+                    " longest hold of the window %.0f ms  [target <= 50 ms: %s]\n",
+                    tek ? "as one call message:" : "in parts:", c.sure, c.dizgi, c.gorev, c.pencere,
+                    c.gorev <= 50 && c.pencere <= 50 ? "met" : "MISSED");
+    }
     return 0;
 }
