@@ -3,6 +3,7 @@
 #include "cekirdek/ayarlar.h"
 #include "cekirdek/gomulu.h"
 #include "cekirdek/hata.h"
+#include "local/okuma_cevabi.h"
 #include "local/veri.h"
 #include "platform/platform.h"
 #include "window/gecikmeli_is.h"
@@ -36,23 +37,6 @@ constexpr const char* kErkenTuslarBetigi =
     "(function () { var tuslar = []; function tut(e) { tuslar.push(e.key); }"
     " addEventListener('keydown', tut, true);"
     " window.__tnErkenTuslar = function () { removeEventListener('keydown', tut, true); return tuslar; }; })();";
-
-// A read as the page's store takes it: how it went, the text and its
-// fingerprint, and for a mended list the kept file and the time of the
-// generation opened (ms since 1970).
-nlohmann::json veriOkumasiJson(const VeriOkumasi& okuma)
-{
-    using enum VeriOkumasi::Durum;
-    static constexpr const char* kDurumlar[] = {"yok", "okundu", "onarildi", "okunamadi"};
-    nlohmann::json cevap{{"durum", kDurumlar[static_cast<int>(okuma.durum)]},
-                         {"metin", okuma.metin},
-                         {"ozet", metinOzeti(okuma.metin)}};
-    if (okuma.durum == onarildi || okuma.durum == okunamadi) cevap["saklanan"] = okuma.saklanan;
-    if (okuma.yedekZamani)
-        cevap["yedekZamani"] =
-            std::chrono::duration_cast<std::chrono::milliseconds>(okuma.yedekZamani->time_since_epoch()).count();
-    return cevap;
-}
 
 // The generations as the page lists them: when each was stored (ms since 1970) and its text.
 nlohmann::json kusaklarJson(const std::vector<VeriKusagi>& kusaklar)
@@ -91,7 +75,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         // The data store reads and writes whole lists of many megabytes: off the window's thread.
         g.arkaPlandaBagla("tnVeri", [](std::string ad) { return veriOku(ad); });
-        g.arkaPlandaBagla("tnVeriAc", [](std::string ad) { return veriOkumasiJson(veriAc(ad)); });
+        g.arkaPlandaBagla("tnVeriAc", [](std::string ad) { return okumaCevabi(veriAc(ad)); });
         g.arkaPlandaBagla("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
         g.arkaPlandaBagla("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);

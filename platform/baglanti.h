@@ -39,6 +39,12 @@ struct Cevap {
     std::string icerik;
 };
 
+// A result that is a JSON text already (a stored data set placed inside an
+// answer as it stands): it goes as it is, neither parsed nor dumped again.
+struct JsonMetni {
+    std::string metin;
+};
+
 using Baglanti = std::function<Cevap(const nlohmann::json& argumanlar)>;
 
 namespace detail {
@@ -80,6 +86,8 @@ Cevap cevapla(T&& deger)
 {
     if constexpr (std::is_same_v<std::decay_t<T>, std::string>)
         return {Cevap::Tur::Metin, std::string(std::forward<T>(deger))};
+    else if constexpr (std::is_same_v<std::decay_t<T>, JsonMetni>)
+        return {Cevap::Tur::Json, std::move(deger.metin)};
     else
         return degerCevabi(nlohmann::json(std::forward<T>(deger)));
 }

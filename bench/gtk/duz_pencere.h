@@ -1,6 +1,7 @@
 // The baseline of the start-up benchmarks: a plain WebKitGTK window, without
 // the program, its bridge or its bindings, showing a document from a file.
-// The page reports with window.olcumBitti(n) (n > 0: the awaited moment came).
+// The page reports with window.olcumBitti(n) (n > 0: the awaited moment came),
+// and the window ends, or with window.olcumHazir() and stays (to be measured).
 #pragma once
 
 #include "bench/gtk/cocuk_olcumu.h"
@@ -21,6 +22,18 @@ inline const char* const kBosBaglantilar = R"JS(
 });
 )JS";
 
+// A page script that reads the list file beside the document (TANZO/Veri/urunler.json)
+// with fetch of its file: address and JSON.parse, keeps it, then runs `sonra`
+// with it as `liste` (null when it could not be read).
+inline std::string listeOkuyan(const std::string& sonra)
+{
+    return R"JS(
+fetch(new URL("TANZO/Veri/urunler.json", location.href))
+  .then(function (r) { return r.text(); })
+  .then(function (metin) { return (window.__olcumListesi = JSON.parse(metin)); }, function () { return null; })
+  .then(function (liste) { )JS" + sonra + " });";
+}
+
 // Runs the window on `belgeDosyasi` with `betik` injected at the document's
 // start; `bosBaglantilarla`: the page also gets kBosBaglantilar.
 inline int duzPencere(const std::string& belgeDosyasi, const std::string& betik, bool bosBaglantilarla)
@@ -33,8 +46,16 @@ inline int duzPencere(const std::string& belgeDosyasi, const std::string& betik,
                      }),
                      nullptr);
     webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
+    g_signal_connect(icerik, "script-message-received::hazir",
+                     G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) {
+                         if (write(STDOUT_FILENO, "!", 1) != 1) _exit(3);
+                     }),
+                     nullptr);
+    webkit_user_content_manager_register_script_message_handler(icerik, "hazir");
     std::string betikler =
-        "window.olcumBitti = function(n) { window.webkit.messageHandlers.olcum.postMessage(n); };" + betik;
+        "window.olcumBitti = function(n) { window.webkit.messageHandlers.olcum.postMessage(n); };"
+        "window.olcumHazir = function() { window.webkit.messageHandlers.hazir.postMessage(0); };" +
+        betik;
     if (bosBaglantilarla) {
         g_signal_connect(icerik, "script-message-with-reply-received::cagri",
                          G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ad, WebKitScriptMessageReply* cevap,

@@ -2,12 +2,16 @@
 // and of KUVIL, each the real local window with its web processes, once the
 // page holds the whole list and has drawn it, after 5 s of idling, with
 // 200,000 stored products against an empty list (alternating runs, medians).
-// Target: what the list adds at most 3 times the list's JSON size.
+// Target: what the list adds at most 3 times the list's JSON size. For
+// reference, the same of a plain WebKitGTK window showing BEMRA's document
+// whose page holds the list file as fetch and JSON.parse give it.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_liste_bellegi [runs]
 #include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/duz_pencere.h"
 #include "bench/gtk/surec_agaci.h"
 #include "bench/gtk/urun_listesi.h"
+#include "local/yerel_pencere.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -94,6 +99,11 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && (std::strcmp(argv[1], "bemra") == 0 || std::strcmp(argv[1], "kuvil") == 0))
         return programCocugu(argv[1]);
+    if (argc > 1 && std::strcmp(argv[1], "taban") == 0)
+        return tanzo::olcum::duzPencere(
+            std::getenv("LOCALAPPDATA") + std::string("/bemra.html"),
+            tanzo::olcum::listeOkuyan("requestAnimationFrame(function () { setTimeout(window.olcumHazir, 0); });"),
+            false);
     if (!tanzo::olcum::ekranVar(argv[0])) return 1;
     const int tur = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     char sablon[] = "/tmp/tanzo-bellek-olcum-XXXXXX";
@@ -103,8 +113,10 @@ int main(int argc, char** argv)
     const std::string bos = tanzo::olcum::veriKlasoruKur(kok + "/bos", "[]");
     std::printf("PSS of the program and its web processes, whole list drawn and 5 s idle (WebKitGTK), "
                 "median of %d alternating runs\n", tur);
+    for (const auto& yerel : {dolu, bos})
+        std::ofstream(yerel + "/bemra.html", std::ios::binary) << tanzo::yerelBelge("bemra");
     bool hepsi = true;
-    for (const char* anahtar : {"bemra", "kuvil"}) {
+    for (const char* anahtar : {"bemra", "kuvil", "taban"}) {
         programBellegi(argv[0], anahtar, bos, 0);  // warm the caches and the profile folder once
         std::vector<Bellek> dolular, boslar;
         bool olculdu = true;
@@ -124,12 +136,14 @@ int main(int argc, char** argv)
         const auto web = [](const Bellek& b) { return b.web; };
         const double d = medyani(dolular, toplam), b = medyani(boslar, toplam);
         const double oran = (d - b) / static_cast<double>(liste.size());
+        const bool taban = std::strcmp(anahtar, "taban") == 0;
         std::printf("  %s: empty list %.0f MB, %d products (%.1f MB of JSON) %.0f MB; added %.0f MB "
                     "(the program's process %.0f MB, its web processes %.0f MB)\n",
-                    anahtar, b / 1e6, kUrun, liste.size() / 1e6, d / 1e6, (d - b) / 1e6,
+                    taban ? "plain WebKitGTK window, BEMRA's document, the list by fetch and JSON.parse" : anahtar, b / 1e6, kUrun, liste.size() / 1e6, d / 1e6, (d - b) / 1e6,
                     (medyani(dolular, program) - medyani(boslar, program)) / 1e6,
                     (medyani(dolular, web) - medyani(boslar, web)) / 1e6);
-        std::printf("    added / JSON size: %.2f  [target <= 3: %s]\n", oran, oran <= 3 ? "met" : "MISSED");
+        if (taban) std::printf("    added / JSON size: %.2f\n", oran);
+        else std::printf("    added / JSON size: %.2f  [target <= 3: %s]\n", oran, oran <= 3 ? "met" : "MISSED");
     }
     std::filesystem::remove_all(kok);
     return hepsi ? 0 : 1;

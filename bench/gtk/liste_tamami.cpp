@@ -37,13 +37,6 @@ var __olcumBak = setInterval(function () {
 }, 5);
 )JS";
 
-const char* const kOkuyucu = R"JS(
-fetch(new URL("TANZO/Veri/urunler.json", location.href))
-  .then(function (r) { return r.text(); })
-  .then(function (metin) { var liste = JSON.parse(metin); window.olcumBitti(liste.length === __olcumUrun ? 1 : 0); },
-        function () { window.olcumBitti(0); });
-)JS";
-
 const std::string kSayi = "var __olcumUrun = " + std::to_string(kUrun) + ";";
 
 int programCocugu()
@@ -60,7 +53,9 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
     if (argc > 1 && std::strcmp(argv[1], "taban") == 0)
-        return tanzo::olcum::duzPencere(std::getenv("LOCALAPPDATA") + std::string("/bemra.html"), kSayi + kOkuyucu, false);
+        return tanzo::olcum::duzPencere(
+            std::getenv("LOCALAPPDATA") + std::string("/bemra.html"),
+            kSayi + tanzo::olcum::listeOkuyan("window.olcumBitti(liste && liste.length === __olcumUrun ? 1 : 0);"), false);
     if (!tanzo::olcum::ekranVar(argv[0])) return 1;
     const int tur = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     char sablon[] = "/tmp/tanzo-liste-olcum-XXXXXX";

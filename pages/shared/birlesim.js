@@ -23,7 +23,8 @@
 
   // Gives records without an id, or with an id met earlier in the list, an id
   // made from what they hold. Both programs read the same stored list, so they
-  // give the same record the same id without talking to each other.
+  // give the same record the same id without talking to each other. Answers
+  // how many records it gave one.
   function kimlikleriTamamla(liste) {
     const kullanilan = new Set();
     const eksikler = [];
@@ -42,13 +43,16 @@
       kullanilan.add(id);
       u.id = id;
     }
-    return liste;
+    return eksikler.length;
   }
 
   // The product records of a stored value: anything but an array is no list.
-  function kayitlar(deger) {
+  // `kimliksiz()` is called when some record had no id of its own and was given one.
+  function kayitlar(deger, kimliksiz = () => {}) {
     if (!Array.isArray(deger)) return null;
-    return kimlikleriTamamla(deger.filter((u) => u && typeof u === "object" && !Array.isArray(u)));
+    const liste = deger.filter((u) => u && typeof u === "object" && !Array.isArray(u));
+    if (kimlikleriTamamla(liste)) kimliksiz();
+    return liste;
   }
 
   function ayniDeger(a, b) {

@@ -45,20 +45,23 @@
 
   const oku = (ad) => okuMetin(ad).then(jsonCoz);
 
-  // The stored text and how it was read: { durum, metin, ozet, saklanan,
+  // The stored value and how it was read: { durum, deger, ozet, saklanan,
   // yedekZamani }, durum one of "yok", "okundu", "onarildi" (the file was
-  // damaged and kept as `saklanan`; `metin` is the generation stored at
-  // `yedekZamani`, ms since 1970, or "" when none was good) and "okunamadi"
-  // (not read; nothing may be stored over it); `ozet` is the text's
-  // fingerprint. In a browser a text is simply "okundu".
+  // damaged and kept as `saklanan`; `deger` is the generation stored at
+  // `yedekZamani`, ms since 1970, or absent when none was good) and "okunamadi"
+  // (not read; nothing may be stored over it); `deger` is the stored JSON
+  // value, undefined when the text is empty (null when a browser's text is no
+  // JSON); `ozet` is the text's fingerprint. The host places the value inside
+  // its answer, so that a list of many megabytes is parsed once. In a browser
+  // a text is simply "okundu".
   function ac(ad) {
     if (!yerelMi) {
       const metin = yerelMetin(yerelDepo(), ad);
-      return Promise.resolve({ durum: metin ? "okundu" : "yok", metin, ozet: metinOzeti(metin) });
+      return Promise.resolve({ durum: metin ? "okundu" : "yok", deger: metin ? jsonCoz(metin) : undefined, ozet: metinOzeti(metin) });
     }
     return cagir("tnVeriAc", ad).then((okuma) => ({
       durum: TN.metin(okuma && okuma.durum) || "okunamadi",
-      metin: TN.metin(okuma && okuma.metin),
+      deger: okuma ? okuma.deger : undefined,
       ozet: TN.metin(okuma && okuma.ozet),
       saklanan: TN.metin(okuma && okuma.saklanan),
       yedekZamani: okuma && Number.isFinite(okuma.yedekZamani) ? okuma.yedekZamani : null,

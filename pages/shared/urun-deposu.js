@@ -48,16 +48,6 @@
 
   // The stored records by id, each a copy.
   const tabanYap = (liste) => new Map(liste.map((u) => [u.id, { ...u }]));
-  // Whether every stored record has an id of its own: the host finds records by their stored ids.
-  function kimlikleriTam(deger) {
-    const gorulen = new Set();
-    for (const u of deger) {
-      if (!u || typeof u !== "object" || Array.isArray(u)) continue;
-      if (typeof u.id !== "string" || u.id === "" || gorulen.has(u.id)) return false;
-      gorulen.add(u.id);
-    }
-    return true;
-  }
   // Writes refused because the other program stored first are tried again this often.
   const YAZMA_DENEMESI = 5;
 
@@ -114,11 +104,11 @@
       }
       bilinenOzet = okuma.durum === "okunamadi" ? null : okuma.ozet;
       if (okuma.durum === "okunamadi") return "okunamadi";
-      const deger = TN.jsonCoz(okuma.metin);
-      if (Array.isArray(deger) && !kimlikleriTam(deger)) butunYazilacak = true;
-      const kayitlar = TN.urunKayitlari(deger);
+      const { deger } = okuma;
+      // The host finds records by their stored ids: a list whose records had none of their own goes whole once.
+      const kayitlar = TN.urunKayitlari(deger, () => (butunYazilacak = true));
       // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
-      if (!kayitlar && okuma.metin !== "") return "okunamadi";
+      if (!kayitlar && deger !== undefined) return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
       // With none put back the list is gone, as if removed.
       if (okuma.durum === "onarildi" && kayitlar) [taban, kirli] = [tabanYap(kayitlar), null];

@@ -66,6 +66,7 @@ TEST(RpcCozumu, Yanitlar)
                }));
     tablo.ekle("liste", baglantiYap([] { return std::vector<std::string>{"a", "ş\n"}; }));
     tablo.ekle("bozuk", baglantiYap([] { return std::string("yar\xC3m"); }));
+    tablo.ekle("hazir", baglantiYap([] { return JsonMetni{R"({"a": [1, "ş"]})"}; }));
 
     struct Durum {
         const char* mesaj;
@@ -90,6 +91,8 @@ TEST(RpcCozumu, Yanitlar)
         {R"({"id":14,"method":"bos","params":null})", "14 j\nnull"},
         {R"({"id":15,"method":"liste","params":[]})", "15 j\n[\"a\",\"ş\\n\"]"},
         {R"({"id":16,"method":"bozuk","params":[]})", "16 s\nyar\xEF\xBF\xBDm"},
+        // A JSON text goes as it stands, spaces and all.
+        {R"({"id":17,"method":"hazir","params":[]})", "17 j\n{\"a\": [1, \"ş\"]}"},
     };
     for (const Durum& d : durumlar) EXPECT_EQ(cagir(tablo, d.mesaj), d.yanit) << d.mesaj;
 }

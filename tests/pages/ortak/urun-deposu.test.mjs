@@ -60,12 +60,13 @@ function kur(ilk, secenekler = {}) {
     kabuk.okuyunca = null;
     if (okuyunca) okuyunca();
   };
+  // The read as the host answers it: the stored value parsed in place (none for an empty text).
   const okuma = () => {
     if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
-    const cevap = kabuk.onarim || { durum: kabuk.metin ? "okundu" : "yok", metin: kabuk.metin };
+    const { metin, ...cevap } = kabuk.onarim || { durum: kabuk.metin ? "okundu" : "yok", metin: kabuk.metin };
     kabuk.onarim = null;
     bakti();
-    return { ...cevap, ozet: TN.metinOzeti(cevap.metin) };
+    return { ...cevap, ozet: TN.metinOzeti(metin), ...(metin ? { deger: TN.jsonCoz(metin) } : {}) };
   };
   const kayitliListe = () => {
     try {
@@ -76,7 +77,7 @@ function kur(ilk, secenekler = {}) {
     }
   };
   const { TN, window } = ortakYukle({
-    tnVeri: async () => okuma().metin,
+    tnVeri: async () => kabuk.metin,
     tnVeriAc: async () => okuma(),
     tnVeriOzeti: async () => {
       if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
@@ -207,6 +208,22 @@ test("an unchanged stored list is not read again; a page sends only what it chan
   assert.equal(await o.depo.tazele(), true);
   assert.equal(okumalar.length, 2, "a changed list is read");
   assert.equal(o.sayfa.liste[0].ad, "KIOSK");
+});
+
+test("a stored list whose records had no ids of their own (none, or one met before) is stored whole once, then as changes", async () => {
+  for (const ilk of [[{ ad: "Çay" }, urun("b")], [urun("a"), urun("a", { ad: "İKİZ" })]]) {
+    const o = kur(ilk);
+    const cagrilar = [];
+    for (const ad of ["tnVeriYaz", "tnVeriDegistir"]) {
+      const asil = o.window[ad];
+      o.window[ad] = (...a) => (cagrilar.push(ad), asil(...a));
+    }
+    o.sayfa.liste = await o.depo.yukle();
+    assert.equal(new Set(o.sayfa.liste.map((u) => u.id)).size, 2);
+    for (const raf of ["R1", "R2"]) assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[1].raf = raf)), true);
+    assert.deepEqual(cagrilar, ["tnVeriYaz", "tnVeriDegistir"]);
+    assert.deepEqual(yerli(o.kabuk.kayitli().map((u) => [u.id, u.raf])), yerli(o.sayfa.liste.map((u) => [u.id, u.raf])));
+  }
 });
 
 test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {
