@@ -24,7 +24,48 @@ std::string okumaBasi(const VeriOkumasi& okuma)
     return metin;
 }
 
+// `bas` followed by ,"deger":[<the elements in dizi[ilk, son)>] and, when more
+// follow, ,"kalan":true,"oran":<the share of the text handed over so far>.
+JsonMetni parcaCevabi(std::string bas, std::string_view dizi, std::size_t ilk, std::size_t son)
+{
+    const bool kalan = son < dizi.size() && dizi[son] == ',';
+    bas.reserve(bas.size() + (son - ilk) + 48);
+    bas.append(bas.back() == '{' ? "\"deger\":[" : ",\"deger\":[").append(dizi.substr(ilk, son - ilk));
+    if (!kalan) return {bas.append("],\"kalan\":false}")};
+    const double oran = static_cast<double>(son) / static_cast<double>(dizi.size());
+    return {bas.append("],\"kalan\":true,\"oran\":").append(nlohmann::json(oran).dump()).append("}")};
+}
+
 }  // namespace
+
+std::size_t parcaSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt)
+{
+    std::size_t derinlik = 0, oge = 0;
+    bool dizgide = false;
+    for (std::size_t i = bas; i < dizi.size(); ++i) {
+        const char c = dizi[i];
+        if (dizgide) {
+            if (c == '\\') ++i;  // the escaped character, a quote among them
+            else if (c == '"') dizgide = false;
+            continue;
+        }
+        switch (c) {
+        case '"': dizgide = true; break;
+        case '{':
+        case '[': ++derinlik; break;
+        case '}':
+        case ']':
+            if (derinlik == 0) return i;
+            --derinlik;
+            break;
+        case ',':
+            if (derinlik == 0 && ++oge >= enAzOge && i - bas >= enAzBayt) return i;
+            break;
+        default: break;
+        }
+    }
+    return dizi.size();
+}
 
 JsonMetni okumaCevabi(VeriOkumasi okuma)
 {
@@ -35,6 +76,34 @@ JsonMetni okumaCevabi(VeriOkumasi okuma)
     }
     cevap += '}';
     return {std::move(cevap)};
+}
+
+JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
+{
+    metin_.clear();
+    metin_.shrink_to_fit();
+    const std::size_t acilis = okuma.metin.find_first_not_of(" \t\r\n");
+    if (acilis == std::string::npos || okuma.metin[acilis] != '[') return okumaCevabi(std::move(okuma));
+    const std::size_t son = parcaSonu(okuma.metin, acilis + 1, ilk, 0);
+    if (son >= okuma.metin.size() || okuma.metin[son] == ']') return okumaCevabi(std::move(okuma));
+    JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son);
+    metin_ = std::move(okuma.metin);
+    yer_ = son + 1;
+    return cevap;
+}
+
+Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
+{
+    if (metin_.empty()) return Hata{"okunan liste yok"};
+    const std::size_t son = parcaSonu(metin_, yer_, 1, bayt);
+    JsonMetni cevap = parcaCevabi("{", metin_, yer_, son);
+    yer_ = son + 1;
+    if (son < metin_.size() && metin_[son] == ',') return cevap;
+    cevap.metin.pop_back();
+    cevap.metin.append(",\"ozet\":").append(nlohmann::json(metinOzeti(metin_)).dump()).push_back('}');
+    metin_.clear();
+    metin_.shrink_to_fit();
+    return cevap;
 }
 
 }  // namespace tanzo

@@ -1,12 +1,26 @@
-// A read of a data set as the page's store takes it.
+// A read of a data set as the page's store takes it, whole or, for a long
+// list, in parts: a small first part that fills the page's first screen at
+// once, then the rest a few megabytes at a time, so that neither the window
+// nor the page holds its thread long for one answer, and nobody holds a
+// second whole copy of the list as a text.
 #pragma once
 
 #include "local/veri.h"
+#include "cekirdek/hata.h"
 #include "platform/baglanti.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tanzo {
+
+// The end of a part of the valid JSON array `dizi` whose elements begin at
+// `bas` (just after its '[' or after a ',' between two elements): the place of
+// the ',' or the closing ']' after the first element that brings the part to
+// at least `enAzOge` elements and `enAzBayt` bytes, or the closing ']' when
+// the array ends first.
+std::size_t parcaSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt);
 
 // A read as one answer: how it went, the text's fingerprint (`ozet`), the
 // stored value itself (`deger`, absent for an empty text; veriMetni's check
@@ -14,5 +28,24 @@ namespace tanzo {
 // megabytes is parsed once, not once as a text and again as a list), and for a
 // mended list the kept file and the time of the generation opened (ms since 1970).
 JsonMetni okumaCevabi(VeriOkumasi okuma);
+
+// The reads of one window's page. A read of a list asked for in parts answers
+// as okumaCevabi with at most `ilk` records in `deger` and, when more follow,
+// "kalan": true and "oran" (the share of the list's text handed over so far),
+// and without `ozet`; the rest is kept here for `sonraki`, each of whose
+// answers is {"deger": [records], "kalan": true, "oran": ...} and, for the
+// last, {"deger": [...], "kalan": false, "ozet": ...}. A new read drops what an
+// earlier one kept; the last part frees it.
+class ParcaliOkuma {
+public:
+    JsonMetni ac(VeriOkumasi okuma, std::size_t ilk);
+    // At least `bayt` bytes of the list's records, or all that is left; the
+    // error "okunan liste yok" when no read keeps a rest.
+    Sonuc<JsonMetni> sonraki(std::size_t bayt);
+
+private:
+    std::string metin_;      // the text of the list being handed over, "" when none
+    std::size_t yer_ = 0;    // where its next part begins
+};
 
 }  // namespace tanzo

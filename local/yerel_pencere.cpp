@@ -9,6 +9,7 @@
 #include "window/gecikmeli_is.h"
 #include "window/tam_ekran.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -75,7 +76,15 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         auto tamEkran = kiosk ? std::make_shared<GecikmeliIs>() : nullptr;
         // The data store reads and writes whole lists of many megabytes: off the window's thread.
         g.arkaPlandaBagla("tnVeri", [](std::string ad) { return veriOku(ad); });
-        g.arkaPlandaBagla("tnVeriAc", [](std::string ad) { return okumaCevabi(veriAc(ad)); });
+        // Every store binding runs on the one thread of arkaPlandaBagla, the reads' rest among them.
+        auto okumalar = std::make_shared<ParcaliOkuma>();
+        g.arkaPlandaBagla("tnVeriAc", [okumalar](std::string ad, Degisken<int> ilk) {
+            if (ilk.degerler.empty()) return okumaCevabi(veriAc(ad));
+            return okumalar->ac(veriAc(ad), static_cast<std::size_t>(std::max(1, ilk.degerler.front())));
+        });
+        g.arkaPlandaBagla("tnVeriKalani", [okumalar](int bayt) {
+            return okumalar->sonraki(static_cast<std::size_t>(std::max(1, bayt)));
+        });
         g.arkaPlandaBagla("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
         g.arkaPlandaBagla("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);

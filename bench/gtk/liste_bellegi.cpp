@@ -38,7 +38,7 @@ constexpr int kUrun = 200000;
 const char* const kGozcu = R"JS(
 var __olcumBak = setInterval(function () {
   var B = window.BEMRA, K = window.KUVIL;
-  var tam = B ? B.yuklendi && B.urunler.length === __olcumUrun : K && K.hazir && K.urunler.length === __olcumUrun;
+  var tam = B ? B.yuklendi && !B.listeGeliyor && B.urunler.length === __olcumUrun : K && K.hazir && K.urunler.length === __olcumUrun;
   if (!tam) return;
   clearInterval(__olcumBak);
   requestAnimationFrame(function () { setTimeout(window.olcumHazir, 0); });

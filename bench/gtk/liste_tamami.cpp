@@ -31,7 +31,7 @@ constexpr int kUrun = 200000;
 const char* const kGozcu = R"JS(
 var __olcumBak = setInterval(function () {
   var B = window.BEMRA;
-  if (!B || !B.yuklendi || B.urunler.length !== __olcumUrun) return;
+  if (!B || !B.yuklendi || B.listeGeliyor || B.urunler.length !== __olcumUrun) return;
   clearInterval(__olcumBak);
   window.olcumBitti(B.urunler.length);
 }, 5);

@@ -21,6 +21,8 @@ window.BEMRA = (function () {
     yuv: "",
   });
   const EKRANLAR = ["urunler", "yazdir", "ayarlar"];
+  // Products in the first answer of a long list: more than its first screen shows.
+  const ILK_EKRAN = 200;
   const siralayici = new Intl.Collator("tr");
 
   const el = (id) => document.getElementById(id);
@@ -138,16 +140,34 @@ window.BEMRA = (function () {
   // The counters without the category filter, which the table's drawing refreshes itself.
   B.sayilariYaz = function () {
     const { degisen, indirimli } = listeOzeti();
-    const toplam = String(B.urunler.length);
-    el("rozet-urun").textContent = toplam;
-    el("rozet-degisen").textContent = String(degisen);
+    const sayi = (n) => (B.listeGeliyor ? "…" : String(n));
+    el("rozet-urun").textContent = sayi(B.urunler.length);
+    el("rozet-degisen").textContent = sayi(degisen);
     el("rozet-degisen").hidden = degisen === 0;
-    el("say-urun").textContent = toplam;
-    el("say-degisen").textContent = String(degisen);
-    el("say-indirim").textContent = String(indirimli);
+    el("say-urun").textContent = sayi(B.urunler.length);
+    el("say-degisen").textContent = sayi(degisen);
+    el("say-indirim").textContent = sayi(indirimli);
     el("say-secili").textContent = String(B.secim.size);
-    el("btn-toplu").disabled = B.secim.size === 0;
+    el("btn-toplu").disabled = B.secim.size === 0 || B.listeGeliyor;
     if (B.yazdir && B.yazdir.kaynakSayilariniYaz) B.yazdir.kaynakSayilariniYaz();
+  };
+
+  // A long list comes in parts after its first screen: until it is all in,
+  // what acts on the whole list (search and filters, select all, import and
+  // export, bulk prices, print) waits, and the counters wait to count it.
+  const BUTUN_LISTE = ["ara", "filtre-durum", "filtre-kategori", "hepsini-sec", "btn-ice-aktar", "btn-disa-aktar"];
+  B.listeGeliyor = false;
+  B.listeGeldi = function (oran) {
+    B.listeGeliyor = oran < 1;
+    const durum = el("liste-durumu");
+    durum.hidden = !B.listeGeliyor;
+    durum.textContent = `liste yükleniyor · %${Math.floor(oran * 100)}`;
+    for (const id of BUTUN_LISTE) el(id).disabled = B.listeGeliyor;
+    document.querySelector('.yan .git[data-ekran="yazdir"]').disabled = B.listeGeliyor;
+    if (B.listeGeliyor || !B.yuklendi) return;
+    ozet = null;
+    B.sayaclariYenile();
+    B.yenidenCiz();
   };
 
   B.sayaclariYenile = function () {
@@ -156,7 +176,7 @@ window.BEMRA = (function () {
   };
 
   B.ekranaGit = function (ad) {
-    if (!EKRANLAR.includes(ad)) return;
+    if (!EKRANLAR.includes(ad) || (ad === "yazdir" && B.listeGeliyor)) return;
     B.ekran = ad;
     for (const dugme of document.querySelectorAll(".yan .git")) {
       dugme.classList.toggle("aktif", dugme.dataset.ekran === ad);
@@ -215,7 +235,7 @@ window.BEMRA = (function () {
   B.baslat = async function () {
     if (B.yazdir && B.yazdir.kur) B.yazdir.kur();
     const [urunler, ayar] = await Promise.all([
-      B.depo.yukle(),
+      B.depo.yukle({ ilk: ILK_EKRAN, geldi: B.listeGeldi }),
       TN.oku("etiket-ayar").catch(() => null),
     ]);
     B.urunler = urunler;

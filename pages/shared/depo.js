@@ -54,17 +54,34 @@
   // JSON); `ozet` is the text's fingerprint. The host places the value inside
   // its answer, so that a list of many megabytes is parsed once. In a browser
   // a text is simply "okundu".
-  function ac(ad) {
+  // With `ilk`, the program answers a long list in parts: at most `ilk`
+  // records in `deger`, `kalan` true when more follow (then `oran`, the share
+  // handed over, and no `ozet`: see kalani).
+  function ac(ad, ilk = 0) {
     if (!yerelMi) {
       const metin = yerelMetin(yerelDepo(), ad);
       return Promise.resolve({ durum: metin ? "okundu" : "yok", deger: metin ? jsonCoz(metin) : undefined, ozet: metinOzeti(metin) });
     }
-    return cagir("tnVeriAc", ad).then((okuma) => ({
+    return cagir("tnVeriAc", ad, ...(ilk > 0 ? [ilk] : [])).then((okuma) => ({
       durum: TN.metin(okuma && okuma.durum) || "okunamadi",
       deger: okuma ? okuma.deger : undefined,
       ozet: TN.metin(okuma && okuma.ozet),
       saklanan: TN.metin(okuma && okuma.saklanan),
       yedekZamani: okuma && Number.isFinite(okuma.yedekZamani) ? okuma.yedekZamani : null,
+      ...parcaDurumu(okuma),
+    }));
+  }
+
+  const parcaDurumu = (cevap) => ({ kalan: !!(cevap && cevap.kalan), oran: cevap && Number.isFinite(cevap.oran) ? cevap.oran : 1 });
+
+  // The next part, of at least `bayt` bytes, of the list that the last read in
+  // parts left: { deger (its records), kalan, oran, ozet (of the whole text,
+  // with the last part) }. Rejects when no read left one.
+  function kalani(bayt) {
+    return cagir("tnVeriKalani", bayt).then((parca) => ({
+      deger: Array.isArray(parca && parca.deger) ? parca.deger : [],
+      ozet: TN.metin(parca && parca.ozet),
+      ...parcaDurumu(parca),
     }));
   }
 
@@ -302,6 +319,7 @@
   TN.oku = oku;
   TN.okuMetin = okuMetin;
   TN.ac = ac;
+  TN.kalani = kalani;
   TN.ozet = ozet;
   TN.degisiklikYazar = degisiklikYazar;
   TN.veriDegistir = veriDegistir;

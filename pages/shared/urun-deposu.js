@@ -48,6 +48,11 @@
 
   // The stored records by id, each a copy.
   const tabanYap = (liste) => new Map(liste.map((u) => [u.id, { ...u }]));
+  // The records among the values of a part of the list.
+  const nesneler = (deger) => (Array.isArray(deger) ? deger.filter((u) => u && typeof u === "object" && !Array.isArray(u)) : null);
+  // A list read in parts comes this many bytes at a time after its first part:
+  // the page's thread parses one in a few tens of milliseconds.
+  const PARCA_BAYT = 1 << 22;
   // Writes refused because the other program stored first are tried again this often.
   const YAZMA_DENEMESI = 5;
 
@@ -93,26 +98,63 @@
     // Each damage is told once, however often the list is read meanwhile.
     const bildirilen = new Set();
 
+    // The host finds records by their stored ids: a list whose records had none of their own goes whole once.
+    const kimlikleriTamamla = (deger) => TN.urunKayitlari(deger, () => (butunYazilacak = true));
+
     // The stored records: null when nothing is stored, "okunamadi" when the
     // stored list could not be read. Rejects when the store cannot be asked.
-    async function kayitliyiOku() {
-      const okuma = await TN.ac(AD);
+    // With `ilk`, a long list comes in parts: this answers its first records,
+    // and `okuma.kalan` says that more follow (see kalaniAl).
+    async function kayitliyiOku(ilk = 0, parcali = () => {}) {
+      const okuma = await TN.ac(AD, ilk);
       const mesaj = hasarMesaji(okuma);
       if (mesaj && !bildirilen.has(mesaj)) {
         bildirilen.add(mesaj);
         hasar(mesaj);
       }
-      bilinenOzet = okuma.durum === "okunamadi" ? null : okuma.ozet;
+      // A list in parts has its fingerprint with its last part.
+      bilinenOzet = okuma.durum === "okunamadi" || okuma.kalan ? null : okuma.ozet;
       if (okuma.durum === "okunamadi") return "okunamadi";
       const { deger } = okuma;
-      // The host finds records by their stored ids: a list whose records had none of their own goes whole once.
-      const kayitlar = TN.urunKayitlari(deger, () => (butunYazilacak = true));
+      // Ids are given once the whole list is in: they must be unique across it.
+      const kayitlar = okuma.kalan ? nesneler(deger) : kimlikleriTamamla(deger);
+      if (okuma.kalan) parcali(okuma.oran);
       // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
       if (!kayitlar && deger !== undefined) return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
       // With none put back the list is gone, as if removed.
       if (okuma.durum === "onarildi" && kayitlar) [taban, kirli] = [tabanYap(kayitlar), null];
       return kayitlar;
+    }
+
+    // The rest of a list read in parts, put at the end of the page's list as it
+    // comes, each record with its copy in the base; `geldi(oran)` is told the
+    // share in. It runs in turn with reads and writes, which wait for the whole
+    // list. A rest that does not come is read whole and merged in, which brings
+    // what was missing; failing that, the list counts as unread and nothing is
+    // stored over it.
+    async function kalaniAl(geldi) {
+      let parca = { kalan: true };
+      try {
+        while (parca.kalan) {
+          parca = await TN.kalani(PARCA_BAYT);
+          const liste = al();
+          for (const u of nesneler(parca.deger)) {
+            liste.push(u);
+            taban.set(u.id, { ...u });
+          }
+          if (parca.kalan) geldi(parca.oran);
+        }
+        // The base of records given an id only now holds that id.
+        let kimliksiz = false;
+        TN.urunKayitlari(al(), () => (kimliksiz = butunYazilacak = true));
+        if (kimliksiz) taban = tabanYap(al());
+        [bilinenOzet, sonDurum] = [parca.ozet, true];
+      } catch (_) {
+        bilinenOzet = null;
+        await oku();
+      }
+      geldi(1);
     }
 
     // Products whose fields the other side changed too, since the last change began.
@@ -259,17 +301,26 @@
 
     return {
       // The list at start; one that cannot be read starts it empty (and is
-      // not stored over: every write reads it again first).
-      async yukle() {
+      // not stored over: every write reads it again first). With `ilk`, a
+      // long list answers its first `ilk` records at once and the rest follows
+      // in parts, put into the page's list (al()) as they come; `geldi(oran)`
+      // is told the share in, here already when more follow, and 1 once the
+      // whole list is in (see kalaniAl).
+      async yukle({ ilk = 0, geldi = () => {} } = {}) {
         let kayitli = null;
+        let parcali = false;
         try {
-          kayitli = await kayitliyiOku();
+          kayitli = await kayitliyiOku(ilk, (oran) => {
+            parcali = true;
+            geldi(oran);
+          });
         } catch (_) {
           kayitli = null;
         }
         sonDurum = Array.isArray(kayitli) ? true : (kayitli ?? "bos");
         const liste = Array.isArray(kayitli) ? kayitli : [];
         taban = tabanYap(liste);
+        if (parcali) sirayla(() => kalaniAl(geldi));
         return liste;
       },
       // Takes in what the other program stored; false when it could not be read.

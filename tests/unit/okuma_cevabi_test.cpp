@@ -1,8 +1,12 @@
-// A read as the page's store takes it.
+// A read as the page's store takes it, whole or in parts: the parts hold
+// every record once, in order, whatever the records hold, and the fingerprint
+// comes last.
 #include "local/okuma_cevabi.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <string>
 
 
 namespace tanzo {
@@ -24,6 +28,79 @@ TEST(OkumaCevabi, DegerMetinOlarakDegilYerindeGider)
          R"({"durum":"onarildi","saklanan":"/v/u.json.bozuk-1","ozet":"0:811c9dc5:9747b28c"})"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(okumaCevabi(d.okuma).metin, d.beklenen) << d.okuma.metin;
+}
+
+// Records whose texts hold what could end a part early if it were read as structure.
+const std::string kListe = R"( [ {"id":"a","ad":"virgül, ve ] kapanış","alt":[1,[2,{"x":"}"}]]},
+  {"id":"b","ad":"tırnak \" ve \\ ters bölü \\"}, "yalın metin", 42, [], {},
+  {"id":"c","ad":"\u015f \ud83d\ude00"} ] )";
+
+TEST(OkumaCevabi, ParcalarHerKaydiBirKezSirasiylaTasir)
+{
+    const json beklenen = json::parse(kListe);
+    for (std::size_t ilk : {1, 2, 5, 7, 100})
+        for (std::size_t bayt : {1, 10, 60, 1000}) {
+            ParcaliOkuma okuma;
+            json cevap = json::parse(okuma.ac({.durum = VeriOkumasi::Durum::okundu, .metin = kListe}, ilk).metin);
+            EXPECT_EQ(cevap["durum"], "okundu");
+            json gelen = cevap["deger"];
+            ASSERT_TRUE(gelen.is_array());
+            EXPECT_EQ(gelen.size(), std::min(ilk, beklenen.size())) << "the first part holds `ilk` records";
+            double oran = 0;
+            while (cevap.value("kalan", false)) {
+                EXPECT_FALSE(cevap.contains("ozet")) << "the fingerprint comes with the last part";
+                EXPECT_GT(cevap["oran"].get<double>(), oran);
+                EXPECT_LT(cevap["oran"].get<double>(), 1);
+                oran = cevap["oran"].get<double>();
+                auto parca = okuma.sonraki(bayt);
+                ASSERT_TRUE(parca.basarili());
+                cevap = json::parse(parca.deger().metin);
+                ASSERT_TRUE(cevap["deger"].is_array() && !cevap["deger"].empty());
+                gelen.insert(gelen.end(), cevap["deger"].begin(), cevap["deger"].end());
+            }
+            EXPECT_EQ(gelen, beklenen) << "ilk " << ilk << ", bayt " << bayt;
+            EXPECT_EQ(cevap["ozet"], metinOzeti(kListe));
+            // Once all is handed over nothing is kept.
+            EXPECT_FALSE(okuma.sonraki(bayt).basarili());
+        }
+}
+
+TEST(OkumaCevabi, KisaListeVeDiziOlmayanMetinTekCevaptir)
+{
+    using enum VeriOkumasi::Durum;
+    struct Durum {
+        VeriOkumasi okuma;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {{.durum = okundu, .metin = "[1,2]"}, R"({"durum":"okundu","ozet":"5:7d8e8676:1d04b005","deger":[1,2]})"},
+        {{.durum = okundu, .metin = "[]"}, nullptr},
+        {{.durum = okundu, .metin = R"({"a":[1,2,3]})"}, nullptr},
+        {{.durum = yok}, R"({"durum":"yok","ozet":"0:811c9dc5:9747b28c"})"},
+        {{.durum = onarildi, .saklanan = "/v/u.json.bozuk-1"}, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        ParcaliOkuma parcali;
+        const std::string cevap = parcali.ac(d.okuma, 2).metin;
+        EXPECT_EQ(cevap, okumaCevabi(d.okuma).metin) << d.okuma.metin;
+        if (d.beklenen) EXPECT_EQ(json::parse(cevap), json::parse(d.beklenen));
+        const json j = json::parse(cevap);
+        EXPECT_EQ(j.contains("deger"), !d.okuma.metin.empty());
+        if (j.contains("deger")) EXPECT_EQ(j["deger"], json::parse(d.okuma.metin));
+        EXPECT_FALSE(parcali.sonraki(100).basarili());
+    }
+}
+
+TEST(OkumaCevabi, YeniOkumaOncekininKalaniniBirakir)
+{
+    ParcaliOkuma okuma;
+    okuma.ac({.durum = VeriOkumasi::Durum::okundu, .metin = "[1,2,3,4]"}, 1);
+    const json ilk = json::parse(okuma.ac({.durum = VeriOkumasi::Durum::okundu, .metin = R"(["a","b"])"}, 1).metin);
+    EXPECT_EQ(ilk["deger"], json::parse(R"(["a"])"));
+    const json son = json::parse(okuma.sonraki(1000).deger().metin);
+    EXPECT_EQ(son["deger"], json::parse(R"(["b"])"));
+    EXPECT_EQ(son["kalan"], false);
+    EXPECT_EQ(son["ozet"], metinOzeti(R"(["a","b"])"));
 }
 
 }  // namespace

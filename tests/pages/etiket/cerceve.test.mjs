@@ -59,6 +59,46 @@ test("until the stored list is in, the product screen says it is loading, never 
   }
 });
 
+test("a long list draws its first screen from its first part; until the rest is in, what acts on the whole list waits and says so", async () => {
+  const urunler = Array.from({ length: 450 }, (_, i) => urun({ id: "u" + i, ad: "Ürün " + i, fiyatTarih: i === 449 ? 5000 : 1000 }));
+  const o = await sayfaAc("bemra", { veri: { urunler } });
+  const { page } = o;
+  try {
+    let birak;
+    const kalan = new Promise((r) => (birak = r));
+    await page.route("**/rpc", async (yol) => {
+      if ((yol.request().postData() ?? "").includes('"tnVeriKalani"')) await kalan;
+      await yol.continue();
+    });
+    await page.reload({ waitUntil: "commit" });
+    await page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr[data-id]").length > 0);
+    const bekleyenler = ["#ara", "#filtre-durum", "#filtre-kategori", "#hepsini-sec", "#btn-ice-aktar", "#btn-disa-aktar", "#btn-toplu",
+      '.yan .git[data-ekran="yazdir"]'];
+    const durum = () => page.evaluate((secilenler) => ({
+      satir: document.querySelectorAll("#urun-satirlari tr[data-id]").length,
+      yazi: document.getElementById("liste-durumu").hidden ? "" : document.getElementById("liste-durumu").textContent,
+      kapali: secilenler.filter((s) => document.querySelector(s).disabled),
+      sayilar: ["say-urun", "say-degisen", "rozet-urun"].map((id) => document.getElementById(id).textContent),
+      ekran: BEMRA.ekran,
+    }), bekleyenler);
+    const ilk = await durum();
+    assert.equal(ilk.satir, 200);
+    assert.match(ilk.yazi, /^liste yükleniyor · %\d+$/);
+    assert.deepEqual(ilk.kapali, bekleyenler);
+    assert.deepEqual(ilk.sayilar, ["…", "…", "…"]);
+    await page.keyboard.press("Control+p");
+    assert.equal((await durum()).ekran, "urunler", "no print of half a list");
+    birak();
+    await page.waitForFunction(() => document.getElementById("liste-durumu").hidden);
+    const son = await durum();
+    assert.deepEqual([son.satir, son.yazi, son.kapali, son.sayilar], [450, "", ["#btn-toplu"], ["450", "1", "450"]]);
+    await page.fill("#ara", "Ürün 449");
+    await page.waitForFunction(() => document.querySelectorAll("#urun-satirlari tr[data-id]").length === 1);
+  } finally {
+    await o.kapat();
+  }
+});
+
 test("damaged data sets start the page empty with the defaults", async () => {
   const o = await bemraAc({ urunler: "{bozuk", "etiket-ayar": "[1,2]" });
   try {

@@ -78,7 +78,21 @@ function kur(ilk, secenekler = {}) {
   };
   const { TN, window } = ortakYukle({
     tnVeri: async () => kabuk.metin,
-    tnVeriAc: async () => okuma(),
+    // A read asked for in parts answers `ilk` records; the rest comes a record a part, from the text read then.
+    tnVeriAc: async (_, ilk) => {
+      const { ozet, deger, ...cevap } = okuma();
+      if (!ilk || !Array.isArray(deger) || deger.length <= ilk) return { ...cevap, ozet, deger };
+      kabuk.kalan = { deger: deger.slice(ilk), ozet };
+      return { ...cevap, deger: deger.slice(0, ilk), kalan: true, oran: ilk / deger.length };
+    },
+    tnVeriKalani: async () => {
+      const kalan = kabuk.kalan;
+      if (!kalan || kabuk.okuma === "hata") throw "okunan liste yok";
+      const deger = kalan.deger.splice(0, 1);
+      if (kalan.deger.length) return { deger, kalan: true, oran: 0.5 };
+      kabuk.kalan = null;
+      return { deger, kalan: false, ozet: kalan.ozet };
+    },
     tnVeriOzeti: async () => {
       if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
       const ozet = kayitliListe() ? TN.metinOzeti(kabuk.metin) : "";
@@ -224,6 +238,41 @@ test("a stored list whose records had no ids of their own (none, or one met befo
     assert.deepEqual(cagrilar, ["tnVeriYaz", "tnVeriDegistir"]);
     assert.deepEqual(yerli(o.kabuk.kayitli().map((u) => [u.id, u.raf])), yerli(o.sayfa.liste.map((u) => [u.id, u.raf])));
   }
+});
+
+test("a long list read in parts: its first records at once, the rest in order behind them; reads and writes wait for the whole list", async () => {
+  const liste = ["a", "b", "c", "d"].map((id) => urun(id));
+  const o = kur(liste);
+  const oranlar = [];
+  o.sayfa.liste = await o.depo.yukle({ ilk: 2, geldi: (oran) => oranlar.push(oran) });
+  assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b"]);
+  assert.deepEqual(oranlar, [0.5], "more follows, told before the first records are drawn");
+  // A change made now is stored once the list is whole, as made on the text the parts came from.
+  o.kabuk.baskasiYazar(liste.map((u) => (u.id === "c" ? { ...u, ad: "KIOSK" } : u)));
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[3].raf = "R")), true);
+  assert.deepEqual(yerli(o.sayfa.liste.map((u) => [u.id, u.ad, u.raf])), [["a", "A", ""], ["b", "B", ""], ["c", "KIOSK", ""], ["d", "D", "R"]]);
+  assert.deepEqual(yerli(o.kabuk.kayitli().map((u) => [u.id, u.ad, u.raf])), [["a", "A", ""], ["b", "B", ""], ["c", "KIOSK", ""], ["d", "D", "R"]]);
+  assert.deepEqual(oranlar, [0.5, 0.5, 1]);
+  assert.deepEqual(o.bildirimler(), []);
+});
+
+test("a list in parts whose rest does not come is read whole and merged in; records without ids get them across all parts", async () => {
+  const o = kur([urun("a"), urun("b"), urun("c")]);
+  const oranlar = [];
+  o.sayfa.liste = await o.depo.yukle({ ilk: 1, geldi: (oran) => oranlar.push(oran) });
+  o.kabuk.kalan = null;
+  assert.equal(await o.depo.tazele(), true);
+  assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b", "c"]);
+  assert.equal(oranlar.at(-1), 1);
+  assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[2].raf = "R")), true);
+  assert.equal(o.kabuk.kayitli()[2].raf, "R");
+
+  const ikiz = kur([urun("a"), { ad: "Çay" }, { ad: "Çay" }, urun("a", { ad: "İKİZ" })]);
+  ikiz.sayfa.liste = await ikiz.depo.yukle({ ilk: 2 });
+  assert.equal(await ikiz.depo.tazele(), true);
+  assert.equal(new Set(ikiz.sayfa.liste.map((u) => u.id)).size, 4);
+  assert.equal(await ikiz.depo.degistir(() => void (ikiz.sayfa.liste[3].raf = "R")), true);
+  assert.deepEqual(yerli(ikiz.kabuk.kayitli().map((u) => [u.id, u.raf])), yerli(ikiz.sayfa.liste.map((u) => [u.id, u.raf])));
 });
 
 test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {
