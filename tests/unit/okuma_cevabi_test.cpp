@@ -14,22 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-TEST(OkumaCevabi, DegerMetinOlarakDegilYerindeGider)
-{
-    using enum VeriOkumasi::Durum;
-    struct Durum {
-        VeriOkumasi okuma;
-        const char* beklenen;
-    };
-    const Durum durumlar[] = {
-        {{.durum = okundu, .metin = R"([1, "ş"])"}, R"({"durum":"okundu","ozet":"9:24af53e0:9a9d58e1","deger":[1, "ş"]})"},
-        {{.durum = yok}, R"({"durum":"yok","ozet":"0:811c9dc5:9747b28c"})"},
-        {{.durum = onarildi, .saklanan = "/v/u.json.bozuk-1"},
-         R"({"durum":"onarildi","saklanan":"/v/u.json.bozuk-1","ozet":"0:811c9dc5:9747b28c"})"},
-    };
-    for (const auto& d : durumlar) EXPECT_EQ(okumaCevabi(d.okuma).metin, d.beklenen) << d.okuma.metin;
-}
-
 // Records whose texts hold what could end a part early if it were read as structure.
 const std::string kListe = R"( [ {"id":"a","ad":"virgül, ve ] kapanış","alt":[1,[2,{"x":"}"}]]},
   {"id":"b","ad":"tırnak \" ve \\ ters bölü \\"}, "yalın metin", 42, [], {},
@@ -65,7 +49,9 @@ TEST(OkumaCevabi, ParcalarHerKaydiBirKezSirasiylaTasir)
         }
 }
 
-TEST(OkumaCevabi, KisaListeVeDiziOlmayanMetinTekCevaptir)
+// The value goes as it stands, not as a text; a list no longer than the first
+// part, and a text that is no list, go in one answer whether parts were asked for or not.
+TEST(OkumaCevabi, TekCevap)
 {
     using enum VeriOkumasi::Durum;
     struct Durum {
@@ -73,20 +59,17 @@ TEST(OkumaCevabi, KisaListeVeDiziOlmayanMetinTekCevaptir)
         const char* beklenen;
     };
     const Durum durumlar[] = {
-        {{.durum = okundu, .metin = "[1,2]"}, R"({"durum":"okundu","ozet":"5:7d8e8676:1d04b005","deger":[1,2]})"},
-        {{.durum = okundu, .metin = "[]"}, nullptr},
-        {{.durum = okundu, .metin = R"({"a":[1,2,3]})"}, nullptr},
+        {{.durum = okundu, .metin = R"([1, "ş"])"}, R"({"durum":"okundu","ozet":"9:24af53e0:9a9d58e1","deger":[1, "ş"]})"},
+        {{.durum = okundu, .metin = "[]"}, R"({"durum":"okundu","ozet":"2:741638a5:f00d3556","deger":[]})"},
+        {{.durum = okundu, .metin = R"({"a":[1,2,3]})"}, R"({"durum":"okundu","ozet":"13:7a638616:b4da50ab","deger":{"a":[1,2,3]}})"},
         {{.durum = yok}, R"({"durum":"yok","ozet":"0:811c9dc5:9747b28c"})"},
-        {{.durum = onarildi, .saklanan = "/v/u.json.bozuk-1"}, nullptr},
+        {{.durum = onarildi, .saklanan = "/v/u.json.bozuk-1"},
+         R"({"durum":"onarildi","saklanan":"/v/u.json.bozuk-1","ozet":"0:811c9dc5:9747b28c"})"},
     };
     for (const auto& d : durumlar) {
+        EXPECT_EQ(okumaCevabi(d.okuma).metin, d.beklenen) << d.okuma.metin;
         ParcaliOkuma parcali;
-        const std::string cevap = parcali.ac(d.okuma, 2).metin;
-        EXPECT_EQ(cevap, okumaCevabi(d.okuma).metin) << d.okuma.metin;
-        if (d.beklenen) EXPECT_EQ(json::parse(cevap), json::parse(d.beklenen));
-        const json j = json::parse(cevap);
-        EXPECT_EQ(j.contains("deger"), !d.okuma.metin.empty());
-        if (j.contains("deger")) EXPECT_EQ(j["deger"], json::parse(d.okuma.metin));
+        EXPECT_EQ(parcali.ac(d.okuma, 2).metin, d.beklenen) << d.okuma.metin;
         EXPECT_FALSE(parcali.sonraki(100).basarili());
     }
 }
