@@ -1,5 +1,6 @@
 #include "local/okuma_cevabi.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -104,6 +105,30 @@ Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
     metin_.clear();
     metin_.shrink_to_fit();
     return cevap;
+}
+
+JsonMetni ParcaliOkuma::bul(const std::vector<std::string>& parcalar) const
+{
+    if (metin_.empty()) return {"null"};
+    // Where the texts stand in the rest: most questions find none, at the speed of a search.
+    std::vector<std::size_t> yerler;
+    for (const auto& parca : parcalar)
+        for (auto y = parca.empty() ? std::string::npos : metin_.find(parca, yer_); y != std::string::npos;
+             y = metin_.find(parca, y + 1))
+            yerler.push_back(y);
+    std::string bulunan = "[";
+    std::sort(yerler.begin(), yerler.end());
+    auto yer = yerler.begin();
+    for (std::size_t bas = yer_; yer != yerler.end() && bas < metin_.size();) {
+        const std::size_t son = parcaSonu(metin_, bas, 1, 0);
+        if (*yer < son) {
+            if (bulunan.size() > 1) bulunan += ',';
+            bulunan.append(metin_, bas, son - bas);
+            while (yer != yerler.end() && *yer < son) ++yer;
+        }
+        bas = son + 1;
+    }
+    return {bulunan + "]"};
 }
 
 }  // namespace tanzo

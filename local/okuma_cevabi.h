@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanzo {
 
@@ -42,6 +43,10 @@ public:
     // At least `bayt` bytes of the list's records, or all that is left; the
     // error "okunan liste yok" when no read keeps a rest.
     Sonuc<JsonMetni> sonraki(std::size_t bayt);
+    // The records of the rest not yet handed over whose text holds one of
+    // `parcalar` (a page's question for a scanned code it does not have yet),
+    // as a JSON array; null when no read keeps a rest.
+    JsonMetni bul(const std::vector<std::string>& parcalar) const;
 
 private:
     std::string metin_;      // the text of the list being handed over, "" when none

@@ -85,6 +85,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         g.arkaPlandaBagla("tnVeriKalani", [okumalar](int bayt) {
             return okumalar->sonraki(static_cast<std::size_t>(std::max(1, bayt)));
         });
+        g.arkaPlandaBagla("tnKalandaBul", [okumalar](std::vector<std::string> parcalar) { return okumalar->bul(parcalar); });
         g.arkaPlandaBagla("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
         g.arkaPlandaBagla("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);

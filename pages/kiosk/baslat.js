@@ -11,10 +11,16 @@
   setInterval(() => { if (!K.yonetimAcik) K.taramaAlaniOdakla(); }, 1500);
   setInterval(() => { if (!K.yonetimAcik) K.yukleUrun(); }, 60000);
 
-  Promise.all([K.depo.yukle(), ...['fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null))])
-    .then(([urunler, ayarVerisi, istatistikVerisi]) => {
+  // A long list comes in parts after its first records: scans are answered meanwhile (see
+  // goster). Its first part is taken at once, since the rest goes into the page's list as it comes.
+  const okunan = ['fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null));
+  K.depo.yukle({ ilk: 200, geldi: K.listeGeldi })
+    .then((urunler) => {
       K.urunler = urunler;
       K.indeksle();
+      return Promise.all(okunan);
+    })
+    .then(([ayarVerisi, istatistikVerisi]) => {
       K.ayar = K.ayarKur(ayarVerisi);
       K.istatistik = K.istatistikKur(istatistikVerisi);
       K.ayarUygula();

@@ -29,9 +29,25 @@
   });
   K.yukleUrun = () => K.depo.tazele();
 
+  // The records in the code index: a long list that comes in parts joins it a part at a time.
+  let dizinde = 0;
   K.indeksle = function () {
     K.kodlar = TN.kodDizini(K.urunler);
+    dizinde = K.urunler.length;
     $('urunSayisi').textContent = K.urunler.length;
+  };
+
+  let listeBitti;
+  const butunListe = new Promise((coz) => (listeBitti = coz));
+  K.listeGeliyor = false;
+  // The share of a long list in so far (see TN.urunDeposu's yukle); the first part is indexed at start.
+  K.listeGeldi = function (oran) {
+    K.listeGeliyor = oran < 1;
+    if (K.kodlar) {
+      for (; dizinde < K.urunler.length; dizinde++) TN.kodEkle(K.kodlar, K.urunler[dizinde]);
+      $('urunSayisi').textContent = K.urunler.length;
+    }
+    if (!K.listeGeliyor) listeBitti();
   };
 
   // The page's own field takes the keys; after start and after the administration the
@@ -155,7 +171,31 @@
     K.slaytKapat();
   }, true);
 
-  // `onEk`: a piece cut off in front of the code; the whole is meant when it is a known code.
+  // What a scan finds in the code index `dizin`. `onEk`: a piece cut off in front of the
+  // code; the whole is meant when it is a known code.
+  function coz(dizin, kod, onEk) {
+    if (onEk && TN.kodBul(dizin, TN.bosluksuz(onEk + kod))) kod = TN.bosluksuz(onEk + kod);
+    const bulunan = TN.kodBul(dizin, kod);
+    return { kod, bulunan, etiket: bulunan ? null : K.teraziEtiketi(kod) };
+  }
+
+  // While a long list still comes in parts, a code the page's records do not hold yet is
+  // looked up by the host in the rest; one it does not find either is answered once the
+  // whole list is in, never as "not found" before.
+  async function parcaliCoz(kod, onEk) {
+    const simdi = coz(K.kodlar, kod, onEk);
+    if (simdi.bulunan || simdi.etiket || !K.listeGeliyor) return simdi;
+    const parcalar = [kod, ...(onEk ? [TN.bosluksuz(onEk + kod)] : [])].map(TN.kodCekirdegi);
+    const adaylar = await TN.kalandaBul(parcalar).catch(() => null);
+    const kalanda = coz(TN.kodDizini(adaylar ?? []), kod, onEk);
+    if (kalanda.bulunan) return kalanda;
+    await butunListe;
+    return coz(K.kodlar, kod, onEk);
+  }
+
+  // The answers of scans made while the list came in, in the order of the scans.
+  let taramaSirasi = null;
+
   function goster(kod, onEk = '') {
     kod = TN.bosluksuz(kod);
     if (!kod) return;
@@ -163,12 +203,21 @@
       bekleyenler.push([kod, onEk]);
       return;
     }
+    if (!K.listeGeliyor && !taramaSirasi) {
+      cevapla(coz(K.kodlar, kod, onEk));
+      return;
+    }
+    const bu = Promise.all([taramaSirasi, parcaliCoz(kod, onEk)]).then(([, c]) => cevapla(c));
+    taramaSirasi = bu;
+    bu.finally(() => {
+      if (taramaSirasi === bu) taramaSirasi = null;
+    });
+  }
+
+  function cevapla({ kod, bulunan, etiket }) {
     K.slaytKapat();
     K.sonAktivite = Date.now();
     clearTimeout(donusSayaci);
-    if (onEk && TN.kodBul(K.kodlar, TN.bosluksuz(onEk + kod))) kod = TN.bosluksuz(onEk + kod);
-    const bulunan = TN.kodBul(K.kodlar, kod);
-    const etiket = bulunan ? null : K.teraziEtiketi(kod);
     const urun = bulunan ?? etiket?.urun;
     $('bekle').hidden = true;
     if (!urun) {

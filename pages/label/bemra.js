@@ -234,12 +234,10 @@ window.BEMRA = (function () {
 
   B.baslat = async function () {
     if (B.yazdir && B.yazdir.kur) B.yazdir.kur();
-    const [urunler, ayar] = await Promise.all([
-      B.depo.yukle({ ilk: ILK_EKRAN, geldi: B.listeGeldi }),
-      TN.oku("etiket-ayar").catch(() => null),
-    ]);
-    B.urunler = urunler;
-    B.ayar = ayarlarUstuneKoy(ayar);
+    const ayar = TN.oku("etiket-ayar").catch(() => null);
+    // Taken at once: the rest of a long list goes into the page's list as it comes.
+    B.urunler = await B.depo.yukle({ ilk: ILK_EKRAN, geldi: B.listeGeldi });
+    B.ayar = ayarlarUstuneKoy(await ayar);
     B.ayarEkrani.goster();
     if (B.yazdir && B.yazdir.ayarlariGoster) B.yazdir.ayarlariGoster();
     surumuYaz();

@@ -72,6 +72,12 @@
     }));
   }
 
+  // The records of the rest of a list read in parts, not yet handed over,
+  // whose text holds one of `parcalar`; null once none is left.
+  function kalandaBul(parcalar) {
+    return cagir("tnKalandaBul", parcalar).then((kayitlar) => (Array.isArray(kayitlar) ? kayitlar : null));
+  }
+
   const parcaDurumu = (cevap) => ({ kalan: !!(cevap && cevap.kalan), oran: cevap && Number.isFinite(cevap.oran) ? cevap.oran : 1 });
 
   // The next part, of at least `bayt` bytes, of the list that the last read in
@@ -320,6 +326,7 @@
   TN.okuMetin = okuMetin;
   TN.ac = ac;
   TN.kalani = kalani;
+  TN.kalandaBul = kalandaBul;
   TN.ozet = ozet;
   TN.degisiklikYazar = degisiklikYazar;
   TN.veriDegistir = veriDegistir;

@@ -49,7 +49,16 @@
     return tam === k ? undefined : bicimleriyle(dizin, tam);
   }
 
+  // What every stored form of a code holds (see kodBul): a 13-digit code
+  // without its first and last digit, a 12- or 8-digit one without its last.
+  function kodCekirdegi(kod) {
+    const k = metin(kod).trim();
+    if (k.length === 13) return k.slice(1, 12);
+    return k.length === 12 || k.length === 8 ? k.slice(0, -1) : k;
+  }
+
   TN.kodDizini = kodDizini;
+  TN.kodCekirdegi = kodCekirdegi;
   TN.kodEkle = kodEkle;
   TN.kodBul = kodBul;
 })(window.TN);

@@ -86,5 +86,29 @@ TEST(OkumaCevabi, YeniOkumaOncekininKalaniniBirakir)
     EXPECT_EQ(son["ozet"], metinOzeti(R"(["a","b"])"));
 }
 
+TEST(OkumaCevabi, KalandaKodArar)
+{
+    ParcaliOkuma okuma;
+    EXPECT_EQ(okuma.bul({"1"}).metin, "null");
+    const std::string liste = R"([{"barkod":"8690000000017"},{"barkod":"869000000002"},
+        {"ad":"x 8690000000017","barkod":""},{"barkod":"8690000000031","alt":[{"b":"8690000000024"}]}])";
+    okuma.ac({.durum = VeriOkumasi::Durum::okundu, .metin = liste}, 1);
+    struct Durum {
+        std::vector<std::string> parcalar;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {{"69000000001"}, R"([{"ad":"x 8690000000017","barkod":""}])"},  // the first record is the page's already
+        {{"69000000002"}, R"([{"barkod":"869000000002"},{"barkod":"8690000000031","alt":[{"b":"8690000000024"}]}])"},
+        {{"69000000003", "69000000002"}, R"([{"barkod":"869000000002"},{"barkod":"8690000000031","alt":[{"b":"8690000000024"}]}])"},
+        {{"5555"}, "[]"},
+        {{""}, "[]"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(json::parse(okuma.bul(d.parcalar).metin), json::parse(d.beklenen)) << d.beklenen;
+    // Once handed over, the page has them all.
+    while (okuma.sonraki(1000).deger().metin.find("\"kalan\":true") != std::string::npos) {}
+    EXPECT_EQ(okuma.bul({"69000000002"}).metin, "null");
+}
+
 }  // namespace
 }  // namespace tanzo

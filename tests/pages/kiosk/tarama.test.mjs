@@ -52,6 +52,37 @@ describe('finding the product of a scan', () => {
     }
   });
 
+  test('while a long list comes in parts, a code in its rest is found by the host at once; one nowhere waits for the whole list, and answers keep the order of the scans', async () => {
+    const kod = (i) => String(8690000000000 + i);
+    const urunler = Array.from({ length: 450 }, (_, i) => urun(kod(i), 'Ürün ' + i, 10 + i));
+    const oturum = await sayfaAc('kuvil', { veri: { urunler }, saat: true });
+    const { page } = oturum;
+    try {
+      let birak;
+      const kalan = new Promise((r) => (birak = r));
+      await page.route('**/rpc', async (yol) => {
+        if ((yol.request().postData() ?? '').includes('"tnVeriKalani"')) await kalan;
+        await yol.continue();
+      });
+      await page.reload({ waitUntil: 'commit' });
+      await kosul(page, () => window.KUVIL?.hazir && KUVIL.listeGeliyor);
+      await okut(page, kod(431));
+      await kosul(page, () => KUVIL.sahne === 'sonuc');
+      assert.equal(await yazi(page, '#kartAd'), 'Ürün 431');
+      await okut(page, '999');
+      await okut(page, kod(7));
+      await page.clock.runFor(1000);
+      assert.equal(await yazi(page, '#kartAd'), 'Ürün 431', 'an unknown code is not "not found" before the whole list is in, nor overtaken');
+      birak();
+      await kosul(page, () => !KUVIL.listeGeliyor && KUVIL.sahne === 'sonuc' && document.getElementById('kartAd').textContent === 'Ürün 7');
+      await page.clock.runFor(400);
+      assert.deepEqual(await page.evaluate(() => JSON.parse(JSON.stringify(KUVIL.istatistik))), { o: { [kod(431)]: 1, [kod(7)]: 1 }, y: { 999: 1 } });
+      assert.equal(await yazi(page, '#urunSayisi'), '450');
+    } finally {
+      await oturum.kapat();
+    }
+  });
+
   test('of two products with the same code the later one is shown', async () => {
     const veri = { urunler: [urun('8690000000029', 'Önceki', 5), urun('8690000000029', 'Sonraki', 6)] };
     await kioskIle({ veri }, async (oturum, page) => {

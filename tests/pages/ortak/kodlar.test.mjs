@@ -30,7 +30,11 @@ test("kodBul finds a product by the forms of its code", () => {
     ["", undefined],
     [undefined, undefined],
   ];
-  for (const [kod, beklenen] of tablo) assert.equal(TN.kodBul(dizin, kod)?.id, beklenen, String(kod));
+  for (const [kod, beklenen] of tablo) {
+    assert.equal(TN.kodBul(dizin, kod)?.id, beklenen, String(kod));
+    // A stored code that a scan finds holds the scan's core (what the host looks for in a list still coming in).
+    if (beklenen) assert.ok(urunler.find((u) => u.id === beklenen).barkod.includes(TN.kodCekirdegi(kod)), String(kod));
+  }
 });
 
 test("a stored code stays with its own product; the later product of a code takes it", () => {
