@@ -58,11 +58,15 @@ describe('finding the product of a scan', () => {
     const oturum = await sayfaAc('kuvil', { veri: { urunler }, saat: true });
     const { page } = oturum;
     try {
-      let birak;
-      const kalan = new Promise((r) => (birak = r));
-      await page.route('**/rpc', async (yol) => {
-        if ((yol.request().postData() ?? '').includes('"tnVeriKalani"')) await kalan;
-        await yol.continue();
+      // The page holds its asks for the rest: the test server's channel sends one request after the other.
+      await page.addInitScript(() => {
+        let asil;
+        const kalan = new Promise((r) => (window.__kalaniBirak = r));
+        Object.defineProperty(window, 'tnVeriKalani', {
+          configurable: true,
+          get: () => (...a) => kalan.then(() => asil(...a)),
+          set: (f) => (asil = f),
+        });
       });
       await page.reload({ waitUntil: 'commit' });
       await kosul(page, () => window.KUVIL?.hazir && KUVIL.listeGeliyor);
@@ -73,7 +77,7 @@ describe('finding the product of a scan', () => {
       await okut(page, kod(7));
       await page.clock.runFor(1000);
       assert.equal(await yazi(page, '#kartAd'), 'Ürün 431', 'an unknown code is not "not found" before the whole list is in, nor overtaken');
-      birak();
+      await page.evaluate(() => window.__kalaniBirak());
       await kosul(page, () => !KUVIL.listeGeliyor && KUVIL.sahne === 'sonuc' && document.getElementById('kartAd').textContent === 'Ürün 7');
       await page.clock.runFor(400);
       assert.deepEqual(await page.evaluate(() => JSON.parse(JSON.stringify(KUVIL.istatistik))), { o: { [kod(431)]: 1, [kod(7)]: 1 }, y: { 999: 1 } });
