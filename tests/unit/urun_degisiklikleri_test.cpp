@@ -55,6 +55,7 @@ TEST(UrunDegisiklikleri, YalnizGorulenDegerinUzerineUygulanir)
         {"new ones after the one before them", R"([{"tur":"ekle","kayit":{"id":"n","barkod":"9"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"n"}])", false, "anmbc"},
         {"a new first one", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":null}])", false, "nabc"},
         {"a new one after a product gone", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"x"}])", false, "abcn"},
+        {"a new one after a product changed with it", R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"B","sonra":"B2"}}},{"tur":"ekle","kayit":{"id":"n"},"onceki":"b"}])", false, "abnc"},
         {"new ones after products gone, in the order they came", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"y"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"x"},{"tur":"ekle","kayit":{"id":"o"},"onceki":"y"}])", false, "abcnmo"},
         {"new ones after the same one, in the order they came", R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"m"},"onceki":"a"},{"tur":"ekle","kayit":{"id":"o"},"onceki":"n"}])", false, "anombc"},
         {"a new one after one deleted with it", R"([{"tur":"sil","id":"c","once":{"id":"c","barkod":"3","ad":"C","fiyat":30}},{"tur":"ekle","kayit":{"id":"n"},"onceki":"c"}])", false, "abn"},
@@ -95,11 +96,11 @@ TEST(UrunDegisiklikleri, DokunulmayanKayitlarYazildiklariGibiKalir)
 {
     // A new record goes in as the page wrote it; only the changed one is written anew.
     const auto sonuc = degisiklikleriUygula(kKarisikListe, R"([
-        {"tur":"degis","id":"c","alanlar":{"fiyat":{"once":3,"sonra":4}}},
+        {"tur":"degis","id":"c","alanlar":{"fiyat":{"once":3,"sonra":4},"ad":{"sonra":"çay"}}},
         {"tur":"sil","id":"a","once":{"id":"a","ad":"x \"]}, {\"id\": \"b\"","etiket":{"r":[1,{"id":"c"}]}}},
         {"tur":"ekle","kayit":{"id": "n", "ad":"N\u00e7"},"onceki":"b"}])", true);
     ASSERT_TRUE(sonuc);
-    EXPECT_EQ(*sonuc, R"([{"\u0069d":"b","bark\u006fd":"2","ad":"yol \\","fiyat":2},{"id": "n", "ad":"N\u00e7"},{"id":"c","fiyat":4},7,{"id":"d","ad":"d\ufffd","fiyat":1e400}])");
+    EXPECT_EQ(*sonuc, R"([{"\u0069d":"b","bark\u006fd":"2","ad":"yol \\","fiyat":2},{"id": "n", "ad":"N\u00e7"},{"id":"c","fiyat":4,"ad":"çay"},7,{"id":"d","ad":"d\ufffd","fiyat":1e400}])");
 
     struct Durum {
         const char* ad;
@@ -117,6 +118,9 @@ TEST(UrunDegisiklikleri, DokunulmayanKayitlarYazildiklariGibiKalir)
         {"its deletion is no deletion of a record gone", R"([{"tur":"sil","id":"d","once":{"id":"d"}}])", true, false},
         {"a kind that is no text", R"([{"tur":["sil"],"id":"a"}])", true, false},
         {"a change that is no object", R"([["sil","a"]])", true, false},
+        // Taken as before: the record then has no id of its own.
+        {"a change that takes a record's id away", R"([{"tur":"degis","id":"b","alanlar":{"id":{"once":"b"}}}])", true, true},
+        {"a change that makes it no text", R"([{"tur":"degis","id":"b","alanlar":{"id":{"once":"b","sonra":7}}}])", true, true},
     };
     for (const auto& d : durumlar) EXPECT_EQ(degisiklikleriUygula(kKarisikListe, d.degisiklikler, d.gorulen).has_value(), d.yazilir) << d.ad;
 }
