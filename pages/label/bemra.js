@@ -67,6 +67,16 @@ window.BEMRA = (function () {
   }
   B.listeOzeti = listeOzeti;
 
+  // The search's keys follow the list too; made again a moment after the last change, so
+  // that a search then finds them made.
+  B.arama = TN.aramaDizini();
+  const aramayiHazirla = TN.sonra(() => B.arama.onceden(B.urunler), 500);
+  function listeDegisti() {
+    ozet = null;
+    B.arama.eskit();
+    aramayiHazirla();
+  }
+
   // Selected products that are in the list.
   B.seciliSayisi = function () {
     const { idler } = listeOzeti();
@@ -85,7 +95,7 @@ window.BEMRA = (function () {
       }
       const kalanlar = new Set(liste.map((u) => u.id));
       for (const id of B.secim) if (!kalanlar.has(id)) B.secim.delete(id);
-      ozet = null;
+      listeDegisti();
       B.yenidenCiz();
     },
     // This page holds the whole list from its start: a list gone from the store is stored again from it.
@@ -95,7 +105,7 @@ window.BEMRA = (function () {
 
   // `kimlikler`: the ids of the products changed, added or removed (absent: any).
   B.listeyiKaydet = function (kimlikler) {
-    ozet = null;
+    listeDegisti();
     B.depo.kaydet(kimlikler);
     B.sayaclariYenile();
   };
@@ -105,9 +115,15 @@ window.BEMRA = (function () {
   // `dokunduklari`: `islem(not)` names each product it touches on `not` (TN.degisimNotu).
   B.listeyiDegistir = async function (islem, ad, dokunduklari = false) {
     const izlenen = ad ? B.geriAlma.izle(ad) : null;
-    const tamam = await B.depo.degistir(islem, { yapilani: izlenen && izlenen.gordu, dokunduklari });
+    // A search while the change is on its way to the store finds the products as changed.
+    const degistir = (not) => {
+      const sonuc = islem(not);
+      B.arama.eskit();
+      return sonuc;
+    };
+    const tamam = await B.depo.degistir(degistir, { yapilani: izlenen && izlenen.gordu, dokunduklari });
     if (tamam && izlenen) izlenen.tut();
-    ozet = null;
+    listeDegisti();
     B.yenidenCiz();
     return tamam;
   };
@@ -244,6 +260,7 @@ window.BEMRA = (function () {
     B.yuklendi = true;
     el("urunler-govde").removeAttribute("aria-busy");
     B.yenidenCiz();
+    aramayiHazirla();
   };
 
   return B;

@@ -5,13 +5,26 @@ import assert from "node:assert/strict";
 import { tasanlar } from "../yardimci/okunurluk.mjs";
 import { bemraAc, urun, satirlar, sayac, sec, bildirimler, acilinca, kapaninca } from "./yardimci.mjs";
 
-// The names of the drawn rows. Read from the DOM, not from the rendered text: rows are laid
-// out only near the view (content-visibility), and a fresh row may wait a frame for it.
+// The names of the drawn rows (only those near the card's view are). Read from the DOM, not
+// from the rendered text: a fresh row may wait a frame for its layout.
 const gorunenAdlar = (page) => page.$$eval("#urun-satirlari tr[data-id]", (l) => l.map((tr) => tr.cells[2].firstElementChild.textContent));
 
 // The table redraws a moment after the last keystroke or filter change; the page's own clock moves past it.
 async function suzulunce(page) {
   await page.clock.runFor(250);
+}
+
+// Scrolls the product card to the share `yer` of its way and waits until the rows there are drawn.
+async function kaydir(page, yer) {
+  await page.locator("#tablo-kaydirma").evaluate(
+    (k, yer) =>
+      new Promise((tamam) => {
+        k.addEventListener("scroll", tamam, { once: true });
+        k.scrollTop = yer * (k.scrollHeight - k.clientHeight);
+      }),
+    yer,
+  );
+  await suzulunce(page);
 }
 
 async function ara(page, metin) {
@@ -154,23 +167,53 @@ test("750 products: 600 rows, the cap line, and select-all over all that pass", 
   const o = await bemraAc({ urunler }, { saat: true });
   const { page } = o;
   try {
+    // Only the rows near the view are drawn; the card scrolls over the height of all 600 and the line.
+    const cizilen = await gorunenAdlar(page);
+    assert.equal(cizilen[0], "Ürün 0");
+    assert.ok(cizilen.length < 100, `${cizilen.length} rows drawn`);
+    const kart = page.locator("#tablo-kaydirma");
+    const { kaydirma, satir } = await kart.evaluate((k) => ({
+      kaydirma: k.scrollHeight,
+      satir: k.querySelector("#urun-satirlari tr[data-id]").getBoundingClientRect().height,
+    }));
+    assert.ok(Math.abs(kaydirma - 601 * satir) < 3 * satir, `scroll height ${kaydirma} for rows of ${satir}`);
+    for (const [yer, ilk, son] of [[0.5, 250, 350], [1, 550, 599]]) {
+      await kaydir(page, yer);
+      const adlar = await gorunenAdlar(page);
+      const sira = (ad) => Number(ad.slice("Ürün ".length));
+      assert.ok(sira(adlar[0]) > ilk - 60 && sira(adlar.at(-1)) <= son + 60, adlar.join());
+      // The rows drawn follow each other, and those in view are on screen.
+      assert.deepEqual(adlar.map(sira), adlar.map((_, i) => sira(adlar[0]) + i));
+    }
     const tum = await satirlar(page);
-    assert.equal(tum.length, 601);
-    assert.deepEqual(tum[600], ["İlk 600 ürün gösteriliyor — aramayı daraltın (750 sonuç)."]);
+    assert.deepEqual(tum.at(-2).slice(2, 3), ["Ürün 599"]);
+    assert.deepEqual(tum.at(-1), ["İlk 600 ürün gösteriliyor — aramayı daraltın (750 sonuç)."]);
+    assert.ok(await page.locator(".sinir").isVisible());
     await page.check("#hepsini-sec");
     assert.equal(await sayac(page, "say-secili"), 750);
     assert.equal(await page.isChecked("#hepsini-sec"), true);
+    await kaydir(page, 0);
     await page.uncheck('tr[data-id="Ürün 0"] input.sec');
     assert.equal(await sayac(page, "say-secili"), 749);
 
     // Only what passes the filter is affected.
     await page.selectOption("#filtre-kategori", "Tek");
     await suzulunce(page);
-    assert.equal((await satirlar(page)).length, 375);
+    assert.equal(await page.locator(".sinir").count(), 0);
+    assert.equal((await gorunenAdlar(page))[0], "Ürün 1");
     await page.uncheck("#hepsini-sec");
     assert.equal(await sayac(page, "say-secili"), 374);
     await page.check("#hepsini-sec");
     assert.equal(await sayac(page, "say-secili"), 749);
+
+    // A count being typed keeps its row while the card scrolls away, and is stored when committed.
+    const adet = page.locator('tr[data-id="Ürün 1"] input.adet');
+    await adet.fill("7");
+    await kaydir(page, 1);
+    assert.equal(await adet.evaluate((e) => e === document.activeElement), true);
+    await adet.press("Enter");
+    await page.clock.runFor(500);
+    await o.kayitli((l) => l.find((u) => u.id === "Ürün 1").adet === 7);
   } finally {
     await o.kapat();
   }
