@@ -126,9 +126,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "program") == 0) return programCocugu();
     if (!tanzo::olcum::ekranVar(argv[0])) return 1;
-    std::vector<int> sayilar;
-    for (int i = 1; i < argc; ++i) sayilar.push_back(std::atoi(argv[i]));
-    if (sayilar.empty()) sayilar = {50000, 200000};
+    const std::vector<int> sayilar = tanzo::olcum::urunSayilari(argc, argv);
     char sablon[] = "/tmp/tanzo-arama-olcum-XXXXXX";
     const std::string kok = mkdtemp(sablon);
     std::printf("BEMRA search keystroke to drawn rows (WebKitGTK), medians of %d rounds of 7 searches\n", kTekrar);

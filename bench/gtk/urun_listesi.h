@@ -5,9 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tanzo::olcum {
+
+// The list sizes a benchmark measures: those on its command line, else 50,000 and 200,000.
+inline std::vector<int> urunSayilari(int argc, char** argv)
+{
+    std::vector<int> sayilar;
+    for (int i = 1; i < argc; ++i) sayilar.push_back(std::atoi(argv[i]));
+    if (sayilar.empty()) sayilar = {50000, 200000};
+    return sayilar;
+}
 
 // The barcode of the product numbered `i`: an EAN-13 with its right check digit, as the product dialog asks.
 inline std::string urunBarkodu(int i)
