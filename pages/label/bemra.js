@@ -52,17 +52,15 @@ window.BEMRA = (function () {
   function listeOzeti() {
     if (ozet && ozet.liste === B.urunler) return ozet;
     const kume = new Set();
-    const idler = new Set();
     let degisen = 0;
     let indirimli = 0;
     for (const u of B.urunler) {
       if (u.kategori) kume.add(String(u.kategori));
-      idler.add(u.id);
       if (B.degisti(u)) degisen++;
       if (TN.indirimde(u)) indirimli++;
     }
     const kategoriler = Array.from(kume).sort(siralayici.compare);
-    ozet = { liste: B.urunler, degisen, indirimli, kategoriler, idler };
+    ozet = { liste: B.urunler, degisen, indirimli, kategoriler };
     return ozet;
   }
   B.listeOzeti = listeOzeti;
@@ -77,12 +75,13 @@ window.BEMRA = (function () {
     aramayiHazirla();
   }
 
-  // Selected products that are in the list.
+  // Selected products that are in the list: a walk of the list rather than a set of all its ids
+  // made after every change, since the counters ask on every redraw.
   B.seciliSayisi = function () {
-    const { idler } = listeOzeti();
-    let n = 0;
-    for (const id of B.secim) if (idler.has(id)) n++;
-    return n;
+    if (B.secim.size === 0) return 0;
+    const bulunan = new Set();
+    for (const u of B.urunler) if (B.secim.has(u.id)) bulunan.add(u.id);
+    return bulunan.size;
   };
 
   // The kiosk stores the same list while this page is open; the store merges.
