@@ -180,7 +180,7 @@ window.BEMRA = (function () {
     for (const id of BUTUN_LISTE) el(id).disabled = B.listeGeliyor;
     document.querySelector('.yan .git[data-ekran="yazdir"]').disabled = B.listeGeliyor;
     if (B.listeGeliyor || !B.yuklendi) return;
-    ozet = null;
+    listeDegisti();
     B.sayaclariYenile();
     B.yenidenCiz();
   };
