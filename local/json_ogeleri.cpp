@@ -84,6 +84,18 @@ std::optional<std::vector<std::string_view>> diziOgeleri(std::string_view metin)
     return liste;
 }
 
+std::size_t diziParcasiSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt)
+{
+    const char* const ilk = dizi.data();
+    const char* const son = ilk + dizi.size();
+    const char* p = ilk + bas;
+    for (std::size_t oge = 0;; ++p) {
+        p = atla(degerSonu(atla(p, son), son), son);
+        const auto yer = static_cast<std::size_t>(p - ilk);
+        if (p == son || *p != ',' || (++oge >= enAzOge && yer - bas >= enAzBayt)) return yer;
+    }
+}
+
 void nesneUyeleri(std::string_view nesne, const std::function<void(std::string_view ad, std::string_view deger)>& uye)
 {
     const char* son = nesne.data() + nesne.size();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,13 @@ namespace tanzo {
 // is no array. The spans are found, not checked: `metin` must be valid JSON
 // (the store checks every text before). Never reads outside `metin`.
 std::optional<std::vector<std::string_view>> diziOgeleri(std::string_view metin);
+
+// The end of a part of the valid JSON array `dizi` whose elements begin at
+// `bas` (just after its '[' or after a ',' between two elements): the place of
+// the ',' or the closing ']' after the first element that brings the part to
+// at least `enAzOge` elements and `enAzBayt` bytes, or the closing ']' when
+// the array ends first (the text's end when it breaks the grammar).
+std::size_t diziParcasiSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt);
 
 // Calls `uye(ad, deger)` for each member of the object `nesne` (valid JSON),
 // in order, with its name as it reads (escapes decoded) and its value as text.

@@ -1,5 +1,7 @@
 #include "local/okuma_cevabi.h"
 
+#include "local/json_ogeleri.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -39,35 +41,6 @@ JsonMetni parcaCevabi(std::string bas, std::string_view dizi, std::size_t ilk, s
 
 }  // namespace
 
-std::size_t parcaSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt)
-{
-    std::size_t derinlik = 0, oge = 0;
-    bool dizgide = false;
-    for (std::size_t i = bas; i < dizi.size(); ++i) {
-        const char c = dizi[i];
-        if (dizgide) {
-            if (c == '\\') ++i;  // the escaped character, a quote among them
-            else if (c == '"') dizgide = false;
-            continue;
-        }
-        switch (c) {
-        case '"': dizgide = true; break;
-        case '{':
-        case '[': ++derinlik; break;
-        case '}':
-        case ']':
-            if (derinlik == 0) return i;
-            --derinlik;
-            break;
-        case ',':
-            if (derinlik == 0 && ++oge >= enAzOge && i - bas >= enAzBayt) return i;
-            break;
-        default: break;
-        }
-    }
-    return dizi.size();
-}
-
 JsonMetni okumaCevabi(VeriOkumasi okuma)
 {
     std::string cevap = okumaBasi(okuma) + ",\"ozet\":" + nlohmann::json(metinOzeti(okuma.metin)).dump();
@@ -85,7 +58,7 @@ JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
     metin_.shrink_to_fit();
     const std::size_t acilis = okuma.metin.find_first_not_of(" \t\r\n");
     if (acilis == std::string::npos || okuma.metin[acilis] != '[') return okumaCevabi(std::move(okuma));
-    const std::size_t son = parcaSonu(okuma.metin, acilis + 1, ilk, 0);
+    const std::size_t son = diziParcasiSonu(okuma.metin, acilis + 1, ilk, 0);
     if (son >= okuma.metin.size() || okuma.metin[son] == ']') return okumaCevabi(std::move(okuma));
     JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son);
     metin_ = std::move(okuma.metin);
@@ -96,7 +69,7 @@ JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
 Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
 {
     if (metin_.empty()) return Hata{"okunan liste yok"};
-    const std::size_t son = parcaSonu(metin_, yer_, 1, bayt);
+    const std::size_t son = diziParcasiSonu(metin_, yer_, 1, bayt);
     JsonMetni cevap = parcaCevabi("{", metin_, yer_, son);
     yer_ = son + 1;
     if (son < metin_.size() && metin_[son] == ',') return cevap;
@@ -120,7 +93,7 @@ JsonMetni ParcaliOkuma::bul(const std::vector<std::string>& parcalar) const
     std::sort(yerler.begin(), yerler.end());
     auto yer = yerler.begin();
     for (std::size_t bas = yer_; yer != yerler.end() && bas < metin_.size();) {
-        const std::size_t son = parcaSonu(metin_, bas, 1, 0);
+        const std::size_t son = diziParcasiSonu(metin_, bas, 1, 0);
         if (*yer < son) {
             if (bulunan.size() > 1) bulunan += ',';
             bulunan.append(metin_, bas, son - bas);

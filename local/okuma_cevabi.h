@@ -11,17 +11,9 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tanzo {
-
-// The end of a part of the valid JSON array `dizi` whose elements begin at
-// `bas` (just after its '[' or after a ',' between two elements): the place of
-// the ',' or the closing ']' after the first element that brings the part to
-// at least `enAzOge` elements and `enAzBayt` bytes, or the closing ']' when
-// the array ends first.
-std::size_t parcaSonu(std::string_view dizi, std::size_t bas, std::size_t enAzOge, std::size_t enAzBayt);
 
 // A read as one answer: how it went, the text's fingerprint (`ozet`), the
 // stored value itself (`deger`, absent for an empty text; veriMetni's check
