@@ -13,13 +13,13 @@
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_fiyat_kaydi [products ...]
 #include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/surec_agaci.h"
 #include "bench/gtk/urun_listesi.h"
 #include "local/veri.h"
 
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
-#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,35 +149,13 @@ struct AgacCpu {
 
 AgacCpu agacCpu(pid_t kok)
 {
-    std::map<pid_t, pid_t> ebeveyn;
-    std::map<pid_t, std::pair<double, double>> cpu;  // its own, its ended children's
     const double tik = static_cast<double>(sysconf(_SC_CLK_TCK));
-    DIR* proc = opendir("/proc");
-    while (dirent* g = proc ? readdir(proc) : nullptr) {
-        const pid_t pid = std::atoi(g->d_name);
-        if (pid <= 0) continue;
-        std::ifstream dosya("/proc/" + std::to_string(pid) + "/stat");
-        std::string satir;
-        if (!std::getline(dosya, satir)) continue;
-        // The fields after the command's closing parenthesis: state, ppid, ... utime (12th), stime,
-        // cutime, cstime (15th).
-        std::istringstream alanlar(satir.substr(satir.rfind(')') + 2));
-        std::vector<std::string> a;
-        for (std::string s; alanlar >> s && a.size() < 15;) a.push_back(s);
-        if (a.size() < 15) continue;
-        ebeveyn[pid] = std::atoi(a[1].c_str());
-        cpu[pid] = {(std::atof(a[11].c_str()) + std::atof(a[12].c_str())) / tik,
-                    (std::atof(a[13].c_str()) + std::atof(a[14].c_str())) / tik};
-    }
-    if (proc) closedir(proc);
+    const auto durumlar = tanzo::olcum::surecDurumlari();
     AgacCpu toplam;
-    for (const auto& [pid, saniye] : cpu) {
-        for (pid_t p = pid; p > 1; p = ebeveyn.count(p) ? ebeveyn[p] : 0)
-            if (p == kok) {
-                (pid == kok ? toplam.program : toplam.cocuklar) += saniye.first;
-                toplam.cocuklar += saniye.second;
-                break;
-            }
+    for (const auto& [pid, a] : durumlar) {
+        if (a.size() < 15 || !tanzo::olcum::soyundan(pid, kok, durumlar)) continue;
+        (pid == kok ? toplam.program : toplam.cocuklar) += (std::atof(a[11].c_str()) + std::atof(a[12].c_str())) / tik;
+        toplam.cocuklar += (std::atof(a[13].c_str()) + std::atof(a[14].c_str())) / tik;
     }
     return toplam;
 }
