@@ -43,13 +43,19 @@ Ozet ozetle(const std::vector<Saat::time_point>& varislar)
     return {araliklar[araliklar.size() / 2], araliklar[araliklar.size() * 99 / 100]};
 }
 
-Ozet protokolle()
+// The window every measure of this program runs in.
+auto olcumPenceresi()
 {
     tanzo::PencereSecenekleri s;
     s.genislik = 800;
     s.yukseklik = 600;
     s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
-    auto g = tanzo::platform::NewWithOptions(s);
+    return tanzo::platform::NewWithOptions(s);
+}
+
+Ozet protokolle()
+{
+    auto g = olcumPenceresi();
     std::vector<Saat::time_point> varislar;
     tanzo::WebView* ham = g.get();
     g->Bind("kucuk", [&](int n) {
@@ -70,11 +76,7 @@ struct BuyukYanit {
 
 BuyukYanit buyukYanitla(const std::string& liste)
 {
-    tanzo::PencereSecenekleri s;
-    s.genislik = 800;
-    s.yukseklik = 600;
-    s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
-    auto g = tanzo::platform::NewWithOptions(s);
+    auto g = olcumPenceresi();
     tanzo::WebView* ham = g.get();
     std::vector<double> yanitlar, ayristirmalar;
     // A fresh text per call, as the data store reads one.
@@ -114,11 +116,7 @@ struct PencereGozcusu {
 
 BuyukCagri buyukCagir(const std::string& liste, bool tekMesaj)
 {
-    tanzo::PencereSecenekleri s;
-    s.genislik = 800;
-    s.yukseklik = 600;
-    s.profilKlasoru = g_build_filename(g_get_tmp_dir(), "tanzo-olcum-wv2", nullptr);
-    auto g = tanzo::platform::NewWithOptions(s);
+    auto g = olcumPenceresi();
     tanzo::WebView* ham = g.get();
     std::vector<double> sureler, gorevler, dizgiler;
     PencereGozcusu gozcu;
