@@ -91,6 +91,23 @@
     }));
   }
 
+  // The parts of that rest in order, as kalani answers them, the ask for the
+  // next one already sent while one is taken in: the host and the window's
+  // thread make a part ready while the page parses the one before, which
+  // halves the time the rest takes. The ask past the last part is refused by
+  // the host, and that refusal is no fault.
+  async function* kalanParcalari(bayt) {
+    let sonraki = kalani(bayt);
+    for (;;) {
+      const parca = sonraki;
+      sonraki = kalani(bayt);
+      sonraki.catch(() => {});
+      const gelen = await parca;
+      yield gelen;
+      if (!gelen.kalan) return;
+    }
+  }
+
   // The fingerprint of the stored text, as `ac` would answer it; "" when the
   // stored text is damaged or unreadable. Cheap while the data set is unchanged.
   function ozet(ad) {
@@ -325,7 +342,7 @@
   TN.oku = oku;
   TN.okuMetin = okuMetin;
   TN.ac = ac;
-  TN.kalani = kalani;
+  TN.kalanParcalari = kalanParcalari;
   TN.kalandaBul = kalandaBul;
   TN.ozet = ozet;
   TN.degisiklikYazar = degisiklikYazar;

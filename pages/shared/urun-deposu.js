@@ -134,10 +134,9 @@
     // what was missing; failing that, the list counts as unread and nothing is
     // stored over it.
     async function kalaniAl(geldi) {
-      let parca = { kalan: true };
+      let parca;
       try {
-        while (parca.kalan) {
-          parca = await TN.kalani(PARCA_BAYT);
+        for await (parca of TN.kalanParcalari(PARCA_BAYT)) {
           const liste = al();
           for (const u of nesneler(parca.deger)) {
             liste.push(u);

@@ -85,7 +85,12 @@ function kur(ilk, secenekler = {}) {
       kabuk.kalan = { deger: deger.slice(ilk), ozet };
       return { ...cevap, deger: deger.slice(0, ilk), kalan: true, oran: ilk / deger.length };
     },
+    // It notes the most asks for parts that were unanswered at once.
     tnVeriKalani: async () => {
+      kabuk.kalaniSorulan = (kabuk.kalaniSorulan || 0) + 1;
+      kabuk.kalaniEnCok = Math.max(kabuk.kalaniEnCok || 0, kabuk.kalaniSorulan);
+      await null;
+      kabuk.kalaniSorulan--;
       const kalan = kabuk.kalan;
       if (!kalan || kabuk.okuma === "hata") throw "okunan liste yok";
       const deger = kalan.deger.splice(0, 1);
@@ -243,8 +248,18 @@ test("a stored list whose records had no ids of their own (none, or one met befo
 test("a long list read in parts: its first records at once, the rest in order behind them; reads and writes wait for the whole list", async () => {
   const liste = ["a", "b", "c", "d"].map((id) => urun(id));
   const o = kur(liste);
+  const okumalar = [];
+  for (const ad of ["tnVeri", "tnVeriAc"]) {
+    const asil = o.window[ad];
+    o.window[ad] = (...a) => (okumalar.push(ad), asil(...a));
+  }
   const oranlar = [];
-  o.sayfa.liste = await o.depo.yukle({ ilk: 2, geldi: (oran) => oranlar.push(oran) });
+  let tamkenOkumalar;
+  const geldi = (oran) => {
+    oranlar.push(oran);
+    if (oran === 1) tamkenOkumalar = [...okumalar];
+  };
+  o.sayfa.liste = await o.depo.yukle({ ilk: 2, geldi });
   assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b"]);
   assert.deepEqual(oranlar, [0.5], "more follows, told before the first records are drawn");
   // A change made now is stored once the list is whole, as made on the text the parts came from.
@@ -254,6 +269,9 @@ test("a long list read in parts: its first records at once, the rest in order be
   assert.deepEqual(yerli(o.kabuk.kayitli().map((u) => [u.id, u.ad, u.raf])), [["a", "A", ""], ["b", "B", ""], ["c", "KIOSK", ""], ["d", "D", "R"]]);
   assert.deepEqual(oranlar, [0.5, 0.5, 1]);
   assert.deepEqual(o.bildirimler(), []);
+  assert.equal(o.kabuk.kalaniEnCok, 2, "the next part is asked for while one is taken in");
+  // The ask past the last part is refused, which is no missing rest: the list is not read again.
+  assert.deepEqual(tamkenOkumalar, ["tnVeriAc"]);
 });
 
 test("a list in parts whose rest does not come is read whole and merged in; records without ids get them across all parts", async () => {
