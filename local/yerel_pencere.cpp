@@ -4,6 +4,7 @@
 #include "cekirdek/gomulu.h"
 #include "cekirdek/hata.h"
 #include "local/okuma_cevabi.h"
+#include "local/ortak_klasor.h"
 #include "local/veri.h"
 #include "platform/platform.h"
 #include "window/gecikmeli_is.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr std::string_view kKiosk = "kuvil";
 constexpr std::string_view kOrtakIsareti = "<!--ORTAK-->";
 constexpr std::string_view kPinIsareti = "{{FABRIKA_PIN}}";
+constexpr const char* kOrtakKlasorBasligi = "Ortak ürün listesi klasörü";
 constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
 // Paper the print may ask for: from a small label to a large sheet, in mm.
 constexpr double kEnKucukKagit = 10;
@@ -99,6 +101,14 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
                               const auto& d = degisim.deger();
                               return nlohmann::json{{"yazildi", d.yazildi}, {"ozet", d.ozet}, {"disaridan", d.disaridan}};
                           });
+        // The shared product list's folder: whether it can be reached asks the network, so off the window's thread.
+        g.arkaPlandaBagla("tnOrtakKlasor", [] {
+            const std::string klasor = ortakKlasor();
+            return nlohmann::json{{"klasor", klasor}, {"ulasilir", klasor.empty() || klasorUlasilir(klasor)}};
+        });
+        g.arkaPlandaBagla("tnOrtakKlasorKoy", [](std::string yol) { return ortakKlasorKoy(yol); });
+        // The picker is modal to the window, so on its thread.
+        g.Bind("tnOrtakKlasorSec", [&g] { return platform::klasorSec(g.Window(), kOrtakKlasorBasligi, ortakKlasor()); });
         g.Bind("tnDisaKaydet", [](std::string ad, std::string metin) { return disaKaydet(ad, metin); });
         g.Bind("tnSurum", [] { return std::string(ayar::surum); });
         // The paper of the prints that follow: the label program's template.

@@ -58,6 +58,9 @@ void simgeAta(Tutamac pencere, const std::string& anahtar);
 void kucult(Tutamac pencere);
 // UI thread only: brings the window to the front and gives its web view the keyboard.
 void oneGetir(Tutamac pencere);
+// UI thread only: the system's folder picker, modal to the window, opening at
+// `baslangic` when that is a folder; the folder chosen, or "" when cancelled.
+std::string klasorSec(Tutamac pencere, const std::string& baslik, const std::string& baslangic);
 
 // --- processes ---------------------------------------------------------------
 

@@ -426,5 +426,78 @@ TEST_F(YerelPencere, IceAktarmaDosyalariGercekSayfada)
                                                   ["8690000000029", 45, 0, "m"]])"));
 }
 
+
+// Calls the shared folder's bindings as the settings do: a folder picked, stored and
+// read back; a pick cancelled; a path refused.
+const char* const kOrtakKlasorGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function() {
+  var yakala = function(p) { return p.then(function(v) { return v === null ? "tamam" : v; }, function(e) { return String(e); }); };
+  var kayit = {};
+  kayit.ilk = await tnOrtakKlasor();
+  kayit.secilen = await tnOrtakKlasorSec();
+  kayit.koy = await yakala(tnOrtakKlasorKoy(kayit.secilen));
+  kayit.ayar = await tnOrtakKlasor();
+  kayit.iptal = await tnOrtakKlasorSec();
+  kayit.ret = await yakala(tnOrtakKlasorKoy("kasa/Tanzo"));
+  gozlemciBitti(JSON.stringify(kayit));
+});)JS";
+
+// Answers the folder pickers as they open: the first goes to `klasor` and is
+// accepted there, the next is cancelled. Notes what each was owned by.
+struct SeciciCevabi {
+    std::string klasor;
+    int acilan = 0;
+    bool yoldaMi = false;
+    std::vector<std::string> notlar;
+};
+
+gboolean seciciyeCevapVer(gpointer p)
+{
+    auto& cevap = *static_cast<SeciciCevabi*>(p);
+    GList* pencereler = gtk_window_list_toplevels();
+    for (GList* i = pencereler; i; i = i->next) {
+        if (!GTK_IS_FILE_CHOOSER_DIALOG(i->data) || !gtk_widget_get_visible(GTK_WIDGET(i->data))) continue;
+        GtkWindow* secici = GTK_WINDOW(i->data);
+        if (cevap.acilan == 0 && !cevap.yoldaMi) {
+            cevap.notlar.push_back(std::string(gtk_window_get_title(secici)) + " | modal " +
+                                   (gtk_window_get_modal(secici) ? "evet" : "hayır") + " | sahibi " +
+                                   (gtk_window_get_transient_for(secici) ? "var" : "yok"));
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(secici), cevap.klasor.c_str());
+            cevap.yoldaMi = true;  // answered on the next tick, once the chooser is in the folder
+            break;
+        }
+        if (cevap.acilan == 1) {
+            g_autofree char* baslangic = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(secici));
+            cevap.notlar.push_back(std::string("ikincisi ") + (baslangic ? baslangic : "") + "'de açıldı");
+        }
+        gtk_dialog_response(GTK_DIALOG(secici), cevap.acilan++ == 0 ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+        cevap.yoldaMi = false;
+    }
+    g_list_free(pencereler);
+    return G_SOURCE_CONTINUE;
+}
+
+TEST_F(YerelPencere, OrtakKlasorSecilirSaklanirDenetlenir)
+{
+    SeciciCevabi cevap{(kok_ / "Kasa Paylaşım").string()};
+    fs::create_directories(cevap.klasor);
+    const guint kaynak = g_timeout_add(300, seciciyeCevapVer, &cevap);
+    std::string kayit;
+    auto g = pencereAc("bemra", &kayit, kOrtakKlasorGozlemcisi);
+    ASSERT_TRUE(g);
+    calistir(*g, [] { return false; }, std::chrono::seconds(60));
+    g_source_remove(kaynak);
+    g->Destroy();
+    ASSERT_FALSE(kayit.empty()) << "the page never reported";
+    const auto j = nlohmann::json::parse(kayit);
+    EXPECT_EQ(j["ilk"], nlohmann::json::parse(R"({"klasor":"","ulasilir":true})"));
+    EXPECT_EQ(j["secilen"], cevap.klasor);
+    EXPECT_EQ(j["koy"], "tamam");
+    EXPECT_EQ(j["ayar"], (nlohmann::json{{"klasor", cevap.klasor}, {"ulasilir", true}}));
+    EXPECT_EQ(j["iptal"], "") << "a cancelled pick answers no folder";
+    EXPECT_EQ(j["ret"], "klasör yolu tam değil: kasa/Tanzo");
+    EXPECT_EQ(cevap.notlar, (std::vector<std::string>{"Ortak ürün listesi klasörü | modal evet | sahibi var",
+                                                      "ikincisi " + cevap.klasor + "'de açıldı"}));
+}
+
 }  // namespace
 }  // namespace tanzo

@@ -4,6 +4,7 @@
 #include "local/veri.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "tests/yardimci/veri_ortami.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,62 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-fs::path yolu(const std::string& metin) { return fs::u8path(metin); }
-
-std::string dosyaIcerigi(const std::string& yol)
-{
-    std::ifstream giris(yolu(yol), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(giris), {});
-}
-
-void dosyaKoy(const std::string& yol, std::string_view metin)
-{
-    std::ofstream(yolu(yol), std::ios::binary).write(metin.data(), static_cast<std::streamsize>(metin.size()));
-}
-
-std::set<std::string> klasordekiler(const std::string& klasor)
-{
-    std::set<std::string> adlar;
-    std::error_code hata;
-    for (const auto& girdi : fs::directory_iterator(yolu(klasor), hata)) {
-        const auto ad = girdi.path().filename().u8string();
-        adlar.emplace(ad.begin(), ad.end());
-    }
-    return adlar;
-}
-
-// Each test gets a data folder and a profile folder of its own.
-class Depo : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto ad = testing::UnitTest::GetInstance()->current_test_info()->name();
-        kok_ = fs::temp_directory_path() / ("tanzo-veri-" + std::string(ad));
-        fs::remove_all(kok_);
-        fs::create_directories(kok_);
-        const auto kok = kok_.u8string();
-        const std::string k(kok.begin(), kok.end());
-        for (const char* ad : kOrtam) onceki_.push_back(platform::ortam(ad).value_or(""));
-        platform::ortamAyarla("LOCALAPPDATA", yolBirlestir({k, "yerel"}));
-        platform::ortamAyarla("HOME", yolBirlestir({k, "ev"}));
-        platform::ortamAyarla("USERPROFILE", yolBirlestir({k, "ev"}));
-        veri_ = veriKlasoru();
-        disari_ = yolBirlestir({k, "ev", "Documents", "TANZO"});
-    }
-    void TearDown() override
-    {
-        for (std::size_t i = 0; i < std::size(kOrtam); ++i) platform::ortamAyarla(kOrtam[i], onceki_[i]);
-        std::error_code hata;
-        fs::remove_all(kok_, hata);
-    }
-    std::string dosya(const std::string& ad) const { return yolBirlestir({veri_, ad}); }
-
-    static constexpr const char* kOrtam[] = {"LOCALAPPDATA", "HOME", "USERPROFILE"};
-    std::vector<std::string> onceki_;
-    fs::path kok_;
-    std::string veri_;
-    std::string disari_;
-};
+using test::dosyaIcerigi;
+using test::dosyaKoy;
+using test::klasordekiler;
+using test::yolu;
+using Depo = test::VeriOrtami;
 
 TEST_F(Depo, AdKurali)
 {
