@@ -29,10 +29,11 @@ constexpr auto kTamEkranGecikmesi = std::chrono::milliseconds(900);
 // Paper the print may ask for: from a small label to a large sheet, in mm.
 constexpr double kEnKucukKagit = 10;
 constexpr double kEnBuyukKagit = 1000;
-// On close the page stores what is still waiting for its write delay, then ends the window.
+// On close the page stores what is still waiting for its write delay, then ends the window,
+// unless the user chose to stay (the page answers false).
 constexpr const char* kKapanisBetigi =
     "Promise.resolve(typeof window.__tnKapanis === 'function' && window.__tnKapanis())"
-    ".catch(() => {}).then(() => window.tnKapat())";
+    ".catch(() => {}).then((kapansin) => { if (kapansin !== false) window.tnKapat(); })";
 // A scanner types into the kiosk as soon as it has the keyboard, while its page may still
 // be reading its scripts: the keys are kept from the document's first moment and handed
 // to the page's scanner when it listens.

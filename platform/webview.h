@@ -61,7 +61,7 @@ struct PencereSecenekleri {
     // Absent: the web view shows its own.
     std::function<void(const std::string& adres, YuklemeHatasi neden)> yuklenemedi;
     // The user asked to close the window: true when the caller ends it later
-    // itself (Terminate), false to close it now. Asked once per window.
+    // itself (Terminate), false to close it now. Asked at every such request.
     std::function<bool()> kapanirken;
 };
 

@@ -21,6 +21,13 @@ namespace {
 
 constexpr auto kKapanisSiniri = std::chrono::milliseconds(1500);
 
+// Where the user's close of the window stands.
+enum class Kapanis {
+    Yok,
+    Bekleniyor,   // the page stores what waits, within the bound
+    Soruluyor,    // the page asks the user, without a bound
+};
+
 void standartBaglantilar(WebView& g, const std::string& uygulamaBasligi)
 {
     auto tamEkran = [&g] { return tamEkranDegistir(g.Window()); };
@@ -74,12 +81,17 @@ void pencere(const PencereArgumanlari& argumanlar)
     secenekler.belgeGelinceGoster = argumanlar.belgeGelinceGoster;
     secenekler.yerlesimGeriYukle = yerlesimYukle(argumanlar.anahtar);
     // The page finishes its last writes before the window goes, but a page that
-    // does not answer keeps the window only this long.
+    // does not answer keeps the window only this long, and a second close does
+    // not wait. A page that asks the user first (changes it cannot store yet)
+    // lifts the bound while it asks; when the user stays, the next close starts again.
     WebView* acik = nullptr;
     GecikmeliIs kapanisSiniri;
+    Kapanis kapanis = Kapanis::Yok;
     if (!argumanlar.kapanisBetigi.empty())
-        secenekler.kapanirken = [&acik, &kapanisSiniri, &argumanlar] {
-            if (!acik) return false;
+        secenekler.kapanirken = [&acik, &kapanisSiniri, &kapanis, &argumanlar] {
+            if (!acik || kapanis == Kapanis::Bekleniyor) return false;
+            if (kapanis == Kapanis::Soruluyor) return true;
+            kapanis = Kapanis::Bekleniyor;
             acik->Eval(argumanlar.kapanisBetigi);
             kapanisSiniri.baslat(*acik, kKapanisSiniri, [g = acik] { g->Terminate(); });
             return true;
@@ -108,6 +120,12 @@ void pencere(const PencereArgumanlari& argumanlar)
     platform::koyuBaslik(tutamac);
     platform::simgeAta(tutamac, argumanlar.anahtar);
     pencereKur(*gorunum, argumanlar);
+    if (!argumanlar.kapanisBetigi.empty())
+        gorunum->Bind("tnKapanisSorusu", [&kapanis, &kapanisSiniri](bool soruluyor) {
+            if (kapanis == Kapanis::Yok) return;
+            kapanisSiniri.durdur();
+            kapanis = soruluyor ? Kapanis::Soruluyor : Kapanis::Yok;
+        });
 
     std::jthread izleyici([anahtar = argumanlar.anahtar, tutamac](std::stop_token dur) {
         yerlesimIzle(anahtar, tutamac, dur);

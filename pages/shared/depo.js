@@ -49,7 +49,10 @@
   // yedekZamani }, durum one of "yok", "okundu", "onarildi" (the file was
   // damaged and kept as `saklanan`; `deger` is the generation stored at
   // `yedekZamani`, ms since 1970, or absent when none was good) and "okunamadi"
-  // (not read; nothing may be stored over it); `deger` is the stored JSON
+  // (not read; nothing may be stored over it), and for the product list
+  // "ulasilamadi" (its shared folder cannot be reached: `deger` is the host's
+  // copy of the last good read, made at `kopyaZamani`, absent when it has
+  // none); `deger` is the stored JSON
   // value, undefined when the text is empty (null when a browser's text is no
   // JSON); `ozet` is the text's fingerprint. The host places the value inside
   // its answer, so that a list of many megabytes is parsed once. In a browser
@@ -68,6 +71,7 @@
       ozet: TN.metin(okuma && okuma.ozet),
       saklanan: TN.metin(okuma && okuma.saklanan),
       yedekZamani: okuma && Number.isFinite(okuma.yedekZamani) ? okuma.yedekZamani : null,
+      kopyaZamani: okuma && Number.isFinite(okuma.kopyaZamani) ? okuma.kopyaZamani : null,
       ...parcaDurumu(okuma),
     }));
   }
@@ -305,8 +309,6 @@
       if (window.document && window.document.visibilityState === "hidden") bekleyenleriYaz();
     });
   }
-  // The program window calls this when it is closed and waits (briefly) for it.
-  window.__tnKapanis = bekleyenleriYaz;
 
   function indir(ad, icerik) {
     const belge = window.document;

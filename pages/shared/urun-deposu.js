@@ -12,6 +12,11 @@
     okunamadi: "Ürün listesi okunamadı; değişiklik kaydedilmedi.",
     yazilamadi: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; değişiklik kaydedilmedi.`,
     gecikmeli: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; son değişiklikler saklanmadı.`,
+    bekliyor: (neden) => `${neden[0].toLocaleUpperCase("tr")}${neden.slice(1)}; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.`,
+    bekleyenKaydedildi: "Bekleyen değişiklikler ürün listesine kaydedildi.",
+    kapanirken: (sayi) =>
+      `Ortak ürün listesi klasörüne ulaşılamadığı için ${sayi === null ? "ürün listesindeki" : sayi + " ürünün"} değişiklikleri ` +
+      "henüz kaydedilmedi. Pencere kapanırsa bu değişiklikler kaybolur.\n\nYine de kapatılsın mı?",
     silinmedi: (ad) => `“${ad}” diğer programda değiştirildiği için silinmedi.`,
     korundu: (ad) => `“${ad}” diğer programda silinmişti; değişikliğiniz korundu.`,
     ikisi: (u, alanlar) =>
@@ -55,6 +60,8 @@
   const PARCA_BAYT = 1 << 22;
   // Writes refused because the other program stored first are tried again this often.
   const YAZMA_DENEMESI = 5;
+  // Changes kept while the shared list folder cannot be reached are tried again after this long.
+  const BEKLEME_MS = 3000;
 
   /**
    * al(): the page's list. koy(liste, kimlikler): the list after a merge that
@@ -64,8 +71,13 @@
    * with no good generation), store this page's list instead of refusing to write.
    * hasar(mesaj): the user must be told that the stored list was found damaged
    * (a generation was opened) or could not be read.
+   * kopyadan(zaman): the shared list folder could not be reached, and the host
+   * answered its own copy of the last good read, of `zaman` (ms since 1970, or
+   * null), or nothing when it had none.
+   * bekleyen(sayi): how many products have changes kept waiting for the shared
+   * folder (null: the whole list); 0 once they are stored.
    */
-  function urunDeposu({ al, koy, okunamayaniOnar = false, hasar = () => {} }) {
+  function urunDeposu({ al, koy, okunamayaniOnar = false, hasar = () => {}, kopyadan = () => {}, bekleyen = () => {} }) {
     // The stored list as this page last read or wrote it, by id.
     let taban = new Map();
     let sira = Promise.resolve();
@@ -107,6 +119,7 @@
     // and `okuma.kalan` says that more follow (see kalaniAl).
     async function kayitliyiOku(ilk = 0, parcali = () => {}) {
       const okuma = await TN.ac(AD, ilk);
+      if (okuma.durum === "ulasilamadi") kopyadan(okuma.kopyaZamani);
       const mesaj = hasarMesaji(okuma);
       if (mesaj && !bildirilen.has(mesaj)) {
         bildirilen.add(mesaj);
@@ -249,16 +262,42 @@
     // A list that was there and now reads as nothing is removed, not empty.
     const kayipMi = (durum) => durum === "okunamadi" || (durum === "bos" && taban.size > 0);
 
+    // Changes kept in the page while the shared list folder cannot be reached:
+    // nothing is taken back, and they are tried again every few seconds and
+    // stored by the usual merge once the folder is back.
+    let bekletiliyor = false;
+    const bekleyenSayisi = () => (kirli ? kirli.size : null);
+    const yenidenDene = TN.sonra(() => sirayla(() => yazAdimi(null)), BEKLEME_MS);
+    // Whether a change that could not be stored waits (it then does; the user is told once).
+    async function bekletilir() {
+      if (!(await TN.ortakKlasor.ulasilamiyor())) return false;
+      if (!bekletiliyor) TN.bildir(BILDIRIM.bekliyor(TN.ortakKlasor.ULASILAMIYOR), "h");
+      bekletiliyor = true;
+      bekleyen(bekleyenSayisi());
+      yenidenDene();
+      return true;
+    }
+    function saklandi() {
+      if (!bekletiliyor) return;
+      bekletiliyor = false;
+      yenidenDene.birak();
+      bekleyen(0);
+      TN.bildir(BILDIRIM.bekleyenKaydedildi, "ok");
+    }
+    TN.kapanmadanSor(() => (bekletiliyor ? BILDIRIM.kapanirken(bekleyenSayisi()) : ""));
+
     // Applies the change `islem(not)` (which may answer false to give it up)
     // and stores what this page changed; a change that was not stored is taken
-    // back. `taze`: merge the stored list in before the change, so that the
-    // change sees it. `dokunduklari`: the change names each product it
+    // back, unless the shared list folder cannot be reached: then it stays and
+    // waits ("bekliyor"). `taze`: merge the stored list in before the change,
+    // so that the change sees it (while the shared folder is away, the list
+    // in hand). `dokunduklari`: the change names each product it
     // touches on `not` (see TN.degisimNotu); otherwise the whole list is
     // noted and compared. `yapilani(degisenler)` is handed what the change
     // did (see TN.degisimNotu's farki).
     async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
-      if (taze && kayipMi(await oku())) return "okunamadi";
+      if (taze && kayipMi(await oku()) && !(await TN.ortakKlasor.ulasilamiyor())) return "okunamadi";
       let geriAl = () => {};
       if (islem) {
         const not = TN.degisimNotu(al(), !dokunduklari);
@@ -279,21 +318,24 @@
       for (let deneme = 0; deneme < YAZMA_DENEMESI; deneme++) {
         const okundu = await oku();
         if (kayipMi(okundu) && !(okundu === "bos" && okunamayaniOnar)) {
+          if (await bekletilir()) return "bekliyor";
           geriAl();
           return "okunamadi";
         }
         // A list gone from the store is stored again whole.
         if (okundu === "bos") [taban, kirli] = [new Map(), null];
-        const saklandi = await sakla(al());
-        if (saklandi) {
+        const sonuc = await sakla(al());
+        if (sonuc) {
+          saklandi();
           // What the other program had stored meanwhile comes in now.
-          if (saklandi === "disaridan") await oku();
+          if (sonuc === "disaridan") await oku();
           return true;
         }
         // A cause such as a full disk does not pass by trying again.
         if (TN.yazmaNedeni(AD)) break;
         bilinenOzet = null;
       }
+      if (await bekletilir()) return "bekliyor";
       geriAl();
       return "yazilamadi";
     }
@@ -329,19 +371,24 @@
       // Whether the last change met another window's change of the same field of this product.
       ikisiDegistirdiMi: (id) => ikisininDegistirdigi.has(id),
       // Stores the page's list 350 ms after the last call. `kimlikler`: the
-      // ids of the products changed, added or removed (absent: any).
+      // ids of the products changed, added or removed (absent: any). Kept
+      // waiting counts as no failure.
       kaydet(kimlikler = null) {
         isaretle(kimlikler);
-        TN.ertele(AD, () => sirayla(() => yazAdimi(null)).then((d) => d === true), BILDIRIM.gecikmeli);
+        TN.ertele(AD, () => sirayla(() => yazAdimi(null)).then((d) => d === true || d === "bekliyor"), BILDIRIM.gecikmeli);
       },
+      // How many products have changes waiting for the shared folder (null:
+      // the whole list); 0 when none wait.
+      bekleyenSayisi: () => (bekletiliyor ? bekleyenSayisi() : 0),
       // Applies `islem(not)` to the page's list and stores the list at once.
-      // True when stored; otherwise the list is as before and the user has
-      // been told why, unless `islem` gave up. Options: see yazAdimi.
+      // True when stored, or kept waiting for the shared folder (the user has
+      // been told); otherwise the list is as before and the user has been
+      // told why, unless `islem` gave up. Options: see yazAdimi.
       async degistir(islem, secenekler = {}) {
         const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, secenekler)));
         if (durum === "okunamadi") TN.bildir(BILDIRIM.okunamadi, "h");
         if (durum === "yazilamadi") TN.bildir(BILDIRIM.yazilamadi(TN.yazmaNedeni(AD)), "h");
-        return durum === true;
+        return durum === true || durum === "bekliyor";
       },
     };
   }

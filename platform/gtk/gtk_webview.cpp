@@ -200,7 +200,7 @@ public:
         pencereKaydiEkle(GTK_WINDOW(pencere_));
         kapanirken_ = s.kapanirken;
         g_signal_connect(pencere_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
-                             auto soru = std::exchange(static_cast<GtkWebView*>(p)->kapanirken_, nullptr);
+                             const auto& soru = static_cast<GtkWebView*>(p)->kapanirken_;
                              return soru && soru();
                          }), this);
 

@@ -4,6 +4,7 @@
 #include "platform/win32/gorunum_ayarlari.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace tanzo::platform {
 
@@ -58,7 +59,9 @@ std::unique_ptr<AyriPencere> AyriPencere::ac(HWND acan, ICoreWebView2Environment
     s.yerlesimGeriYukle = nullptr;
     s.yeniPencere = nullptr;
     std::unique_ptr<AyriPencere> pencere(new AyriPencere);
-    s.kapanirken = [kapandi = std::move(kapandi), ham = pencere.get()] {
+    // The owner ends the window once told; a second close ends it at once.
+    s.kapanirken = [kapandi = std::move(kapandi), ham = pencere.get(), soruldu = false]() mutable {
+        if (std::exchange(soruldu, true)) return false;
         kapandi(ham);
         return true;
     };

@@ -172,7 +172,7 @@ LRESULT Cerceve::isle(UINT mesaj, WPARAM w, LPARAM l)
         kuyruguBosalt();
         return 0;
     case WM_CLOSE:
-        if (auto soru = std::exchange(kapanirken_, nullptr); soru && soru()) return 0;
+        if (kapanirken_ && kapanirken_()) return 0;
         DestroyWindow(hwnd_);
         return 0;
     case WM_DESTROY:

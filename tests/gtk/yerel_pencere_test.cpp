@@ -364,6 +364,40 @@ TEST_F(YerelPencere, KapanirkenBekleyenYazimlarSaklanir)
     }
 }
 
+// Changes the page cannot store yet: closing asks, the window waits past its
+// bound while the user answers, a user who stays keeps the window, and the next
+// close asks again and ends it.
+TEST_F(YerelPencere, KapanirkenSorulurKalanKapatincaYenidenSorulur)
+{
+    fs::remove_all(kok_ / "TANZO");
+    int sorulan = 0;
+    PencereArgumanlari a = yerelPencereArgumanlari(*yerelProgramBul("bemra"), "BEMRA");
+    a.ekBaglantilar = [ek = a.ekBaglantilar, &sorulan](WebView& g, Tutamac t) {
+        g.Bind("kullaniciKapatir", [&g, t] { g.Dispatch([t] { gtk_window_close(GTK_WINDOW(t)); }); });
+        g.Bind("soruldu", [&sorulan](int n) { sorulan = n; });
+        // The user answers "stay" after 1.8 s, then closes again 0.5 s later and answers "close".
+        g.Init(R"JS(document.addEventListener('DOMContentLoaded', function () {
+  let n = 0;
+  TN.kapanmadanSor(() => "Kapatılsın mı?");
+  window.confirm = function () {
+    soruldu(++n);
+    if (n > 1) return true;
+    const son = Date.now() + 1800;
+    while (Date.now() < son) {}
+    setTimeout(function () { TN.yaz('deneme', [n], true).then(() => kullaniciKapatir()); }, 500);
+    return false;
+  };
+  kullaniciKapatir();
+});)JS");
+        ek(g, t);
+    };
+    const auto bas = Saat::now();
+    pencere(a);
+    EXPECT_EQ(sorulan, 2);
+    EXPECT_EQ(veriOku("deneme"), "[1]") << "the window did not stay when the user chose to";
+    EXPECT_GE(Saat::now() - bas, std::chrono::milliseconds(2300));
+}
+
 // Chooses each file as the file dialog hands it to the page, notes what the import dialog says,
 // and imports the workbook.
 const char* const kIceAktarmaGozlemcisi = R"JS(document.addEventListener("DOMContentLoaded", async function () {

@@ -44,6 +44,8 @@ function degisiklikleriUygula(liste, degisiklikler, gorulen) {
 // host, a whole write naming (by its fingerprint) the text it merged into
 // stores only over that text, and changes go in by the rule above.
 // `onarim`, when set, is how the host answers the next read (a mended file).
+// `uzakta`: the list's shared folder cannot be reached; the host answers a
+// read with its copy `kopya` (the list as it started), and refuses the rest.
 function kur(ilk, secenekler = {}) {
   const kabuk = {
     metin: JSON.stringify(ilk),
@@ -54,6 +56,11 @@ function kur(ilk, secenekler = {}) {
     reddedilen: 0,
     okuyunca: null,
     onarim: null,
+    uzakta: false,
+    kopya: { metin: JSON.stringify(ilk), zaman: 1767520800000 },
+  };
+  const uzaktaysaReddet = () => {
+    if (kabuk.uzakta) throw ULASILAMIYOR;
   };
   const bakti = () => {
     const okuyunca = kabuk.okuyunca;
@@ -63,6 +70,10 @@ function kur(ilk, secenekler = {}) {
   // The read as the host answers it: the stored value parsed in place (none for an empty text).
   const okuma = () => {
     if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
+    if (kabuk.uzakta) {
+      const { metin, zaman } = kabuk.kopya;
+      return { durum: "ulasilamadi", ozet: TN.metinOzeti(metin), deger: TN.jsonCoz(metin), kopyaZamani: zaman };
+    }
     const { metin, ...cevap } = kabuk.onarim || { durum: kabuk.metin ? "okundu" : "yok", metin: kabuk.metin };
     kabuk.onarim = null;
     bakti();
@@ -98,14 +109,17 @@ function kur(ilk, secenekler = {}) {
       kabuk.kalan = null;
       return { deger, kalan: false, ozet: kalan.ozet };
     },
+    tnOrtakKlasor: async () => ({ klasor: "/ortak", ulasilir: !kabuk.uzakta }),
     tnVeriOzeti: async () => {
       if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
+      uzaktaysaReddet();
       const ozet = kayitliListe() ? TN.metinOzeti(kabuk.metin) : "";
       bakti();
       return ozet;
     },
     tnVeriYaz: async (_, metin, ...oncekiOzeti) => {
       kabuk.denenen++;
+      uzaktaysaReddet();
       // The host rejects with the cause the user must read.
       if (kabuk.yazma === "dolu") throw "diskte yer kalmadı";
       if (kabuk.yazma !== true) return false;
@@ -119,6 +133,7 @@ function kur(ilk, secenekler = {}) {
     },
     tnVeriDegistir: async (_, degisiklikler, gorulenOzet) => {
       kabuk.denenen++;
+      uzaktaysaReddet();
       if (kabuk.yazma === "dolu") throw "diskte yer kalmadı";
       const liste = kayitliListe();
       if (kabuk.yazma !== true || !liste) return { yazildi: false };
@@ -133,9 +148,11 @@ function kur(ilk, secenekler = {}) {
       return { yazildi: true, ozet: TN.metinOzeti(kabuk.metin), disaridan: onceki !== gorulenOzet };
     },
   });
-  const sayfa = { liste: [], koyulan: 0, hasarlar: [] };
+  const sayfa = { liste: [], koyulan: 0, hasarlar: [], kopyadan: [], bekleyen: [] };
   const depo = TN.urunDeposu({
     hasar: (mesaj) => sayfa.hasarlar.push(mesaj),
+    kopyadan: (zaman) => sayfa.kopyadan.push(zaman),
+    bekleyen: (sayi) => sayfa.bekleyen.push(sayi),
     al: () => sayfa.liste,
     koy: (liste) => {
       sayfa.liste = liste;
@@ -150,6 +167,7 @@ function kur(ilk, secenekler = {}) {
   return { TN, window, depo, sayfa, kabuk, bildirimler };
 }
 
+const ULASILAMIYOR = "ortak ürün listesi klasörüne ulaşılamıyor";
 const HATA_YAZMA = ["Ürün listesi kaydedilemedi; değişiklik kaydedilmedi.", "bld h"];
 const HATA_OKUMA = ["Ürün listesi okunamadı; değişiklik kaydedilmedi.", "bld h"];
 
@@ -540,4 +558,66 @@ test("a change that names what it touches sends those products; changes made whi
   assert.deepEqual(kayitli.map((u) => u.id), ["a", "b", "c", "k"]);
   assert.equal(kayitli[3].raf, "R7", "this page's fields went in under the other id");
   assert.deepEqual(yerli(o.sayfa.liste.map((u) => u.id)), ["a", "b", "c", "k"]);
+});
+
+test("the shared folder away: changes stay in the page and wait, told once and counted; closing asks; once the folder is back they are stored by the merge", async (t) => {
+  t.mock.timers.enable({ apis: ["setTimeout"] });
+  const o = kur([urun("a"), urun("b"), urun("c")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.uzakta = true;
+  const [a, b, c] = o.sayfa.liste;
+  assert.equal(await o.depo.degistir((not) => { not.degisecek(a); a.fiyat = 99; }, { dokunduklari: true }), true, "kept, not taken back");
+  assert.equal(a.fiyat, 99);
+  // A change that asks for a fresh list first goes on with the list in hand.
+  assert.equal(await o.depo.degistir((not) => { not.degisecek(c); c.raf = "K"; }, { taze: true, dokunduklari: true }), true);
+  b.raf = "R";
+  o.depo.kaydet([b.id]);
+  await ilerlet(t, 350);
+  assert.deepEqual(o.bildirimler(), [
+    ["Ortak ürün listesi klasörüne ulaşılamıyor; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.", "bld h"],
+  ]);
+  assert.equal(o.depo.bekleyenSayisi(), 3);
+  assert.equal(o.sayfa.bekleyen.at(-1), 3);
+  assert.equal(o.kabuk.yazimlar, 0);
+
+  // Closing asks; the user stays.
+  const sorular = [];
+  o.window.confirm = (m) => (sorular.push(m), false);
+  assert.equal(await o.window.__tnKapanis(), false);
+  assert.match(sorular[0], /3 ürünün değişiklikleri henüz kaydedilmedi/);
+
+  // Tried again every few seconds; meanwhile the other program stored on the share.
+  await ilerlet(t, 3000);
+  assert.equal(o.kabuk.yazimlar, 0);
+  o.kabuk.uzakta = false;
+  o.kabuk.baskasiYazar([urun("a"), urun("b", { ad: "KIOSK" }), urun("c"), urun("d")]);
+  await ilerlet(t, 3000);
+  for (let i = 0; i < 20 && o.depo.bekleyenSayisi(); i++) await new Promise((r) => setImmediate(r));
+  const beklenen = [urun("a", { fiyat: 99 }), urun("b", { ad: "KIOSK", raf: "R" }), urun("c", { raf: "K" }), urun("d")];
+  assert.deepEqual(o.kabuk.kayitli(), beklenen);
+  assert.deepEqual(yerli(o.sayfa.liste), beklenen);
+  assert.equal(o.sayfa.bekleyen.at(-1), 0);
+  assert.deepEqual(o.bildirimler().at(-1), ["Bekleyen değişiklikler ürün listesine kaydedildi.", "bld ok"]);
+  o.window.confirm = () => assert.fail("nothing waits, nothing to ask");
+  assert.equal(await o.window.__tnKapanis(), true);
+});
+
+test("started while the shared folder is away: the host's copy is the list, with its time; with no copy the list is empty and nothing is stored over the share", async () => {
+  const o = kur([urun("a")]);
+  o.kabuk.uzakta = true;
+  o.sayfa.liste = await o.depo.yukle();
+  assert.deepEqual(yerli(o.sayfa.liste), [urun("a")]);
+  assert.deepEqual(o.sayfa.kopyadan, [1767520800000]);
+  assert.deepEqual(o.sayfa.hasarlar, [], "no damage to tell");
+
+  const bos = kur([urun("a")], { okunamayaniOnar: true });
+  bos.kabuk.uzakta = true;
+  bos.kabuk.kopya = { metin: "", zaman: null };
+  bos.sayfa.liste = await bos.depo.yukle();
+  assert.deepEqual(bos.sayfa.kopyadan, [null]);
+  assert.deepEqual(yerli(bos.sayfa.liste), []);
+  assert.equal(await bos.depo.degistir(() => void bos.sayfa.liste.push(urun("y"))), true);
+  bos.kabuk.uzakta = false;
+  assert.equal(await bos.depo.degistir(() => {}), true);
+  assert.deepEqual(bos.kabuk.kayitli(), [urun("a"), urun("y")], "the new product joins the shared list");
 });
