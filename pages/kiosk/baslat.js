@@ -9,7 +9,6 @@
   setInterval(K.saatCiz, 15000);
   setInterval(K.bosKontrol, 1000);
   setInterval(() => { if (!K.yonetimAcik) K.taramaAlaniOdakla(); }, 1500);
-  setInterval(() => { if (!K.yonetimAcik) K.yukleUrun(); }, 60000);
 
   // A long list comes in parts after its first records: scans are answered meanwhile (see
   // goster). Its first part is taken at once, since the rest goes into the page's list as it comes.
@@ -26,6 +25,7 @@
       K.ayarUygula();
       K.pencereyiOdakla();
       K.listeHazir();
+      K.guncellikBaslat();
       K.surumCiz();
       if (typeof window.tnSurum === 'function') {
         window.tnSurum().then((yazi) => { K.surum = TN.metin(yazi); K.surumCiz(); }, () => {});

@@ -26,6 +26,11 @@
       K.hasarlar.push(mesaj);
       if (K.yonetimAcik) K.hasarlariGoster();
     },
+    kopyadan: (zaman) => K.guncellik.kopyadan(zaman),
+    bekleyen(sayi) {
+      if (sayi !== 0) K.guncellik.uzaklasti();
+      K.guncellikCiz();
+    },
   });
   K.yukleUrun = () => K.depo.tazele();
 

@@ -1,11 +1,22 @@
-// Settings tab. Texts, colour and sound save at every change, timings and the PIN when left.
+// Settings tab. Texts, colour and sound save at every change, timings and the PIN when left;
+// the shared list folder when "Kaydet" is pressed.
 (function (K) {
   "use strict";
 
   const { $ } = K;
   const { metin } = TN;
 
+  // After the folder changed, the list of the folder now set.
+  const ortakKlasor = TN.ortakKlasorAlani(
+    { oge: $('ortakKlasor'), girdi: $('ortakKlasorYolu'), sec: $('ortakKlasorSec'), kaydet: $('ortakKlasorKaydet'), durum: $('ortakKlasorDurum') },
+    async () => {
+      if (!(await K.yukleUrun())) TN.bildir('Ürün listesi okunamadı.', 'h');
+      await K.guncellik.denetle();
+    },
+  );
+
   K.ayarAlanlariniDoldur = function () {
+    ortakKlasor.goster();
     $('ayar-ad').value = metin(K.ayar.ad);
     $('ayar-alt').value = metin(K.ayar.alt);
     for (const alan of Object.keys(K.SINIR)) $('ayar-' + alan).value = metin(K.ayar[alan]);

@@ -65,8 +65,9 @@
     if (typeof window.tnTamEkran === 'function') window.tnTamEkran();
   });
 
-  $('programKapat').addEventListener('click', () => {
-    if (!confirm('KUVIL kapatılsın mı?')) return;
+  // What waits is stored first, and changes that cannot be stored yet are asked about.
+  $('programKapat').addEventListener('click', async () => {
+    if (!confirm('KUVIL kapatılsın mı?') || !(await TN.kapanis())) return;
     if (typeof window.tnKapat === 'function') window.tnKapat();
     else window.close();
   });

@@ -1,4 +1,4 @@
-// The settings screen: store name, default origin, rounding, backup and delete-all.
+// The settings screen: store name, default origin, rounding, the shared list folder, backup and delete-all.
 (function (B) {
   "use strict";
 
@@ -6,11 +6,16 @@
   const magaza = el("a-magaza");
   const mensei = el("a-mensei");
   const yuv = el("a-yuv");
+  const ortakKlasor = TN.ortakKlasorAlani(
+    { oge: el("ortak-klasor"), girdi: el("a-ortak"), sec: el("btn-ortak-sec"), kaydet: el("btn-ortak-kaydet"), durum: el("a-ortak-durum") },
+    B.listeyiYenidenOku,
+  );
 
   function goster() {
     magaza.value = TN.metin(B.ayar.magaza);
     mensei.value = TN.metin(B.ayar.mensei);
     yuv.value = TN.metin(B.ayar.yuv);
+    ortakKlasor.goster();
   }
 
   function al() {

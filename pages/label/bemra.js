@@ -100,7 +100,43 @@ window.BEMRA = (function () {
     // This page holds the whole list from its start: a list gone from the store is stored again from it.
     okunamayaniOnar: true,
     hasar: (mesaj) => TN.kutu(mesaj),
+    kopyadan(zaman) {
+      B.guncellik.kopyadan(zaman);
+      TN.bildir(
+        zaman === null
+          ? "Ortak ürün listesi klasörüne ulaşılamıyor; bu bilgisayarda listenin bir kopyası yok."
+          : `Ortak ürün listesi klasörüne ulaşılamıyor; listenin bu bilgisayardaki ${TN.tarihYazisi(zaman)} tarihli kopyası gösteriliyor.`,
+        "h",
+      );
+    },
+    bekleyen(sayi) {
+      if (sayi !== 0) B.guncellik.uzaklasti();
+      ortakDurumunuYaz();
+    },
   });
+
+  // While the shared list folder is away, the status line says so with the
+  // changes that wait, and the folder is looked at every few seconds.
+  B.guncellik = TN.guncellik({ tazele: () => B.depo.tazele(), degisti: ortakDurumunuYaz });
+  const ORTAK_DENETIMI_MS = 3000;
+  function ortakDurumunuYaz() {
+    const sayi = B.depo.bekleyenSayisi();
+    const parcalar = B.guncellik.uzaktaMi() ? ["Ortak ürün listesine ulaşılamıyor"] : [];
+    if (sayi === null) parcalar.push("değişiklikler kaydedilmeyi bekliyor");
+    else if (sayi > 0) parcalar.push(`${sayi} ürünün değişikliği kaydedilmeyi bekliyor`);
+    const satir = el("ortak-durumu");
+    satir.textContent = parcalar.join(" · ");
+    satir.hidden = parcalar.length === 0;
+  }
+
+  // After the shared folder setting changed: the list of the folder now set.
+  B.listeyiYenidenOku = async function () {
+    if (!(await B.depo.tazele())) TN.bildir("Ürün listesi okunamadı.", "h");
+    await B.guncellik.denetle();
+    listeDegisti();
+    B.sayaclariYenile();
+    B.yenidenCiz();
+  };
 
   // `kimlikler`: the ids of the products changed, added or removed (absent: any).
   B.listeyiKaydet = function (kimlikler) {
@@ -260,6 +296,9 @@ window.BEMRA = (function () {
     el("urunler-govde").removeAttribute("aria-busy");
     B.yenidenCiz();
     aramayiHazirla();
+    setInterval(() => {
+      if (B.guncellik.uzaktaMi()) B.guncellik.denetle();
+    }, ORTAK_DENETIMI_MS);
   };
 
   return B;
