@@ -28,7 +28,8 @@
     },
     kopyadan: (zaman) => K.guncellik.kopyadan(zaman),
     bekleyen(sayi) {
-      if (sayi !== 0) K.guncellik.uzaklasti();
+      if (sayi === 0) K.guncellik.ulasildi();
+      else K.guncellik.uzaklasti();
       K.guncellikCiz();
     },
   });

@@ -101,6 +101,7 @@ window.BEMRA = (function () {
     okunamayaniOnar: true,
     hasar: (mesaj) => TN.kutu(mesaj),
     kopyadan(zaman) {
+      if (B.guncellik.uzaktaMi()) return;
       B.guncellik.kopyadan(zaman);
       TN.bildir(
         zaman === null
@@ -110,7 +111,8 @@ window.BEMRA = (function () {
       );
     },
     bekleyen(sayi) {
-      if (sayi !== 0) B.guncellik.uzaklasti();
+      if (sayi === 0) B.guncellik.ulasildi();
+      else B.guncellik.uzaklasti();
       ortakDurumunuYaz();
     },
   });

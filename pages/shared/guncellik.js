@@ -23,6 +23,11 @@
       },
       // A change could not be stored for it: the folder is away.
       uzaklasti: () => koy(true),
+      // What waited was stored into the folder, merged with what it held.
+      ulasildi() {
+        zaman = Date.now();
+        koy(false);
+      },
       async denetle() {
         const tazelendi = await tazele();
         const yeni = await TN.ortakKlasor.ulasilamiyor();
