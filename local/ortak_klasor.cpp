@@ -1,11 +1,13 @@
 #include "local/ortak_klasor.h"
 
+#include "cekirdek/ayarlar.h"
 #include "cekirdek/klasor.h"
 #include "platform/dosya.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
 #include "window/kurallar.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,18 @@ bool yazmaDenemesi(const std::string& klasor)
     return oldu && kaldirildi;
 }
 
+bool ayracMi(char c) { return c == '/' || c == ayar::ayrac; }
+
+// An absolute path by the system's rule: "/..." here, "C:\..." or a network
+// path "\\server\share..." on Windows (which the standard library's path does not take for one).
+bool tamYolMu(std::string_view yol)
+{
+    if (ayar::ayrac == '/') return yol.starts_with('/');
+    const bool surucu = yol.size() >= 3 && std::isalpha(static_cast<unsigned char>(yol[0])) && yol[1] == ':' && ayracMi(yol[2]);
+    const bool ag = yol.size() >= 3 && ayracMi(yol[0]) && ayracMi(yol[1]) && !ayracMi(yol[2]);
+    return surucu || ag;
+}
+
 }  // namespace
 
 std::string ortakKlasor()
@@ -64,7 +78,7 @@ std::optional<Hata> ortakKlasorDenetle(std::string_view yol)
 {
     const std::string klasor(yol);
     if (klasor.empty()) return std::nullopt;
-    if (!fsYol(klasor).is_absolute()) return Hata{"klasör yolu tam değil: " + klasor};
+    if (!tamYolMu(klasor)) return Hata{"klasör yolu tam değil: " + klasor};
     std::error_code hata;
     const auto durum = fs::status(fsYol(klasor), hata);
     if (hata && hata != std::errc::no_such_file_or_directory) return Hata{"klasör okunamıyor: " + klasor};

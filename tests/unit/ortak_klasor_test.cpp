@@ -37,6 +37,9 @@ TEST_F(OrtakKlasor, DenetimTablosu)
         {yolBirlestir({yok, "alt"}), "klasör bulunamadı: " + yolBirlestir({yok, "alt"})},
         {dosyaYolu, "bu bir klasör değil: " + dosyaYolu},
         {goreli, "klasör yolu tam değil: " + goreli},
+        // Relative on Windows too: to a drive's current folder, and to the current drive's root.
+        {"C:kasa", "klasör yolu tam değil: C:kasa"},
+        {"\\kasa\\Tanzo", "klasör yolu tam değil: \\kasa\\Tanzo"},
     };
     for (const auto& satir : tablo) EXPECT_EQ(neden(ortakKlasorDenetle(satir.yol)), satir.beklenen) << satir.yol;
     EXPECT_EQ(klasordekiler(uygun), std::set<std::string>{"liste.txt"}) << "the test write left a file behind";
