@@ -1,6 +1,7 @@
 // The web view host on GTK 3 + WebKitGTK: one top-level window whose whole
 // client area is a WebKitWebView, a GLib main loop, and the page bridge.
 #include "platform/calisma_alani.h"
+#include "platform/gtk/cizim_aygiti.h"
 #include "platform/gtk/pencere_listesi.h"
 #include "platform/platform.h"
 
@@ -469,6 +470,12 @@ private:
         WebKitSettings* ayarlar = webkit_web_view_get_settings(gorunum_);
         webkit_settings_set_enable_developer_extras(ayarlar, s.gelistiriciKipi);
         webkit_settings_set_javascript_can_access_clipboard(ayarlar, TRUE);
+        // On Mesa's software renderer alone, WebKit's compositor draws the whole window on the
+        // processor for every frame (0.15-0.3 s of it at 1920 x 1080, so an edit in BEMRA took
+        // seconds and KUVIL's idle screen five cores); painting only what changed costs a small
+        // part of that. With a GPU the compositor stays.
+        if (yalnizcaYazilimlaCizilir())
+            webkit_settings_set_hardware_acceleration_policy(ayarlar, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         baglamMenusu_ = s.gelistiriciKipi || s.baglamMenuleri;
         g_signal_connect(gorunum_, "context-menu",
                          G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
