@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bench/gtk/cocuk_olcumu.h"
+#include "platform/gtk/cizim_aygiti.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -79,8 +80,12 @@ inline int duzPencere(const std::string& belgeDosyasi, const std::string& betik,
     gtk_window_set_default_size(GTK_WINDOW(pencere), 1366, 860);
     gtk_window_maximize(GTK_WINDOW(pencere));
     GtkWidget* gorunum = webkit_web_view_new_with_user_content_manager(icerik);
+    WebKitSettings* ayarlar = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(gorunum));
     // A page from a file reads the list file beside it (the whole-list baseline).
-    webkit_settings_set_allow_file_access_from_file_urls(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(gorunum)), TRUE);
+    webkit_settings_set_allow_file_access_from_file_urls(ayarlar, TRUE);
+    // Drawn as the program's windows draw on this machine, so that only the program's own work differs.
+    if (platform::yalnizcaYazilimlaCizilir())
+        webkit_settings_set_hardware_acceleration_policy(ayarlar, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     gtk_container_add(GTK_CONTAINER(pencere), gorunum);
     gtk_widget_show_all(pencere);
     g_autofree char* adres = g_filename_to_uri(belgeDosyasi.c_str(), nullptr, nullptr);
