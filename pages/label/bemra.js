@@ -69,9 +69,10 @@ window.BEMRA = (function () {
   // that a search then finds them made.
   B.arama = TN.aramaDizini();
   const aramayiHazirla = TN.sonra(() => B.arama.onceden(B.urunler), 500);
-  function listeDegisti() {
+  // `kimlikler`: the ids of the only products changed in place (absent: any).
+  function listeDegisti(kimlikler = null) {
     ozet = null;
-    B.arama.eskit();
+    B.arama.eskit(kimlikler && new Set(kimlikler));
     aramayiHazirla();
   }
 
@@ -142,7 +143,7 @@ window.BEMRA = (function () {
 
   // `kimlikler`: the ids of the products changed, added or removed (absent: any).
   B.listeyiKaydet = function (kimlikler) {
-    listeDegisti();
+    listeDegisti(kimlikler);
     B.depo.kaydet(kimlikler);
     B.sayaclariYenile();
   };
@@ -152,15 +153,17 @@ window.BEMRA = (function () {
   // `dokunduklari`: `islem(not)` names each product it touches on `not` (TN.degisimNotu).
   B.listeyiDegistir = async function (islem, ad, dokunduklari = false) {
     const izlenen = ad ? B.geriAlma.izle(ad) : null;
+    let dokunulan = null;
     // A search while the change is on its way to the store finds the products as changed.
     const degistir = (not) => {
       const sonuc = islem(not);
-      B.arama.eskit();
+      if (dokunduklari) dokunulan = not.kimlikler();
+      B.arama.eskit(dokunulan);
       return sonuc;
     };
     const tamam = await B.depo.degistir(degistir, { yapilani: izlenen && izlenen.gordu, dokunduklari });
     if (tamam && izlenen) izlenen.tut();
-    listeDegisti();
+    listeDegisti(dokunulan);
     B.yenidenCiz();
     return tamam;
   };

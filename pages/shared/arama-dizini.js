@@ -8,6 +8,8 @@
   const AYRAC = "\u0000";
   // Products keyed between two looks at the clock while the keys are made in slices.
   const ADIM = 2048;
+  // The most changed products whose keys are looked at again in one go; more are keyed anew in slices.
+  const EN_COK_BAKILAN = 1000;
 
   // The keys of `urunler` as one text, and where each product's key starts in it (one start more
   // at the end); yields its progress.
@@ -51,11 +53,24 @@
     }
   }
 
+  // Whether the products of `kimlikler` (a set of ids) have the keys the text holds for them, in a
+  // list that kept its length (a product added or removed moves every key after it).
+  function anahtarlarAyni({ urunler, metin, baslar }, kimlikler) {
+    if (kimlikler.size > EN_COK_BAKILAN || urunler.length !== baslar.length - 1) return false;
+    for (let i = 0; i < urunler.length; i++) {
+      const u = urunler[i];
+      if (kimlikler.has(u.id) && TN.urunAramaMetni(u) !== metin.slice(baslar[i], baslar[i + 1] - AYRAC.length)) return false;
+    }
+    return true;
+  }
+
   /**
    * One list's search. bul(urunler, aranan): the products of `urunler` whose
    * key holds the search key `aranan`; the keys are made for that list the
-   * first time, or taken from onceden. eskit(): the list or a product's name,
-   * code, shelf or category changed since. onceden(urunler): makes the keys
+   * first time, or taken from onceden. eskit(kimlikler): the list or a product's name,
+   * code, shelf or category changed since; with `kimlikler` (a set of ids),
+   * only those products changed, in place, and the keys are made again only
+   * where theirs did (a price or a count changes none). onceden(urunler): makes the keys
    * in slices that leave the page's thread free, so that the next search
    * finds them made.
    */
@@ -70,7 +85,8 @@
         if (!dizin || dizin.urunler !== urunler) dizin = TN.sonaKadar(hazirla(urunler));
         return bul(dizin, aranan);
       },
-      eskit() {
+      eskit(kimlikler = null) {
+        if (kimlikler && dizin && anahtarlarAyni(dizin, kimlikler)) return;
         dizin = null;
         kusak++;
       },

@@ -85,6 +85,39 @@ test("search and filters: Turkish letters and case alike, states and categories"
   }
 });
 
+// The search keys are made again after a change only where one changed: these edits must still be found.
+test("search after edits in the product dialog: a new name found, a new price keeps what is found", async () => {
+  const o = await bemraAc({ urunler: [urun({ ad: "Elma" }), urun({ ad: "Armut" }), urun({ ad: "Ayva" })] });
+  const { page } = o;
+  const bulunca = async (metin, beklenen) => {
+    await page.fill("#ara", metin);
+    await page.waitForFunction((b) => {
+      const adlar = Array.from(document.querySelectorAll("#urun-satirlari tr[data-id]"), (tr) => tr.cells[2].firstElementChild.textContent);
+      return JSON.stringify(adlar) === b;
+    }, JSON.stringify(beklenen));
+  };
+  const duzenle = async (id, alan, deger) => {
+    await page.fill("#ara", "");
+    await page.click(`#urun-satirlari tr[data-id="${id}"] .duzenle`);
+    await acilinca(page, "dlg-urun");
+    await page.fill(alan, deger);
+    await page.click("#d-kaydet");
+    await kapaninca(page, "dlg-urun");
+  };
+  try {
+    await bulunca("elma", ["Elma"]);
+    await duzenle("Armut", "#d-ad", "Elma şekeri");
+    await bulunca("elma", ["Elma", "Elma şekeri"]);
+    await bulunca("armut", []);
+    await duzenle("Elma", "#d-fiyat", "12,50");
+    await bulunca("elma", ["Elma", "Elma şekeri"]);
+    await bulunca("ayva", ["Ayva"]);
+    assert.deepEqual(o.hatalar, []);
+  } finally {
+    await o.kapat();
+  }
+});
+
 test("rows show markers, badges and prices", async () => {
   const o = await bemraAc({
     urunler: [

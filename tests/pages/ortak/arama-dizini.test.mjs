@@ -52,3 +52,36 @@ test("the keys follow the list: another list, and a product changed once told", 
   assert.equal(dizin.bul(buyuk, "urun 9999").length, 0);
   assert.equal(dizin.bul(buyuk, "urun 1").length, 1111);
 });
+
+test("a change named by its ids keys again only where a key changed", () => {
+  const urunler = Array.from({ length: 3000 }, (_, i) => ({ id: "u" + i, ad: `Ürün ${i}x`, fiyat: 1 }));
+  const dizin = TN.aramaDizini();
+  dizin.bul(urunler, "x");
+  const asil = TN.urunAramaMetni;
+  let anahtarlanan = 0;
+  TN.urunAramaMetni = (u) => (anahtarlanan++, asil(u));
+  try {
+    // A price changes no key: the one product is looked at, the others keep theirs.
+    urunler[5].fiyat = 2;
+    dizin.eskit(new Set(["u5"]));
+    assert.deepEqual(ad(dizin.bul(urunler, "urun 5x")), ["Ürün 5x"]);
+    assert.equal(anahtarlanan, 1);
+
+    urunler[7].ad = "Elma";
+    dizin.eskit(new Set(["u7"]));
+    assert.deepEqual(ad(dizin.bul(urunler, "elma")), ["Elma"]);
+    assert.equal(dizin.bul(urunler, "urun 7x").length, 0);
+
+    // Removed or added in place: every key after it has moved.
+    urunler.splice(3, 1);
+    dizin.eskit(new Set(["u3"]));
+    assert.equal(dizin.bul(urunler, "urun 3x").length, 0);
+    assert.deepEqual(ad(dizin.bul(urunler, "urun 4x")), ["Ürün 4x"]);
+    urunler.unshift({ id: "y", ad: "Armut" });
+    dizin.eskit(new Set(["y"]));
+    assert.deepEqual(ad(dizin.bul(urunler, "armut")), ["Armut"]);
+    assert.deepEqual(ad(dizin.bul(urunler, "urun 4x")), ["Ürün 4x"]);
+  } finally {
+    TN.urunAramaMetni = asil;
+  }
+});
