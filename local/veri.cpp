@@ -1,4 +1,5 @@
 #include "local/veri.h"
+#include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
 #include "local/urun_degisiklikleri.h"
 #include "local/veri_metni.h"
@@ -143,6 +144,7 @@ VeriOkumasi kusakAc(std::string_view ad, const std::string& yol, VeriOkumasi oku
         auto bayt = dosyaOku(kusak.yol);
         auto metin = bayt.basarili() ? veriMetni(ad, std::move(bayt.deger())) : std::nullopt;
         if (!metin || !yerineKoy(yol, *metin)) continue;
+        gunluguKes(yol);
         okuma.metin = std::move(*metin);
         okuma.yedekZamani = kusak.zaman;
         break;
@@ -301,9 +303,11 @@ std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX 
 // between its check and its replace, and a temporary file is only ever there
 // under the lock; `uret` learns whether the lock is held, since a write that
 // names no earlier text stores even when no lock can be had. `ozet`, when
-// given, takes the fingerprint of the text stored.
+// given, takes the fingerprint of the text stored. `degisim`, when given, is
+// what `uret` applied (the changes and the fingerprint they were applied to),
+// noted in the list's journal; a text stored without it breaks the chain.
 Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>& uret,
-                          std::string* ozet = nullptr)
+                          std::string* ozet = nullptr, GunlukGirdisi* degisim = nullptr)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return false;
@@ -332,6 +336,12 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional
     if (simdi.hal == Hal::iyi) kusakSakla(hedef, zaman);
     if (simdi.hal == Hal::bozuk && !bozukSakla(hedef, zaman)) return vazgec({});
     if (auto neden = platform::atomikDegistir(gecici, hedef)) return vazgec(neden);
+    if (degisim) {
+        degisim->sonra = yeniOzet;
+        gunlugeYaz(hedef, std::move(*degisim));
+    } else {
+        gunluguKes(hedef);
+    }
     // Under the lock no other write came between: the page's next ask for the
     // fingerprint, before its next change, need not read the text again.
     if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == metin->size())
@@ -359,16 +369,17 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
     if (!sayfaJsonuGecerli(degisiklikMetni) || !degisiklikMetni.substr(degisiklikMetni.find_first_not_of(" \t\r\n")).starts_with('['))
         return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
+    GunlukGirdisi uygulanan{.once = {}, .sonra = {}, .degisiklikler = std::string(degisiklikMetni)};
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
         // A damaged list is mended by a read first, which the page is told of.
         if (!kilitli || simdi.hal == Hal::bozuk) return std::nullopt;
-        const std::string onceki = metinOzeti(simdi.metin);
+        const std::string& onceki = uygulanan.once = metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
         auto yeni = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, onceki == gorulenOzet);
         if (yeni) degisim.disaridan = onceki != gorulenOzet;
         return yeni;
-    }, &degisim.ozet);
+    }, &degisim.ozet, &uygulanan);
     if (!yazildi.basarili()) return yazildi.hata();
     if (!yazildi.deger()) degisim = {};
     degisim.yazildi = yazildi.deger();
@@ -403,6 +414,17 @@ std::string veriOzeti(std::string_view ad)
     }
     ozetiBil(hedef, *simdi, ozet);
     return ozet;
+}
+
+std::optional<VeriDegisimleri> veriDegisimleri(std::string_view ad, std::string_view gorulenOzet)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return std::nullopt;
+    std::string simdiki = veriOzeti(ad);
+    if (simdiki.empty()) return std::nullopt;
+    auto zincir = gunluktenZincir(yol.deger(), gorulenOzet, simdiki);
+    if (!zincir) return std::nullopt;
+    return VeriDegisimleri{std::move(simdiki), std::move(*zincir)};
 }
 
 bool veriYaz(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)

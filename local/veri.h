@@ -83,6 +83,16 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
 // read or stored it is not read again.
 std::string veriOzeti(std::string_view ad);
 
+// The changes stored since the text of fingerprint `gorulenOzet` (each
+// write's as the JSON text of the changes it applied, oldest first) and the
+// fingerprint of the text stored now; nothing when they are not known (a text
+// stored whole since, a journal lost or cut): the page then reads the list.
+struct VeriDegisimleri {
+    std::string ozet;
+    std::vector<std::string> degisiklikler;
+};
+std::optional<VeriDegisimleri> veriDegisimleri(std::string_view ad, std::string_view gorulenOzet);
+
 // "<profile>/Documents/TANZO".
 std::string disaAktarimKlasoru();
 

@@ -52,6 +52,17 @@ nlohmann::json kusaklarJson(const std::vector<VeriKusagi>& kusaklar)
     return liste;
 }
 
+// The changes since a fingerprint as the page takes them: {"ozet", "degisimler": [each
+// write's changes, placed as they were stored]}, or null when the page must read whole.
+JsonMetni degisimlerJson(const std::optional<VeriDegisimleri>& degisimler)
+{
+    if (!degisimler) return {"null"};
+    std::string metin = R"({"ozet":)" + nlohmann::json(degisimler->ozet).dump() + R"(,"degisimler":[)";
+    for (std::size_t i = 0; i < degisimler->degisiklikler.size(); ++i)
+        metin.append(i ? "," : "").append(degisimler->degisiklikler[i]);
+    return {metin + "]}"};
+}
+
 void hepsiniDegistir(std::string& metin, std::string_view aranan, std::string_view yerine)
 {
     for (auto yer = metin.find(aranan); yer != std::string::npos; yer = metin.find(aranan, yer + yerine.size()))
@@ -95,6 +106,9 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
             return veriKaydet(ad, metin, oncekiOzeti.degerler.front());
         });
         g.arkaPlandaBagla("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
+        g.arkaPlandaBagla("tnVeriDegisimleri", [](std::string ad, std::string gorulenOzet) {
+            return degisimlerJson(veriDegisimleri(ad, gorulenOzet));
+        });
         g.arkaPlandaBagla("tnVeriDegistir",
                           [](std::string ad, std::string degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {
                               auto degisim = veriDegistir(ad, degisiklikler, gorulenOzet);

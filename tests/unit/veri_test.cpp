@@ -172,7 +172,8 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
     EXPECT_FALSE(veriDegistir("urunler", degis("b", "ad", "B", "B3"), d.deger().ozet).deger().yazildi);
     EXPECT_EQ(veriOku("urunler"), ikinci);
     EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), ilk) << "a refused change touches nothing";
-    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "urunler.json.ozet", "yedek"}));
+    EXPECT_EQ(klasordekiler(veri_), (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.degisimler",
+                                                           "urunler.json.kilit", "urunler.json.ozet", "yedek"}));
 
     // Written by someone else, the file's fingerprint follows at once.
     dosyaKoy(dosya("urunler.json"), "[{\"id\":\"z\"}]");
@@ -200,6 +201,117 @@ TEST_F(Depo, YarimKarakterTasiyanListeDegisiklikAlir)
     EXPECT_TRUE(d.deger().yazildi);
     EXPECT_EQ(nlohmann::json::parse(veriOku("urunler")),
               nlohmann::json::parse(R"([{"id":"a","ad":"A\ufffd"},{"id":"b","ad":"B\ufffd 2"}])"));
+}
+
+// The changes since a fingerprint that a page holds: answered only as a chain
+// that runs from it to the text stored now, else the page reads the list whole.
+TEST_F(Depo, DegisimZinciri)
+{
+    using nlohmann::json;
+    using Beklenen = std::optional<std::vector<int>>;  // the writes whose changes come, by number
+    struct Gecmis {
+        std::vector<std::string> ozetler, gonderilenler, metinler;  // after each write, the whole one first
+    };
+    const auto degistir = [](Gecmis& g, const std::string& degisiklikler, std::size_t gorulen) {
+        const auto d = veriDegistir("urunler", degisiklikler, g.ozetler.at(gorulen));
+        ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+        g.ozetler.push_back(d.deger().ozet);
+        g.gonderilenler.push_back(degisiklikler);
+        g.metinler.push_back(veriOku("urunler"));
+    };
+    const auto fiyat = [&](Gecmis& g, int once, int sonra) {
+        degistir(g, json::array({{{"tur", "degis"}, {"id", "a"}, {"alanlar", {{"fiyat", {{"once", once}, {"sonra", sonra}}}}}}}).dump(),
+                 g.ozetler.size() - 1);
+    };
+    const auto butun = [](Gecmis& g, const std::string& metin) {
+        ASSERT_TRUE(veriYaz("urunler", metin));
+        g.ozetler.push_back(veriOzeti("urunler"));
+        g.gonderilenler.push_back("");
+        g.metinler.push_back(metin);
+    };
+    const auto gunluk = dosya("urunler.json.degisimler");
+    const auto kirp = [&](std::size_t bayt) {
+        const auto metin = dosyaIcerigi(gunluk);
+        dosyaKoy(gunluk, metin.substr(0, metin.size() - bayt));
+    };
+    // The list stored whole at price 0, then price edits 0 → 1 → … → `fiyatlar`, then `sonra`.
+    struct Durum {
+        const char* ad;
+        int fiyatlar;
+        std::function<void(Gecmis&)> sonra;
+        std::vector<std::pair<int, Beklenen>> sorular;  // from the fingerprint after write N (-1: one never stored)
+    };
+    const Durum durumlar[] = {
+        {"a chain, from any point, and none from a text never stored", 3, nullptr,
+         {{0, {{1, 2, 3}}}, {2, {{3}}}, {3, {{}}}, {-1, std::nullopt}}},
+        {"a change made on an older list follows the chain as applied", 2,
+         [&](Gecmis& g) {
+             degistir(g, R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"B","sonra":"B2"}}}])", 0);
+         },
+         {{0, {{1, 2, 3}}}, {2, {{3}}}}},
+        {"a text stored whole breaks the chain; the next change begins a new one", 2,
+         [&](Gecmis& g) {
+             butun(g, R"([{"id":"a","fiyat":9},{"id":"b","ad":"B"}])");
+             EXPECT_FALSE(fs::exists(yolu(gunluk)));
+             fiyat(g, 9, 10);
+         },
+         {{0, std::nullopt}, {2, std::nullopt}, {3, {{4}}}}},
+        {"a torn last entry: the chain no longer reaches the stored text", 3, [&](Gecmis&) { kirp(3); },
+         {{0, std::nullopt}, {2, std::nullopt}, {3, {{}}}}},
+        {"after a torn entry the next change begins a new chain", 3,
+         [&](Gecmis& g) {
+             kirp(3);
+             fiyat(g, 3, 4);
+         },
+         {{0, std::nullopt}, {2, std::nullopt}, {3, {{4}}}}},
+        {"a list put back by other means: a reader ahead of it reads whole, one behind stops at it", 3,
+         [&](Gecmis& g) {
+             dosyaKoy(dosya("urunler.json"), g.metinler[2]);
+             fs::last_write_time(yolu(dosya("urunler.json")), fs::file_time_type::clock::now() + std::chrono::minutes(1));
+             EXPECT_EQ(veriOzeti("urunler"), g.ozetler[2]);
+         },
+         {{3, std::nullopt}, {0, {{1, 2}}}, {1, {{2}}}}},
+        {"a list mended from its generation breaks the chain", 2,
+         [&](Gecmis&) {
+             ASSERT_TRUE(fs::exists(yolu(gunluk)));
+             dosyaKoy(dosya("urunler.json"), "[{");
+             EXPECT_EQ(veriAc("urunler").durum, VeriOkumasi::Durum::onarildi);
+             EXPECT_FALSE(fs::exists(yolu(gunluk)));
+         },
+         {{-1, std::nullopt}}},
+        {"the oldest entries are dropped at the bound", 300, nullptr,
+         {{0, std::nullopt}, {43, std::nullopt}, {44, [] {
+              std::vector<int> n(256);
+              for (int i = 0; i < 256; ++i) n[i] = 45 + i;
+              return n;
+          }()}}},
+        {"a write larger than the bound breaks the chain", 1,
+         [&](Gecmis& g) {
+             degistir(g, json::array({{{"tur", "degis"}, {"id", "b"}, {"alanlar", {{"not", {{"sonra", std::string(3u << 20, 'x')}}}}}}}).dump(),
+                      1);
+             fiyat(g, 1, 2);
+         },
+         {{0, std::nullopt}, {1, std::nullopt}, {2, {{3}}}}},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        fs::remove_all(yolu(veri_));
+        Gecmis g;
+        butun(g, R"([{"id":"a","fiyat":0},{"id":"b","ad":"B"}])");
+        for (int i = 1; i <= durum.fiyatlar; ++i) fiyat(g, i - 1, i);
+        if (durum.sonra) durum.sonra(g);
+        for (const auto& [kaynak, beklenen] : durum.sorular) {
+            SCOPED_TRACE("from the fingerprint after write " + std::to_string(kaynak));
+            const auto cevap = veriDegisimleri("urunler", kaynak < 0 ? metinOzeti("[]") : g.ozetler.at(kaynak));
+            ASSERT_EQ(cevap.has_value(), beklenen.has_value());
+            if (!cevap) continue;
+            EXPECT_EQ(cevap->ozet, veriOzeti("urunler"));
+            std::vector<std::string> gelen;
+            for (const int n : *beklenen) gelen.push_back(g.gonderilenler.at(n));
+            EXPECT_EQ(cevap->degisiklikler, gelen);
+        }
+    }
+    EXPECT_FALSE(veriDegisimleri("../x", metinOzeti("")).has_value()) << "the name rule holds";
 }
 
 TEST_F(Depo, OzetDegismeyenListeyiOkumadanBilir)
