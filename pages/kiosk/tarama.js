@@ -17,9 +17,10 @@
   // fails keeps the list in hand.
   K.depo = TN.urunDeposu({
     al: () => K.urunler,
-    koy(liste) {
+    koy(liste, _kimlikler, dokunulan) {
       K.urunler = liste;
-      K.indeksle();
+      if (dokunulan) K.dizinGuncelle(dokunulan);
+      else K.indeksle();
     },
     // Shoppers never see it: the administration shows it when it opens.
     hasar(mesaj) {
@@ -39,6 +40,20 @@
   let dizinde = 0;
   K.indeksle = function () {
     K.kodlar = TN.kodDizini(K.urunler);
+    dizinde = K.urunler.length;
+    $('urunSayisi').textContent = K.urunler.length;
+  };
+
+  // After a merge of the other side's changes: only the codes of the products it added,
+  // removed or gave another code are placed again.
+  K.dizinGuncelle = function (dokunulan) {
+    const degisenler = [];
+    for (const [once, simdi] of dokunulan) {
+      if (once && simdi && metin(once.barkod) === metin(simdi.barkod)) continue;
+      if (once) degisenler.push(once);
+      if (simdi) degisenler.push(simdi);
+    }
+    TN.kodlariYenile(K.kodlar, K.urunler, degisenler);
     dizinde = K.urunler.length;
     $('urunSayisi').textContent = K.urunler.length;
   };

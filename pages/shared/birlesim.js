@@ -182,6 +182,122 @@
     return { liste: sirali, disaridan, catismalar, kimlikler };
   }
 
+  // The stored records after the changes `degisimler` (each write's list of
+  // changes as the store applied them, oldest first; see TN.urunFarki) to the
+  // base `taban` (by id): `sonra` by id, the record now stored or null for one
+  // deleted, and `onceki` by id of a new record, the id it follows. Undefined
+  // when a change does not fit the base: the list is then read whole.
+  function degisimSonrasi(taban, degisimler) {
+    const sonra = new Map();
+    const onceki = new Map();
+    const simdiki = (id) => (sonra.has(id) ? sonra.get(id) : taban.get(id));
+    for (const degisiklikler of degisimler) {
+      for (const d of degisiklikler) {
+        if (d && d.tur === "sil") sonra.set(d.id, null);
+        else if (d && d.tur === "degis" && simdiki(d.id) && d.alanlar && typeof d.alanlar === "object") {
+          const k = { ...simdiki(d.id) };
+          for (const [alan, deger] of Object.entries(d.alanlar)) alaniKoy(k, alan, deger && deger.sonra);
+          sonra.set(d.id, k);
+        } else if (d && d.tur === "ekle" && d.kayit && typeof d.kayit.id === "string" && !simdiki(d.kayit.id)) {
+          sonra.set(d.kayit.id, { ...d.kayit });
+          onceki.set(d.kayit.id, d.onceki ?? null);
+        } else return undefined;
+      }
+    }
+    return { sonra, onceki };
+  }
+
+  // Merges the other side's changes since the base (see degisimSonrasi) into
+  // this page's list `benim`, as birlestir merges the stored list, but looking
+  // only at the records they name and at this page's new ones (among `kendi`,
+  // the ids it changed or added since the base; null: any): a change of a
+  // few products of a long list costs a walk over its records. The base
+  // `taban` (by id) becomes the stored list, in place (a copy of a long list's
+  // base would cost more than the merge). Answers as birlestir, with
+  // `dokunulan`: each record of this page the merge looked at, as it was (a
+  // copy) and as it is (null: gone), and each record that came in, after
+  // null; and `tabanOncesi`: [id, the base's record before (undefined: none)]
+  // of each record of the base it replaced. Undefined, with nothing changed,
+  // when the changes do not fit the base.
+  function degisimleriBirlestir(benim, taban, degisimler, kendi = null) {
+    const sonrasi = degisimSonrasi(taban, degisimler);
+    if (!sonrasi) return undefined;
+    const { sonra, onceki } = sonrasi;
+    // One look per record of a long list: the ids named, those new records follow, and this page's own.
+    const aranan = new Set([...sonra.keys(), ...onceki.values(), ...(kendi || [])]);
+    const benimAlt = benim.filter((u) => aranan.has(u.id) || (!kendi && !taban.has(u.id)));
+    const kayitlisi = (id) => (sonra.has(id) ? sonra.get(id) : taban.get(id));
+    const ilgili = new Set([...sonra.keys(), ...benimAlt.map((u) => u.id)]);
+    const tabanAlt = [...ilgili].filter((id) => taban.has(id)).map((id) => taban.get(id));
+
+    // The stored records in the order the store keeps them: each new record
+    // after the one it follows, each followed by its own followers.
+    const ardindan = new Map();
+    for (const [id, oncekiId] of onceki) {
+      if (!ardindan.has(oncekiId)) ardindan.set(oncekiId, []);
+      ardindan.get(oncekiId).push(sonra.get(id));
+    }
+    const kayitliAlt = [];
+    const konan = new Set();
+    const koy = (ilk) => {
+      const yigin = [ilk];
+      while (yigin.length) {
+        const k = yigin.pop();
+        if (!k || konan.has(k.id)) continue;
+        konan.add(k.id);
+        kayitliAlt.push(k);
+        const izleyenler = ardindan.get(k.id) || [];
+        for (let i = izleyenler.length - 1; i >= 0; i--) yigin.push(izleyenler[i]);
+      }
+    };
+    for (const k of ardindan.get(null) || []) koy(k);
+    for (const u of benimAlt) koy(kayitlisi(u.id));
+    // What follows a record this page lacks goes to the end of its list, as the
+    // store places a new record whose predecessor is gone.
+    const sonaKonan = kayitliAlt.length;
+    for (const k of sonra.values()) koy(k);
+    const sona = new Set(kayitliAlt.slice(sonaKonan));
+
+    const oncesi = benimAlt.map((u) => ({ ...u }));
+    const sonuc = birlestir(benimAlt, kayitliAlt, tabanAlt);
+    sonuc.tabanOncesi = [];
+    for (const [id, k] of sonra) {
+      sonuc.tabanOncesi.push([id, taban.get(id)]);
+      if (k) taban.set(id, { ...k });
+      else taban.delete(id);
+    }
+    const altta = new Set(benimAlt);
+    const kalan = new Set(sonuc.liste);
+    sonuc.dokunulan = benimAlt.map((u, i) => [oncesi[i], kalan.has(u) ? u : null]);
+    if (!sonuc.disaridan) {
+      sonuc.liste = benim;
+      return sonuc;
+    }
+    // Into the whole list: what came in after the record of this page before it.
+    const gelenler = new Map([["sona", []]]);
+    let son = null;
+    for (const x of sonuc.liste) {
+      if (altta.has(x)) son = x;
+      else {
+        const yer = sona.has(x) ? "sona" : son;
+        if (!gelenler.has(yer)) gelenler.set(yer, []);
+        gelenler.get(yer).push(x);
+        sonuc.dokunulan.push([null, x]);
+      }
+    }
+    const liste = [...(gelenler.get(null) || [])];
+    for (const u of benim) {
+      if (!altta.has(u)) liste.push(u);
+      else if (kalan.has(u)) {
+        liste.push(u);
+        for (const x of gelenler.get(u) || []) liste.push(x);
+      }
+    }
+    for (const x of gelenler.get("sona")) liste.push(x);
+    sonuc.liste = liste;
+    return sonuc;
+  }
+
   // The fields of the record that differ from the earlier `t`, each with its
   // value before and after (undefined: not there); null when none. A field
   // of `birlikte` that changed brings the others of it along.
@@ -311,5 +427,6 @@
   // A price travels with its old price and date, and a print mark with the price on its label.
   TN.FIYAT_VE_BASKI = [...FIYAT_ALANLARI, "basildi"];
   TN.urunBirlestir = birlestir;
+  TN.degisimleriBirlestir = degisimleriBirlestir;
   TN.degisimNotu = degisimNotu;
 })(window.TN);

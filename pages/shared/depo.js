@@ -235,6 +235,19 @@
     );
   }
 
+  // The changes stored since the text of fingerprint `ozet`: { ozet (of the
+  // text stored now), degisimler (each write's list of changes as it was
+  // applied, oldest first, see veriDegistir) }; null when they are not known
+  // and the list must be read whole, as in a browser.
+  function degisimler(ad, ozet) {
+    if (typeof window.tnVeriDegisimleri !== "function") return Promise.resolve(null);
+    return cagir("tnVeriDegisimleri", ad, ozet).then((cevap) =>
+      cevap && typeof cevap.ozet === "string" && Array.isArray(cevap.degisimler) && cevap.degisimler.every(Array.isArray)
+        ? cevap
+        : null,
+    );
+  }
+
   // What a failed delayed write reports; the names are those the pages store.
   const VERI_ADLARI = {
     urunler: "Ürün listesi",
@@ -349,6 +362,7 @@
   TN.ozet = ozet;
   TN.degisiklikYazar = degisiklikYazar;
   TN.veriDegistir = veriDegistir;
+  TN.degisimler = degisimler;
   TN.kusaklar = kusaklar;
   TN.jsonCoz = jsonCoz;
   TN.metinOzeti = metinOzeti;

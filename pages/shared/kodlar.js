@@ -31,6 +31,27 @@
     return dizin;
   }
 
+  // The index of `urunler` after a change of a few of its products: the codes
+  // of `degisenler` (each product whose code changed, as it was and as it is)
+  // are placed again as kodDizini would place them, the others stay, so a
+  // change costs a walk over the list's codes, not a new index.
+  function kodlariYenile(dizin, urunler, degisenler) {
+    const kodlar = new Set();
+    for (const u of degisenler) {
+      const kod = metin(u && u.barkod);
+      if (kod !== "") kodlar.add(kod).add(tamBicim(kod));
+    }
+    if (kodlar.size === 0) return;
+    for (const kod of kodlar) dizin.delete(kod);
+    for (const urun of urunler) {
+      const kod = metin(urun && urun.barkod);
+      if (kod === "") continue;
+      if (kodlar.has(kod)) dizin.set(kod, urun);
+      const tam = tamBicim(kod);
+      if (tam !== kod && kodlar.has(tam) && !dizin.has(tam)) dizin.set(tam, urun);
+    }
+  }
+
   function bicimleriyle(dizin, kod) {
     return (
       dizin.get(kod) ??
@@ -60,5 +81,6 @@
   TN.kodDizini = kodDizini;
   TN.kodCekirdegi = kodCekirdegi;
   TN.kodEkle = kodEkle;
+  TN.kodlariYenile = kodlariYenile;
   TN.kodBul = kodBul;
 })(window.TN);

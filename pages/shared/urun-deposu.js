@@ -64,9 +64,12 @@
   const BEKLEME_MS = 3000;
 
   /**
-   * al(): the page's list. koy(liste, kimlikler): the list after a merge that
-   * brought the other side's changes (or after a change was taken back);
-   * kimlikler maps ids this page gave up to the ones kept.
+   * al(): the page's list. koy(liste, kimlikler, dokunulan): the list after a
+   * merge that brought the other side's changes (or after a change was taken
+   * back); kimlikler maps ids this page gave up to the ones kept; dokunulan,
+   * after a merge of changes alone, pairs each record it looked at as it was
+   * (null: new) with the record now (null: gone), the others unchanged
+   * (absent: any record may have changed).
    * okunamayaniOnar: when the stored list is gone (removed, or found damaged
    * with no good generation), store this page's list instead of refusing to write.
    * hasar(mesaj): the user must be told that the stored list was found damaged
@@ -175,6 +178,11 @@
     function esitle(kayitli) {
       const sonuc = TN.urunBirlestir(al(), kayitli, Array.from(taban.values()));
       taban = tabanYap(kayitli);
+      birlesimiAl(sonuc);
+    }
+
+    // What a merge brought: this page's list, the ids it gave up, and the conflicts told.
+    function birlesimiAl(sonuc) {
       // A new product of this page that took the other side's id for its barcode differs from it under that id.
       for (const [eski, yeni] of sonuc.kimlikler) if (kirli && kirli.has(eski)) kirli.add(yeni);
       for (const c of sonuc.catismalar) {
@@ -183,7 +191,25 @@
           TN.bildir(BILDIRIM.ikisi(c.urun, c.alanlar));
         } else TN.bildir(BILDIRIM[c.tur](TN.metin(c.urun.ad)));
       }
-      if (sonuc.disaridan) koy(sonuc.liste, sonuc.kimlikler);
+      if (sonuc.disaridan) koy(sonuc.liste, sonuc.kimlikler, sonuc.dokunulan);
+    }
+
+    // While a change may be taken back: the base it began on and the records
+    // of it that merges of the other side's changes replaced meanwhile, so
+    // that taking it back finds that base as it was.
+    let tabanOncesi = null;
+
+    // Merges in the other side's changes since the base, as the host noted
+    // them, instead of the whole list; false when they are not known.
+    async function degisimleriAl() {
+      const cevap = await TN.degisimler(AD, bilinenOzet);
+      const harita = taban;
+      const sonuc = cevap && TN.degisimleriBirlestir(al(), taban, cevap.degisimler, kirli);
+      if (!sonuc) return false;
+      if (tabanOncesi && tabanOncesi.harita === harita) for (const kayit of sonuc.tabanOncesi) tabanOncesi.kayitlar.push(kayit);
+      bilinenOzet = cevap.ozet;
+      birlesimiAl(sonuc);
+      return true;
     }
 
     // Brings the stored list in: true when merged, "bos" when nothing is
@@ -195,6 +221,8 @@
       } catch (_) {
         return "okunamadi";
       }
+      // A merged list takes the changes since; a read that fails is read whole.
+      if (bilinenOzet !== null && sonDurum === true && (await degisimleriAl().catch(() => false))) return sonDurum;
       sonDurum = await tamOku();
       if (sonDurum === "okunamadi") bilinenOzet = null;
       return sonDurum;
@@ -297,17 +325,24 @@
     // did (see TN.degisimNotu's farki).
     async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
+      tabanOncesi = null;
       if (taze && kayipMi(await oku()) && !(await TN.ortakKlasor.ulasilamiyor())) return "okunamadi";
       let geriAl = () => {};
       if (islem) {
         const not = TN.degisimNotu(al(), !dokunduklari);
         const oncekiTaban = taban;
         if (islem(not) === false) return "vazgecildi";
+        const oncesi = (tabanOncesi = { harita: oncekiTaban, kayitlar: [] });
         isaretle(not.kimlikler());
         // In slices: what an import did spans a whole list.
         if (yapilani) yapilani(await TN.dilimle(not.farkiAdimlari(al())));
         // Back to the list and the base as they were before the change.
         geriAl = () => {
+          for (const [id, t] of oncesi.kayitlar.reverse()) {
+            if (t) oncekiTaban.set(id, t);
+            else oncekiTaban.delete(id);
+          }
+          tabanOncesi = null;
           taban = oncekiTaban;
           koy(not.geriKoy(), new Map());
         };
@@ -329,6 +364,7 @@
           saklandi();
           // What the other program had stored meanwhile comes in now.
           if (sonuc === "disaridan") await oku();
+          tabanOncesi = null;
           return true;
         }
         // A cause such as a full disk does not pass by trying again.

@@ -138,6 +138,69 @@ for (const satir of tablo) {
   });
 }
 
+// The other side's changes as the host noted them: as they crossed (a changed record as its fields), in two writes.
+function notEdilen(taban, kayitli) {
+  const gonderilen = TN.urunFarki(new Map(kopya(taban).map((u) => [u.id, u])), kayitli, TN.FIYAT_VE_BASKI).map((d) =>
+    d.tur === "degis" ? { tur: d.tur, id: d.id, alanlar: d.alanlar } : d,
+  );
+  const yarisi = Math.ceil(gonderilen.length / 2);
+  return JSON.parse(JSON.stringify([gonderilen.slice(0, yarisi), gonderilen.slice(yarisi)]));
+}
+const catismalari = (sonuc) => yerli(sonuc.catismalar.map((c) => (c.alanlar ? [c.tur, c.urun.id, c.alanlar] : [c.tur, c.urun.id])));
+
+test("merge of the other side's changes since the base: the same list, conflicts and ids as the merge of its stored list, and the base becomes it", () => {
+  for (const satir of tablo) {
+    for (const [ben, o] of [["bemra", "kuvil"], ["kuvil", "bemra"]]) {
+      const kim = `${satir.ad}: ${ben} merges ${o}'s changes`;
+      const kayitli = duzenle(satir[o]);
+      const butun = TN.urunBirlestir(duzenle(satir[ben]), kayitli, kopya(TABAN));
+      // This page's own changes named (as its store knows them), or not.
+      const kendi = new Set(TN.urunFarki(new Map(kopya(TABAN).map((u) => [u.id, u])), duzenle(satir[ben])).map((d) => d.id));
+      for (const kendisi of [null, kendi]) {
+        const taban = new Map(kopya(TABAN).map((u) => [u.id, u]));
+        const benim = duzenle(satir[ben]);
+        const sonuc = TN.degisimleriBirlestir(benim, taban, notEdilen(TABAN, kayitli), kendisi);
+        // As stored: a field left undefined is none. A new product after one this page deleted
+        // goes to the end (the whole list's merge puts it after the stored one before that).
+        const saklanan = (x) => JSON.parse(JSON.stringify(x));
+        assert.deepEqual(saklanan(sirala(sonuc.liste)), saklanan(sirala(butun.liste)), kim);
+        assert.deepEqual(catismalari(sonuc), catismalari(butun), kim);
+        assert.deepEqual(yerli([...sonuc.kimlikler]), yerli([...butun.kimlikler]), kim);
+        assert.equal(sonuc.disaridan, butun.disaridan, kim);
+        assert.deepEqual(saklanan(sirala([...taban.values()])), saklanan(sirala(kayitli)), kim);
+        // Every record the merge changed, dropped or brought in is named as touched (KUVIL's index goes by it).
+        const dokunulan = new Set(sonuc.dokunulan.flatMap((cift) => cift.filter(Boolean).map((u) => u.id)));
+        const onceki = new Map(duzenle(satir[ben]).map((u) => [u.id, JSON.stringify(u)]));
+        for (const u of sonuc.liste) if (onceki.get(u.id) !== JSON.stringify(u)) assert.ok(dokunulan.has(u.id), `${kim}: ${u.id}`);
+        for (const id of onceki.keys()) if (!sonuc.liste.some((u) => u.id === id)) assert.ok(dokunulan.has(id), `${kim}: ${id}`);
+      }
+    }
+  }
+});
+
+test("merge of changes: new products after their neighbours, in the order they came, or at the end after one this page deleted; changes that do not fit the base touch nothing", () => {
+  const kayitli = [urun("y0"), urun("a"), urun("y1"), urun("y2"), urun("b"), urun("c"), urun("y3")];
+  const benim = [urun("c"), urun("b"), urun("a"), urun("m", { barkod: "" })];
+  const butun = TN.urunBirlestir(kopya(benim), kayitli, kopya(TABAN));
+  const sonuc = TN.degisimleriBirlestir(kopya(benim), new Map(kopya(TABAN).map((u) => [u.id, u])), notEdilen(TABAN, kayitli));
+  assert.deepEqual(yerli(sonuc.liste.map((u) => u.id)), yerli(butun.liste.map((u) => u.id)));
+  assert.deepEqual(yerli(sonuc.liste.map((u) => u.id)), ["y0", "c", "y3", "b", "a", "y1", "y2", "m"]);
+  const silinenden = TN.degisimleriBirlestir(kopya([urun("a"), urun("m")]), new Map(kopya(TABAN).map((u) => [u.id, u])), notEdilen(TABAN, kayitli));
+  assert.deepEqual(yerli(silinenden.liste.map((u) => u.id)), ["y0", "a", "y1", "y2", "m", "y3"]);
+
+  for (const yanlis of [
+    [[{ tur: "degis", id: "yok", alanlar: { fiyat: { once: 10, sonra: 11 } } }]],
+    [[{ tur: "ekle", kayit: urun("a"), onceki: null }]],
+    [[{ tur: "degis", id: "a", alanlar: { fiyat: { once: 10, sonra: 11 } } }, { tur: "bilinmeyen" }]],
+  ]) {
+    const taban = new Map(kopya(TABAN).map((u) => [u.id, u]));
+    const liste = kopya(TABAN);
+    assert.equal(TN.degisimleriBirlestir(liste, taban, yanlis), undefined, JSON.stringify(yanlis));
+    assert.deepEqual(yerli([...taban.values()]), TABAN);
+    assert.deepEqual(yerli(liste), TABAN);
+  }
+});
+
 test("merge: where both changed one field the merging page keeps its value and names the field; an unchanged list brings nothing", () => {
   const benim = duzenle({ a: { raf: "Ben", kategori: "Ortak", basildi: 3000 }, b: { adet: 2 } });
   const onun = duzenle({ a: { raf: "O", ad: "O adı", kategori: "Ortak", basildi: 4000 }, b: { adet: 3 } });

@@ -53,6 +53,27 @@ test("a stored code stays with its own product; the later product of a code take
   assert.equal(TN.kodBul(dizin, "8690000000012"), kendi);
 });
 
+test("after a change of a few products the index placed again for their codes is the index of the new list", () => {
+  const urun = (id, barkod) => ({ id, barkod });
+  const liste = () => [urun("a", "8690000000012"), urun("b", "869000000001"), urun("c", "036000291452"), urun("d", "ABC-12"), urun("e", "")];
+  // Each row: the change made to the list, and the products whose codes changed hands (before and after).
+  const tablo = [
+    ["a code changed in place", (l) => { const once = { ...l[0] }; l[0].barkod = "8690000000029"; return [once, l[0]]; }],
+    ["a product removed: another form of its code falls to the next", (l) => [l.splice(0, 1)[0]]],
+    ["a product added with a code already held: the later one wins", (l) => { const y = urun("y", "ABC-12"); l.push(y); return [y]; }],
+    ["an added product before the holder of a code it only shares as a form", (l) => { const y = urun("y", "0036000291452"); l.unshift(y); return [y]; }],
+    ["a product added whose code is another form of a code held: the holder keeps it", (l) => { const y = urun("y", "869000000001"); l.push(y); return [y]; }],
+    ["a code taken away", (l) => { const once = { ...l[2] }; l[2].barkod = ""; return [once, l[2]]; }],
+  ];
+  for (const [ad, degistir] of tablo) {
+    const l = liste();
+    const dizin = TN.kodDizini(l);
+    TN.kodlariYenile(dizin, l, degistir(l));
+    const yazi = (d) => [...d].map(([kod, u]) => [kod, u.id]).sort();
+    assert.deepEqual(yazi(dizin), yazi(TN.kodDizini(l)), ad);
+  }
+});
+
 test("fiyatOnayla asks only for a typed price more than ten times off the old one", () => {
   const sorular = [];
   let cevap = false;

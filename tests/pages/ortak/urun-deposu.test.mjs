@@ -58,6 +58,7 @@ function kur(ilk, secenekler = {}) {
     onarim: null,
     uzakta: false,
     kopya: { metin: JSON.stringify(ilk), zaman: 1767520800000 },
+    gunluk: [],
   };
   const uzaktaysaReddet = () => {
     if (kabuk.uzakta) throw ULASILAMIYOR;
@@ -129,6 +130,7 @@ function kur(ilk, secenekler = {}) {
       }
       kabuk.yazimlar++;
       kabuk.metin = metin;
+      kabuk.gunluk = [];
       return true;
     },
     tnVeriDegistir: async (_, degisiklikler, gorulenOzet) => {
@@ -145,7 +147,17 @@ function kur(ilk, secenekler = {}) {
       }
       kabuk.yazimlar++;
       kabuk.metin = JSON.stringify(yeni);
+      kabuk.gunluk.push({ once: onceki, sonra: TN.metinOzeti(kabuk.metin), degisiklikler: JSON.parse(degisiklikler) });
       return { yazildi: true, ozet: TN.metinOzeti(kabuk.metin), disaridan: onceki !== gorulenOzet };
+    },
+    // The changes since a fingerprint, as the host's journal answers them (a whole write ends the chain).
+    tnVeriDegisimleri: async (_, ozet) => {
+      uzaktaysaReddet();
+      const simdiki = TN.metinOzeti(kabuk.metin);
+      const zincir = kabuk.gunluk.slice(kabuk.gunluk.findLastIndex((g) => g.once === ozet));
+      if (ozet === simdiki) return { ozet, degisimler: [] };
+      if (!zincir.length || zincir[0].once !== ozet || zincir.at(-1).sonra !== simdiki) return null;
+      return { ozet: simdiki, degisimler: zincir.map((g) => g.degisiklikler) };
     },
   });
   const sayfa = { liste: [], koyulan: 0, hasarlar: [], kopyadan: [], bekleyen: [] };
@@ -161,8 +173,16 @@ function kur(ilk, secenekler = {}) {
     ...secenekler,
   });
   kabuk.kayitli = () => JSON.parse(kabuk.metin);
-  // Another program stores its version of the list.
-  kabuk.baskasiYazar = (liste) => (kabuk.metin = JSON.stringify(liste));
+  // Another program stores its version of the list, or its changes.
+  kabuk.baskasiYazar = (liste) => {
+    kabuk.metin = JSON.stringify(liste);
+    kabuk.gunluk = [];
+  };
+  kabuk.baskasiDegistirir = (degisiklikler) => {
+    const once = TN.metinOzeti(kabuk.metin);
+    kabuk.metin = JSON.stringify(degisiklikleriUygula(kayitliListe(), degisiklikler, true));
+    kabuk.gunluk.push({ once, sonra: TN.metinOzeti(kabuk.metin), degisiklikler });
+  };
   const bildirimler = () => (window.document.getElementById("bildirim")?.children || []).map((b) => [b.textContent, b.className]);
   return { TN, window, depo, sayfa, kabuk, bildirimler };
 }
@@ -501,6 +521,30 @@ test("a refused change is taken back whole, whatever it did to the list, and the
       assert.ok(o.sayfa.liste.every((u, i) => u === onceki[i]), `${ad}: the page keeps its objects`);
       assert.ok(o.sayfa.koyulan > koyulan, `${ad}: the page redraws`);
     }
+});
+
+test("the other side's changes come in as changes; a change taken back after they came finds the base as it was, so nothing they brought is lost or sent back as deleted", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  const okumalar = [];
+  const { tnVeriAc } = o.window;
+  o.window.tnVeriAc = (...a) => (okumalar.push(a[0]), tnVeriAc(...a));
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.baskasiDegistirir([{ tur: "degis", id: "a", alanlar: { fiyat: { once: 10, sonra: 12 } } }]);
+  assert.equal(await o.depo.tazele(), true);
+  assert.equal(o.sayfa.liste[0].fiyat, 12);
+  assert.equal(okumalar.length, 1, "read once, at start");
+
+  o.kabuk.baskasiDegistirir([{ tur: "ekle", kayit: urun("k"), onceki: "b" }, { tur: "degis", id: "a", alanlar: { raf: { once: "", sonra: "kiosk" } } }]);
+  o.kabuk.yazma = false;
+  const adiniDegistir = (alanlar) => (not) => {
+    not.degisecek(o.sayfa.liste[1]);
+    Object.assign(o.sayfa.liste[1], alanlar);
+  };
+  assert.equal(await o.depo.degistir(adiniDegistir({ ad: "YENİ" }), { dokunduklari: true }), false);
+  o.kabuk.yazma = true;
+  assert.equal(await o.depo.degistir(adiniDegistir({ fiyat: 11 }), { dokunduklari: true }), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { fiyat: 12, raf: "kiosk" }), urun("b", { fiyat: 11 }), urun("k")]);
+  assert.deepEqual(yerli(o.sayfa.liste), o.kabuk.kayitli());
 });
 
 test("a change that names what it touches sends those products; changes made while a write is on its way, or left by a failed one, go with the next", async (t) => {
