@@ -12,10 +12,12 @@
 //   every step longer than 300 ms;
 // - 50,000 rows into a stored list of 100,000 (the benchmarks' list,
 //   bench/gtk/urun_listesi.h), half of them its products with other prices, half
-//   new. Targets: to stored <= 3 s, progress shown, no task over 100 ms.
+//   new. Targets: to stored <= 3 s, progress shown, no task over 100 ms;
+// - the same into a stored list of 200,000. Target: no task over 100 ms.
 // Run on a display: tools/ekranda.sh build/linux/bench/olc_ice_aktarma [rows]
 #include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
+#include "bench/gtk/sayfa_sonucu.h"
 #include "bench/gtk/urun_listesi.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +29,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,21 +47,10 @@ const char* const kSurucu = R"JS(
   var kare = function () { return new Promise(function (c) { requestAnimationFrame(c); }); };
   var el = function (id) { return document.getElementById(id); };
   window.confirm = function () { return true; };
-  // The longest gap between zero-delay timers from now until `bitti`.
-  function gozcu() {
-    var g = { enUzun: 0, bitti: false }, son = performance.now();
-    (function tik() {
-      var t = performance.now();
-      g.enUzun = Math.max(g.enUzun, t - son);
-      son = t;
-      if (!g.bitti) setTimeout(tik, 0);
-    })();
-    return g;
-  }
   // Waits frame by frame until `tamam()`; answers the step's time, its longest
   // task and when the progress bar was first on a drawn frame (-1: never).
   async function adim(baslat, tamam) {
-    var g = gozcu(), bas = performance.now(), ilerleme = -1, kareler = 0;
+    var g = gorevGozcusu(), bas = performance.now(), ilerleme = -1, kareler = 0;
     baslat();
     while (!tamam()) {
       await kare();
@@ -121,26 +111,9 @@ int programCocugu(const std::string& metinYolu)
 {
     return tanzo::olcum::bemraProgrami([metinYolu](tanzo::WebView& g) {
         g.Bind("olcumMetni", [metinYolu] { return dosyaMetni(metinYolu); });
-        g.Bind("olcumBitti", [](std::string sonuc) {
-            sonuc += "\n";
-            if (write(STDOUT_FILENO, sonuc.data(), sonuc.size()) != static_cast<ssize_t>(sonuc.size())) _exit(3);
-            _exit(0);
-        });
+        tanzo::olcum::sonucuBagla(g);
         g.Init(kSurucu);
     });
-}
-
-// The program's figures for one import into the empty list of `yerel`.
-std::optional<json> programiOlc(const char* kendisi, const std::string& yerel, const std::string& metinYolu)
-{
-    const auto cocuk = tanzo::olcum::cocukBaslat(kendisi, {"program", metinYolu}, yerel);
-    if (cocuk.pid < 0) return std::nullopt;
-    std::string gelen;
-    for (char c; read(cocuk.cikis, &c, 1) == 1 && c != '\n';) gelen += c;
-    tanzo::olcum::cocukBitir(cocuk);
-    const json sonuc = json::parse(gelen, nullptr, false);
-    if (!sonuc.is_object()) return std::nullopt;
-    return sonuc;
 }
 
 std::size_t saklananSayisi(const std::string& yerel)
@@ -211,7 +184,7 @@ bool durumuOlc(const char* kendisi, const std::string& kok, const Durum& d, doub
     for (int i = 0; i < kTekrar; ++i) {
         const std::string yerel =
             tanzo::olcum::veriKlasoruKur(kok + "/" + std::to_string(d.kayitli) + "-" + std::to_string(i), kayitli);
-        const auto o = programiOlc(kendisi, yerel, metinYolu);
+        const auto o = tanzo::olcum::cocukSonucu(kendisi, {"program", metinYolu}, yerel);
         if (!o || o->contains("hata") || saklananSayisi(yerel) != d.saklanacak) {
             std::fprintf(stderr, "run %d: %s\n", i + 1,
                          o && o->contains("hata") ? (*o)["hata"].get<std::string>().c_str()
@@ -247,6 +220,7 @@ int main(int argc, char** argv)
     const std::string kok = mkdtemp(sablon);
     bool hepsi = durumuOlc(argv[0], kok, {0, satir, 0, static_cast<std::size_t>(satir)}, 2, 4, 0);
     hepsi = durumuOlc(argv[0], kok, {75000, 50000, 100000, 125000}, 0, 0, 3000) && hepsi;
+    hepsi = durumuOlc(argv[0], kok, {175000, 50000, 200000, 225000}, 0, 0, 0) && hepsi;
     std::filesystem::remove_all(kok);
     return hepsi ? 0 : 1;
 }

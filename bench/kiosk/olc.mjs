@@ -1,5 +1,6 @@
 // Kiosk speed with 100,000 stored products, in headless Chromium on the carried page:
-//   indexing (indeksle) against building a Map of the codes;
+//   indexing (indeksle) against building a Map of the codes, and the index after the other program
+//   changed one product's code (dizinGuncelle, which a refresh by changes uses);
 //   one scan (Enter) until the result card is painted, against setting the same texts into the
 //   card directly. Prints medians in milliseconds and the ratios.
 // Run: node bench/kiosk/olc.mjs   (needs build/linux/tests/sayfa-sunucu, or TANZO_SAYFA_SUNUCU)
@@ -43,6 +44,19 @@ try {
       harita.push(performance.now() - t);
     }
 
+    // The other program changed one product's code: only its codes are placed again.
+    const guncelleme = [];
+    for (let i = 0; i < tekrar; i++) {
+      const u = urunler[(i * 7919) % urunler.length];
+      const once = { ...u };
+      u.barkod = 'X' + i;
+      const t = performance.now();
+      KUVIL.dizinGuncelle([[once, u]]);
+      guncelleme.push(performance.now() - t);
+      u.barkod = once.barkod;
+      KUVIL.dizinGuncelle([[{ ...u, barkod: 'X' + i }, u]]);
+    }
+
     const tus = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
     const tarama = [], taban = [], taramaBetik = [], tabanBetik = [];
     for (let i = 0; i < tekrar + 5; i++) {
@@ -71,17 +85,20 @@ try {
       }
     }
     return {
-      indeks: medyan(indeks), harita: medyan(harita), tarama: medyan(tarama), taban: medyan(taban),
+      indeks: medyan(indeks), harita: medyan(harita), guncelleme: medyan(guncelleme), tarama: medyan(tarama), taban: medyan(taban),
       taramaBetik: medyan(taramaBetik), tabanBetik: medyan(tabanBetik),
     };
   }, TEKRAR);
 
   const ms = (x) => x.toFixed(2).padStart(8) + ' ms';
+  const hedef = (tutar) => (tutar ? 'met' : 'MISSED');
+  const taramaOrani = sonuc.tarama / sonuc.taban;
   console.log(`KUVIL with ${URUN_SAYISI} products, medians of ${TEKRAR} runs`);
-  console.log(`indeksle                 ${ms(sonuc.indeks)}   (target < 300 ms)`);
+  console.log(`indeksle                 ${ms(sonuc.indeks)}   [target < 300 ms: ${hedef(sonuc.indeks < 300)}]`);
   console.log(`  baseline Map of codes  ${ms(sonuc.harita)}   ratio ${(sonuc.indeks / sonuc.harita).toFixed(1)}`);
-  console.log(`scan (Enter) to paint    ${ms(sonuc.tarama)}   (target < 50 ms, at most 3 × baseline)`);
-  console.log(`  baseline texts to card ${ms(sonuc.taban)}   ratio ${(sonuc.tarama / sonuc.taban).toFixed(2)}`);
+  console.log(`one code changed (dizinGuncelle) ${ms(sonuc.guncelleme)}   [target < 50 ms: ${hedef(sonuc.guncelleme < 50)}]`);
+  console.log(`scan (Enter) to paint    ${ms(sonuc.tarama)}   [target < 50 ms, at most 3 × baseline: ${hedef(sonuc.tarama < 50 && taramaOrani <= 3)}]`);
+  console.log(`  baseline texts to card ${ms(sonuc.taban)}   ratio ${taramaOrani.toFixed(2)}`);
   // The script's own share, without the wait for the frame, which a loaded machine stretches.
   console.log(`scan handling in script  ${ms(sonuc.taramaBetik)}`);
   console.log(`  baseline texts only    ${ms(sonuc.tabanBetik)}   ratio ${(sonuc.taramaBetik / sonuc.tabanBetik).toFixed(2)}`);
