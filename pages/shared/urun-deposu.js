@@ -297,8 +297,10 @@
     const bekleyenSayisi = () => (kirli ? kirli.size : null);
     const yenidenDene = TN.sonra(() => sirayla(() => yazAdimi(null)), BEKLEME_MS);
     // Whether a change that could not be stored waits (it then does; the user is told once).
+    // With nothing to store, nothing waits.
     async function bekletilir() {
       if (!(await TN.ortakKlasor.ulasilamiyor())) return false;
+      if (bekleyenSayisi() === 0) return true;
       if (!bekletiliyor) TN.bildir(BILDIRIM.bekliyor(TN.ortakKlasor.ULASILAMIYOR), "h");
       bekletiliyor = true;
       bekleyen(bekleyenSayisi());
