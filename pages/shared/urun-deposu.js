@@ -10,9 +10,10 @@
   const AD = "urunler";
   const BILDIRIM = {
     okunamadi: "Ürün listesi okunamadı; değişiklik kaydedilmedi.",
+    ulasilamadi: (neden) => `${buyukHarfle(neden)}; değişiklik yapılmadı.`,
     yazilamadi: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; değişiklik kaydedilmedi.`,
     gecikmeli: (neden) => `Ürün listesi kaydedilemedi${TN.nedenle(neden)}; son değişiklikler saklanmadı.`,
-    bekliyor: (neden) => `${neden[0].toLocaleUpperCase("tr")}${neden.slice(1)}; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.`,
+    bekliyor: (neden) => `${buyukHarfle(neden)}; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.`,
     bekleyenKaydedildi: "Bekleyen değişiklikler ürün listesine kaydedildi.",
     kapanirken: (sayi) =>
       `Ortak ürün listesi klasörüne ulaşılamadığı için ${sayi === null ? "ürün listesindeki" : sayi + " ürünün"} değişiklikleri ` +
@@ -28,6 +29,9 @@
     okunamadiKutu: (yol) =>
       `Ürün listesi okunamadı: ${yol}\nListe boş gösteriliyor; dosya okunabilir olana dek değişiklikler kaydedilmez.`,
   };
+
+  // The host's reason at the start of a notice.
+  const buyukHarfle = (metin) => metin.charAt(0).toLocaleUpperCase("tr") + metin.slice(1);
 
   // Field names in the notice: most keys are Turkish words already.
   const ALAN_ADLARI = { eski: "eski fiyat", mensei: "menşe" };
@@ -320,15 +324,16 @@
     // and stores what this page changed; a change that was not stored is taken
     // back, unless the shared list folder cannot be reached: then it stays and
     // waits ("bekliyor"). `taze`: merge the stored list in before the change,
-    // so that the change sees it (while the shared folder is away, the list
-    // in hand). `dokunduklari`: the change names each product it
+    // so that the change sees it; while the shared folder is away it is not
+    // made ("ulasilamadi"), since a change made on a list that may be old meets
+    // the other PCs' changes only later. `dokunduklari`: the change names each product it
     // touches on `not` (see TN.degisimNotu); otherwise the whole list is
     // noted and compared. `yapilani(degisenler)` is handed what the change
     // did (see TN.degisimNotu's farki).
     async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
       tabanOncesi = null;
-      if (taze && kayipMi(await oku()) && !(await TN.ortakKlasor.ulasilamiyor())) return "okunamadi";
+      if (taze && kayipMi(await oku())) return (await TN.ortakKlasor.ulasilamiyor()) ? "ulasilamadi" : "okunamadi";
       let geriAl = () => {};
       if (islem) {
         const not = TN.degisimNotu(al(), !dokunduklari);
@@ -425,6 +430,7 @@
       async degistir(islem, secenekler = {}) {
         const durum = await TN.hemenYaz(AD, () => sirayla(() => yazAdimi(islem, secenekler)));
         if (durum === "okunamadi") TN.bildir(BILDIRIM.okunamadi, "h");
+        if (durum === "ulasilamadi") TN.bildir(BILDIRIM.ulasilamadi(TN.ortakKlasor.ULASILAMIYOR), "h");
         if (durum === "yazilamadi") TN.bildir(BILDIRIM.yazilamadi(TN.yazmaNedeni(AD)), "h");
         return durum === true || durum === "bekliyor";
       },

@@ -612,13 +612,17 @@ test("the shared folder away: changes stay in the page and wait, told once and c
   const [a, b, c] = o.sayfa.liste;
   assert.equal(await o.depo.degistir((not) => { not.degisecek(a); a.fiyat = 99; }, { dokunduklari: true }), true, "kept, not taken back");
   assert.equal(a.fiyat, 99);
-  // A change that asks for a fresh list first goes on with the list in hand.
-  assert.equal(await o.depo.degistir((not) => { not.degisecek(c); c.raf = "K"; }, { taze: true, dokunduklari: true }), true);
+  // A change that asks for a fresh list first is not made on the list in hand.
+  let yapildi = false;
+  assert.equal(await o.depo.degistir(() => void (yapildi = true), { taze: true }), false);
+  assert.equal(yapildi, false);
+  assert.equal(await o.depo.degistir((not) => { not.degisecek(c); c.raf = "K"; }, { dokunduklari: true }), true);
   b.raf = "R";
   o.depo.kaydet([b.id]);
   await ilerlet(t, 350);
   assert.deepEqual(o.bildirimler(), [
     ["Ortak ürün listesi klasörüne ulaşılamıyor; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.", "bld h"],
+    ["Ortak ürün listesi klasörüne ulaşılamıyor; değişiklik yapılmadı.", "bld h"],
   ]);
   assert.equal(o.depo.bekleyenSayisi(), 3);
   assert.equal(o.sayfa.bekleyen.at(-1), 3);
