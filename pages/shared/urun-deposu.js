@@ -320,6 +320,15 @@
     }
     TN.kapanmadanSor(() => (bekletiliyor ? BILDIRIM.kapanirken(bekleyenSayisi()) : ""));
 
+    // What oku() answers, read once more when the list could not be read and a
+    // shared folder is set and can be reached now: it may have just come back.
+    async function yazmadanOku() {
+      const durum = await oku();
+      if (!kayipMi(durum)) return durum;
+      const ortak = await TN.ortakKlasor.durum().catch(() => ({ klasor: "" }));
+      return ortak.klasor && ortak.ulasilir ? oku() : durum;
+    }
+
     // Applies the change `islem(not)` (which may answer false to give it up)
     // and stores what this page changed; a change that was not stored is taken
     // back, unless the shared list folder cannot be reached: then it stays and
@@ -333,7 +342,7 @@
     async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
       tabanOncesi = null;
-      if (taze && kayipMi(await oku())) return (await TN.ortakKlasor.ulasilamiyor()) ? "ulasilamadi" : "okunamadi";
+      if (taze && kayipMi(await yazmadanOku())) return (await TN.ortakKlasor.ulasilamiyor()) ? "ulasilamadi" : "okunamadi";
       let geriAl = () => {};
       if (islem) {
         const not = TN.degisimNotu(al(), !dokunduklari);
@@ -358,7 +367,7 @@
       // write then stores nothing, and the page merges the stored list in and
       // tries again.
       for (let deneme = 0; deneme < YAZMA_DENEMESI; deneme++) {
-        const okundu = await oku();
+        const okundu = await yazmadanOku();
         if (kayipMi(okundu) && !(okundu === "bos" && okunamayaniOnar)) {
           if (await bekletilir()) return "bekliyor";
           geriAl();

@@ -44,7 +44,7 @@ function degisiklikleriUygula(liste, degisiklikler, gorulen) {
 // host, a whole write naming (by its fingerprint) the text it merged into
 // stores only over that text, and changes go in by the rule above.
 // `onarim`, when set, is how the host answers the next read (a mended file).
-// `uzakta`: the list's shared folder cannot be reached; the host answers a
+// `klasor`: the shared list folder set ("" none); `uzakta`: it cannot be reached; the host answers a
 // read with its copy `kopya` (the list as it started), and refuses the rest.
 function kur(ilk, secenekler = {}) {
   const kabuk = {
@@ -56,6 +56,7 @@ function kur(ilk, secenekler = {}) {
     reddedilen: 0,
     okuyunca: null,
     onarim: null,
+    klasor: "",
     uzakta: false,
     kopya: { metin: JSON.stringify(ilk), zaman: 1767520800000 },
     gunluk: [],
@@ -110,7 +111,7 @@ function kur(ilk, secenekler = {}) {
       kabuk.kalan = null;
       return { deger, kalan: false, ozet: kalan.ozet };
     },
-    tnOrtakKlasor: async () => ({ klasor: "/ortak", ulasilir: !kabuk.uzakta }),
+    tnOrtakKlasor: async () => ({ klasor: kabuk.klasor, ulasilir: !kabuk.uzakta }),
     tnVeriOzeti: async () => {
       if (kabuk.okuma === "hata") throw new Error("bağlantı yok");
       uzaktaysaReddet();
@@ -608,7 +609,7 @@ test("the shared folder away: changes stay in the page and wait, told once and c
   t.mock.timers.enable({ apis: ["setTimeout"] });
   const o = kur([urun("a"), urun("b"), urun("c")]);
   o.sayfa.liste = await o.depo.yukle();
-  o.kabuk.uzakta = true;
+  Object.assign(o.kabuk, { klasor: "/ortak", uzakta: true });
   const [a, b, c] = o.sayfa.liste;
   assert.equal(await o.depo.degistir((not) => { not.degisecek(a); a.fiyat = 99; }, { dokunduklari: true }), true, "kept, not taken back");
   assert.equal(a.fiyat, 99);
@@ -652,14 +653,14 @@ test("the shared folder away: changes stay in the page and wait, told once and c
 
 test("started while the shared folder is away: the host's copy is the list, with its time; with no copy the list is empty and nothing is stored over the share", async () => {
   const o = kur([urun("a")]);
-  o.kabuk.uzakta = true;
+  Object.assign(o.kabuk, { klasor: "/ortak", uzakta: true });
   o.sayfa.liste = await o.depo.yukle();
   assert.deepEqual(yerli(o.sayfa.liste), [urun("a")]);
   assert.deepEqual(o.sayfa.kopyadan, [1767520800000]);
   assert.deepEqual(o.sayfa.hasarlar, [], "no damage to tell");
 
   const bos = kur([urun("a")], { okunamayaniOnar: true });
-  bos.kabuk.uzakta = true;
+  Object.assign(bos.kabuk, { klasor: "/ortak", uzakta: true });
   bos.kabuk.kopya = { metin: "", zaman: null };
   bos.sayfa.liste = await bos.depo.yukle();
   assert.deepEqual(bos.sayfa.kopyadan, [null]);
@@ -668,4 +669,19 @@ test("started while the shared folder is away: the host's copy is the list, with
   bos.kabuk.uzakta = false;
   assert.equal(await bos.depo.degistir(() => {}), true);
   assert.deepEqual(bos.kabuk.kayitli(), [urun("a"), urun("y")], "the new product joins the shared list");
+});
+
+test("the shared folder comes back between a failed read and the question whether it is away: the list is read once more and the change stored", async () => {
+  const o = kur([urun("a")]);
+  o.kabuk.klasor = "/ortak";
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.uzakta = true;
+  const { tnVeriOzeti } = o.window;
+  o.window.tnVeriOzeti = (...a) => tnVeriOzeti(...a).finally(() => (o.kabuk.uzakta = false));
+  for (const taze of [false, true]) {
+    o.kabuk.uzakta = true;
+    assert.equal(await o.depo.degistir(() => void (o.sayfa.liste[0].fiyat += 1), { taze }), true);
+  }
+  assert.equal(o.kabuk.kayitli()[0].fiyat, 12);
+  assert.deepEqual(o.bildirimler(), []);
 });
