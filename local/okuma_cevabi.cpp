@@ -52,10 +52,17 @@ JsonMetni okumaCevabi(VeriOkumasi okuma)
     return {std::move(cevap)};
 }
 
-JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
+void ParcaliOkuma::birak()
 {
+    if (ozet_.valid()) ozet_.wait();
+    ozet_ = {};
     metin_.clear();
     metin_.shrink_to_fit();
+}
+
+JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
+{
+    birak();
     const std::size_t acilis = okuma.metin.find_first_not_of(" \t\r\n");
     if (acilis == std::string::npos || okuma.metin[acilis] != '[') return okumaCevabi(std::move(okuma));
     const std::size_t son = diziParcasiSonu(okuma.metin, acilis + 1, ilk, 0);
@@ -63,6 +70,7 @@ JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
     JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son);
     metin_ = std::move(okuma.metin);
     yer_ = son + 1;
+    ozet_ = std::async([metin = std::string_view(metin_)] { return metinOzeti(metin); });
     return cevap;
 }
 
@@ -74,9 +82,8 @@ Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
     yer_ = son + 1;
     if (son < metin_.size() && metin_[son] == ',') return cevap;
     cevap.metin.pop_back();
-    cevap.metin.append(",\"ozet\":").append(nlohmann::json(metinOzeti(metin_)).dump()).push_back('}');
-    metin_.clear();
-    metin_.shrink_to_fit();
+    cevap.metin.append(",\"ozet\":").append(nlohmann::json(ozet_.get()).dump()).push_back('}');
+    birak();
     return cevap;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/baglanti.h"
 
 #include <cstddef>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ JsonMetni okumaCevabi(VeriOkumasi okuma);
 // earlier one kept; the last part frees it.
 class ParcaliOkuma {
 public:
+    ParcaliOkuma() = default;
+    ParcaliOkuma(const ParcaliOkuma&) = delete;
+    ParcaliOkuma& operator=(const ParcaliOkuma&) = delete;
+    ~ParcaliOkuma() { birak(); }
+
     JsonMetni ac(VeriOkumasi okuma, std::size_t ilk);
     // At least `bayt` bytes of the list's records, or all that is left; the
     // error "okunan liste yok" when no read keeps a rest.
@@ -41,8 +47,13 @@ public:
     JsonMetni bul(const std::vector<std::string>& parcalar) const;
 
 private:
+    void birak();
+
     std::string metin_;      // the text of the list being handed over, "" when none
     std::size_t yer_ = 0;    // where its next part begins
+    // Its fingerprint, made on a thread of its own while the parts go, so
+    // that the last part does not wait for a pass over the whole text.
+    std::future<std::string> ozet_;
 };
 
 }  // namespace tanzo
