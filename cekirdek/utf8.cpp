@@ -1,5 +1,7 @@
 #include "cekirdek/utf8.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tanzo {
@@ -66,6 +68,12 @@ std::size_t ilkBozukYer(std::string_view metin)
 {
     std::size_t i = 0;
     while (i < metin.size()) {
+        // Most of a text is ASCII: eight bytes at a time while they all are.
+        for (std::uint64_t sekiz; i + 8 <= metin.size(); i += 8) {
+            std::memcpy(&sekiz, metin.data() + i, 8);
+            if (sekiz & 0x8080808080808080u) break;
+        }
+        if (i == metin.size()) break;
         if (static_cast<unsigned char>(metin[i]) < 0x80) {
             ++i;
             continue;

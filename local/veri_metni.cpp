@@ -2,8 +2,11 @@
 
 #include "cekirdek/utf8.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tanzo {
@@ -55,6 +58,25 @@ std::string utf16Coz(std::string_view bayt, bool buyukSonda)
     }
     if (i < bayt.size()) kodNoktasiEkle(metin, 0xFFFD);
     return metin;
+}
+
+// Past the bytes from `p` on that a string takes as they are (none of the
+// quote, the backslash and the control characters), eight at a time: most of
+// a list's text is inside its strings.
+const char* sadeBaytlarinSonu(const char* p, const char* son)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte read is the lowest");
+    constexpr std::uint64_t kBirler = 0x0101010101010101u, kUstler = 0x8080808080808080u;
+    const auto sifirVar = [](std::uint64_t v) { return (v - kBirler) & ~v & kUstler; };
+    for (std::uint64_t sekiz; son - p >= 8; p += 8) {
+        std::memcpy(&sekiz, p, 8);
+        // A byte below 0x20 has none of its top three bits; a set top bit is never one.
+        const std::uint64_t ozel = sifirVar(sekiz & 0xE0E0E0E0E0E0E0E0u) | sifirVar(sekiz ^ (kBirler * '"')) |
+                                   sifirVar(sekiz ^ (kBirler * '\\'));
+        // The lowest mark is the first such byte: the test marks none below it.
+        if (ozel) return p + std::countr_zero(ozel) / 8;
+    }
+    return p;
 }
 
 bool onaltilikMi(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -148,6 +170,8 @@ private:
     {
         const char* bas = ++p_;  // past the opening quote
         while (p_ != son_) {
+            p_ = sadeBaytlarinSonu(p_, son_);
+            if (p_ == son_) break;
             const auto c = static_cast<unsigned char>(*p_++);
             if (c == '"') return !kutuphaneyeUygun_ || utf8Gecerli(std::string_view(bas, p_ - 1 - bas));
             if (c < 0x20) return false;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace tanzo {
 namespace {
 
@@ -29,7 +33,12 @@ TEST(Utf8Onar, KutuphaneninDegistirmesiyleAyni)
         "üç kopuk \xF0\x9F\x98 ve \xE0\x80\x80",
         "\xC3\xC3\xA7",
     };
-    for (const std::string& metin : metinler) {
+    // ASCII is read eight bytes at a time: a bad byte or a sequence counts at every place among them.
+    std::vector<std::string> tumu(std::begin(metinler), std::end(metinler));
+    for (std::size_t once = 0; once < 17; ++once)
+        for (const char* icindeki : {"\xff", "\xC3", "ş", "\xF0\x9F\x98\x80", "\xE2\x82x"})
+            tumu.push_back(std::string(once, 'a') + icindeki + std::string(once % 9, 'b'));
+    for (const std::string& metin : tumu) {
         const std::string kutuphane =
             nlohmann::json(metin).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         std::string onarilan = metin;

@@ -77,6 +77,16 @@ TEST(VeriMetni, JsonDilbilgisi)
         {" ", false},
     };
     for (const auto& [metin, gecerli] : tablo) EXPECT_EQ(veriMetni("ayar", metin).has_value(), gecerli) << metin;
+    // A string is read eight bytes at a time: what ends or breaks it counts at every place among them.
+    const std::pair<std::string, bool> icindekiler[] = {
+        {R"(\")", true}, {R"(\\)", true}, {R"(\u00e7)", true}, {"ç", true}, {"\x7f", true},
+        {"\"", false}, {"\t", false}, {"\x1f", false}, {R"(\x)", false}, {"\\ ", false},
+    };
+    for (std::size_t once = 0; once < 17; ++once)
+        for (const auto& [icindeki, gecerli] : icindekiler) {
+            const std::string metin = "[\"" + std::string(once, 'a') + icindeki + std::string(once % 5, 'b') + "\"]";
+            EXPECT_EQ(veriMetni("ayar", metin).has_value(), gecerli) << metin;
+        }
     // Nesting as deep as a damaged or hostile file may have it is checked without recursion.
     const std::string derin = std::string(1'000'000, '[') + std::string(1'000'000, ']');
     EXPECT_TRUE(veriMetni("ayar", derin).has_value());
