@@ -12,8 +12,12 @@
 
   // A long list comes in parts after its first records: scans are answered meanwhile (see
   // goster). Its first part is taken at once, since the rest goes into the page's list as it comes.
+  // The rest waits for the answers to the scans made while the kiosk opened: its parts
+  // would go before them through the window's thread and the page's.
   const okunan = ['fiyat-ayar', 'fiyat-istatistik'].map((ad) => TN.oku(ad).catch(() => null));
-  K.depo.yukle({ ilk: 200, geldi: K.listeGeldi })
+  let ilkTaramalar;
+  const kalanOnce = new Promise((coz) => (ilkTaramalar = coz));
+  K.depo.yukle({ ilk: 200, geldi: K.listeGeldi, kalanOnce })
     .then((urunler) => {
       K.urunler = urunler;
       K.indeksle();
@@ -24,7 +28,7 @@
       K.istatistik = K.istatistikKur(istatistikVerisi);
       K.ayarUygula();
       K.pencereyiOdakla();
-      K.listeHazir();
+      ilkTaramalar(K.listeHazir());
       K.guncellikBaslat();
       K.surumCiz();
       if (typeof window.tnSurum === 'function') {

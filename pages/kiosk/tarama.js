@@ -83,11 +83,18 @@
   };
 
   // Scans that come before the product list is read wait for it: answered then, never
-  // as "not found".
+  // as "not found". Settles once the host has looked for those the page could not answer
+  // yet and the answers found are drawn.
   const bekleyenler = [];
   K.listeHazir = function () {
     K.hazir = true;
-    for (const [kod, onEk] of bekleyenler.splice(0)) goster(kod, onEk);
+    const bakislar = bekleyenler.splice(0).map(([kod, onEk]) => goster(kod, onEk));
+    // A window out of sight draws no frame: then a moment stands for it.
+    const cizilince = () => new Promise((cizildi) => {
+      requestAnimationFrame(() => setTimeout(cizildi, 0));
+      setTimeout(cizildi, 250);
+    });
+    return Promise.all(bakislar).then(cizilince);
   };
 
   function tamponAl() {
@@ -201,22 +208,22 @@
   }
 
   // While a long list still comes in parts, a code the page's records do not hold yet is
-  // looked up by the host in the rest; one it does not find either is answered once the
-  // whole list is in, never as "not found" before.
-  async function parcaliCoz(kod, onEk) {
+  // looked up by the host in the rest: the answer, or null when only the whole list can
+  // tell (one found nowhere is answered once it is in, never as "not found" before).
+  async function kalandaCoz(kod, onEk) {
     const simdi = coz(K.kodlar, kod, onEk);
     if (simdi.bulunan || simdi.etiket || !K.listeGeliyor) return simdi;
     const parcalar = [kod, ...(onEk ? [TN.bosluksuz(onEk + kod)] : [])].map(TN.kodCekirdegi);
     const adaylar = await TN.kalandaBul(parcalar).catch(() => null);
     const kalanda = coz(TN.kodDizini(adaylar ?? []), kod, onEk);
-    if (kalanda.bulunan) return kalanda;
-    await butunListe;
-    return coz(K.kodlar, kod, onEk);
+    return kalanda.bulunan ? kalanda : null;
   }
 
   // The answers of scans made while the list came in, in the order of the scans.
   let taramaSirasi = null;
 
+  // Answers a scan; the promise, when the answer may wait, settles once the page has
+  // looked for it wherever it can before the whole list is in.
   function goster(kod, onEk = '') {
     kod = TN.bosluksuz(kod);
     if (!kod) return;
@@ -228,11 +235,14 @@
       cevapla(coz(K.kodlar, kod, onEk));
       return;
     }
-    const bu = Promise.all([taramaSirasi, parcaliCoz(kod, onEk)]).then(([, c]) => cevapla(c));
+    const bakis = kalandaCoz(kod, onEk);
+    const cevap = bakis.then((c) => c ?? butunListe.then(() => coz(K.kodlar, kod, onEk)));
+    const bu = Promise.all([taramaSirasi, cevap]).then(([, c]) => cevapla(c));
     taramaSirasi = bu;
     bu.finally(() => {
       if (taramaSirasi === bu) taramaSirasi = null;
     });
+    return bakis;
   }
 
   function cevapla({ kod, bulunan, etiket }) {

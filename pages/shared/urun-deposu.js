@@ -398,8 +398,10 @@
       // long list answers its first `ilk` records at once and the rest follows
       // in parts, put into the page's list (al()) as they come; `geldi(oran)`
       // is told the share in, here already when more follow, and 1 once the
-      // whole list is in (see kalaniAl).
-      async yukle({ ilk = 0, geldi = () => {} } = {}) {
+      // whole list is in (see kalaniAl). The rest is asked for once `kalanOnce`
+      // (a promise) has settled: its parts hold the window's thread and the
+      // page's while they come.
+      async yukle({ ilk = 0, geldi = () => {}, kalanOnce } = {}) {
         let kayitli = null;
         let parcali = false;
         try {
@@ -413,7 +415,7 @@
         sonDurum = Array.isArray(kayitli) ? true : (kayitli ?? "bos");
         const liste = Array.isArray(kayitli) ? kayitli : [];
         taban = tabanYap(liste);
-        if (parcali) sirayla(() => kalaniAl(geldi));
+        if (parcali) sirayla(() => Promise.resolve(kalanOnce).catch(() => {}).then(() => kalaniAl(geldi)));
         return liste;
       },
       // Takes in what the other program stored; false when it could not be read.

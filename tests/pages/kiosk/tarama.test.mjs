@@ -87,6 +87,39 @@ describe('finding the product of a scan', () => {
     }
   });
 
+  test('a scan typed while the kiosk opens on a long list is looked up by the host before the rest of the list is asked for', async () => {
+    const kod = (i) => String(8690000000000 + i);
+    const urunler = Array.from({ length: 450 }, (_, i) => urun(kod(i), 'Ürün ' + i, 10 + i));
+    const oturum = await sayfaAc('kuvil', { veri: { urunler }, saat: true });
+    const { page } = oturum;
+    try {
+      const cagrilar = [];
+      let birak;
+      const liste = new Promise((r) => (birak = r));
+      await page.route('**/rpc', async (yol) => {
+        const ad = /"(tnVeriAc|tnVeriKalani|tnKalandaBul)"/.exec(yol.request().postData() ?? '')?.[1];
+        if (ad) cagrilar.push(ad);
+        if (ad === 'tnVeriAc') await liste;
+        await yol.continue();
+      });
+      await page.reload({ waitUntil: 'commit' });
+      cagrilar.length = 0;  // the calls of the page before the reload
+      await page.waitForFunction(() => window.KUVIL?.sahne && document.getElementById('tarama'));
+      await page.evaluate((kod) => {
+        for (const key of [...kod, 'Enter']) document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+      }, kod(431));
+      birak();
+      await kosul(page, () => KUVIL.sahne === 'sonuc');
+      assert.equal(await yazi(page, '#kartAd'), 'Ürün 431');
+      await page.clock.runFor(1000);
+      await kosul(page, () => !KUVIL.listeGeliyor);
+      assert.deepEqual(cagrilar.slice(0, 3), ['tnVeriAc', 'tnKalandaBul', 'tnVeriKalani']);
+      assert.equal(await yazi(page, '#urunSayisi'), '450');
+    } finally {
+      await oturum.kapat();
+    }
+  });
+
   test('of two products with the same code the later one is shown', async () => {
     const veri = { urunler: [urun('8690000000029', 'Önceki', 5), urun('8690000000029', 'Sonraki', 6)] };
     await kioskIle({ veri }, async (oturum, page) => {
