@@ -89,12 +89,7 @@
   K.listeHazir = function () {
     K.hazir = true;
     const bakislar = bekleyenler.splice(0).map(([kod, onEk]) => goster(kod, onEk));
-    // A window out of sight draws no frame: then a moment stands for it.
-    const cizilince = () => new Promise((cizildi) => {
-      requestAnimationFrame(() => setTimeout(cizildi, 0));
-      setTimeout(cizildi, 250);
-    });
-    return Promise.all(bakislar).then(cizilince);
+    return Promise.all(bakislar).then(TN.cizilince);
   };
 
   function tamponAl() {

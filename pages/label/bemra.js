@@ -291,8 +291,11 @@ window.BEMRA = (function () {
   B.baslat = async function () {
     if (B.yazdir && B.yazdir.kur) B.yazdir.kur();
     const ayar = TN.oku("etiket-ayar").catch(() => null);
-    // Taken at once: the rest of a long list goes into the page's list as it comes.
-    B.urunler = await B.depo.yukle({ ilk: ILK_EKRAN, geldi: B.listeGeldi });
+    // Taken at once: the rest of a long list goes into the page's list as it comes, once the
+    // first screen is drawn (its parts would go before it through the window's thread and the page's).
+    let ilkEkranCizildi;
+    const kalanOnce = new Promise((coz) => (ilkEkranCizildi = coz));
+    B.urunler = await B.depo.yukle({ ilk: ILK_EKRAN, geldi: B.listeGeldi, kalanOnce });
     B.ayar = ayarlarUstuneKoy(await ayar);
     B.ayarEkrani.goster();
     if (B.yazdir && B.yazdir.ayarlariGoster) B.yazdir.ayarlariGoster();
@@ -300,6 +303,7 @@ window.BEMRA = (function () {
     B.yuklendi = true;
     el("urunler-govde").removeAttribute("aria-busy");
     B.yenidenCiz();
+    ilkEkranCizildi(TN.cizilince());
     aramayiHazirla();
     setInterval(() => {
       if (B.guncellik.uzaktaMi()) B.guncellik.denetle();

@@ -1,5 +1,6 @@
-// Steps that wait until the calls stop coming: searches while typing, previews
-// while resizing, a scanner's last character, delayed writes.
+// Steps that wait until the calls stop coming (searches while typing, previews
+// while resizing, a scanner's last character, delayed writes) or until the page
+// has drawn.
 (function (TN) {
   "use strict";
 
@@ -32,5 +33,15 @@
     return cagir;
   }
 
+  // Settles once the page has drawn what it changed: after the next frame, or
+  // after a moment when the window draws none (out of sight).
+  function cizilince() {
+    return new Promise((cizildi) => {
+      requestAnimationFrame(() => setTimeout(cizildi, 0));
+      setTimeout(cizildi, 250);
+    });
+  }
+
   TN.sonra = sonra;
+  TN.cizilince = cizilince;
 })(window.TN);
