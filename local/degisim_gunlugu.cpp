@@ -11,16 +11,8 @@ namespace tanzo {
 
 namespace {
 
-// An entry's header names its changes' fingerprint, which begins with their length.
-std::optional<std::size_t> ozetUzunlugu(std::string_view ozet)
-{
-    std::size_t uzunluk = 0;
-    const auto [son, hata] = std::from_chars(ozet.data(), ozet.data() + ozet.size(), uzunluk);
-    if (hata != std::errc() || son == ozet.data() || son == ozet.data() + ozet.size() || *son != ':') return std::nullopt;
-    return uzunluk;
-}
-
-std::size_t girdiBoyu(const GunlukGirdisi& g) { return g.once.size() + g.sonra.size() + g.degisiklikler.size() + 32; }
+// What the bound counts of an entry: its changes, all of it but a header of a hundred bytes.
+std::size_t girdiBoyu(const GunlukGirdisi& g) { return g.degisiklikler.size(); }
 
 }  // namespace
 
@@ -32,18 +24,19 @@ std::vector<GunlukGirdisi> gunlukGirdileri(std::string_view metin)
         const auto satirSonu = metin.find('\n');
         if (satirSonu == std::string_view::npos) break;
         const std::string_view baslik = metin.substr(0, satirSonu);
-        const auto b1 = baslik.find(' ');
-        const auto b2 = b1 == std::string_view::npos ? b1 : baslik.find(' ', b1 + 1);
-        if (b2 == std::string_view::npos || b1 == 0 || b2 == b1 + 1) break;
+        const auto b1 = baslik.find(' '), b2 = baslik.rfind(' ');
+        if (b1 == b2) break;
+        // The changes' fingerprint begins with their length; the whole of it is checked below.
         const std::string_view ozet = baslik.substr(b2 + 1);
-        const auto uzunluk = ozetUzunlugu(ozet);
+        std::size_t uzunluk = 0;
+        if (std::from_chars(ozet.data(), ozet.data() + ozet.size(), uzunluk).ec != std::errc()) break;
         const std::string_view kalan = metin.substr(satirSonu + 1);
-        if (!uzunluk || *uzunluk >= kalan.size() || kalan[*uzunluk] != '\n') break;
-        const std::string_view degisiklikler = kalan.substr(0, *uzunluk);
+        if (kalan.size() <= uzunluk || kalan[uzunluk] != '\n') break;
+        const std::string_view degisiklikler = kalan.substr(0, uzunluk);
         if (metinOzeti(degisiklikler) != ozet) break;
         girdiler.push_back({std::string(baslik.substr(0, b1)), std::string(baslik.substr(b1 + 1, b2 - b1 - 1)),
                             std::string(degisiklikler)});
-        metin = kalan.substr(*uzunluk + 1);
+        metin = kalan.substr(uzunluk + 1);
     }
     return girdiler;
 }

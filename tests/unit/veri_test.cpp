@@ -1,5 +1,6 @@
 // The data store and exports, against the platform's own file system.
 #include "cekirdek/klasor.h"
+#include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
 #include "local/veri.h"
 #include "platform/klasorler.h"
@@ -229,6 +230,17 @@ TEST_F(Depo, DegisimZinciri)
         g.gonderilenler.push_back("");
         g.metinler.push_back(metin);
     };
+    // Writes whose changes are each exactly the bound's share given (2: half of it).
+    const auto boyutlu = [&](Gecmis& g, std::initializer_list<int> paylar) {
+        int n = 0;
+        for (const int pay : paylar) {
+            const std::string alan = "not" + std::to_string(++n);
+            const auto metni = [&](std::size_t boy) {
+                return json::array({{{"tur", "degis"}, {"id", "b"}, {"alanlar", {{alan, {{"sonra", std::string(boy, 'x')}}}}}}}).dump();
+            };
+            degistir(g, metni(kGunlukBaytSiniri / pay - metni(0).size()), g.ozetler.size() - 1);
+        }
+    };
     const auto gunluk = dosya("urunler.json.degisimler");
     const auto kirp = [&](std::size_t bayt) {
         const auto metin = dosyaIcerigi(gunluk);
@@ -285,6 +297,8 @@ TEST_F(Depo, DegisimZinciri)
               for (int i = 0; i < 256; ++i) n[i] = 45 + i;
               return n;
           }()}}},
+        {"the bound holds changes of exactly its size in two writes", 0, [&](Gecmis& g) { boyutlu(g, {2, 2}); }, {{0, {{1, 2}}}}},
+        {"and in one", 0, [&](Gecmis& g) { boyutlu(g, {2, 1}); }, {{0, std::nullopt}, {1, {{2}}}}},
         {"a write larger than the bound breaks the chain", 1,
          [&](Gecmis& g) {
              degistir(g, json::array({{{"tur", "degis"}, {"id", "b"}, {"alanlar", {{"not", {{"sonra", std::string(3u << 20, 'x')}}}}}}}).dump(),
@@ -312,6 +326,32 @@ TEST_F(Depo, DegisimZinciri)
         }
     }
     EXPECT_FALSE(veriDegisimleri("../x", metinOzeti("")).has_value()) << "the name rule holds";
+
+    // A journal altered or left by something else: read whole, from wherever the reader is.
+    fs::remove_all(yolu(veri_));
+    Gecmis g;
+    butun(g, R"([{"id":"a","fiyat":0}])");
+    for (int i = 1; i <= 2; ++i) fiyat(g, i - 1, i);
+    const std::string saglam = dosyaIcerigi(gunluk);
+    const std::pair<const char*, std::string> bozuklar[] = {
+        {"empty", ""},
+        {"no line", g.ozetler[0]},
+        {"a header of one field", g.ozetler[0] + "\n" + g.gonderilenler[1] + "\n"},
+        {"a length that is no number", g.ozetler[0] + " " + g.ozetler[1] + " x:1:2\n" + g.gonderilenler[1] + "\n"},
+        {"a length past the end", saglam.substr(0, saglam.size() - 1)},
+        {"changes not the ones the header names", [&] {
+             std::string m = saglam;
+             m[m.rfind("\"sonra\":2")] = '\'';
+             return m;
+         }()},
+    };
+    for (const auto& [ad, metin] : bozuklar) {
+        SCOPED_TRACE(ad);
+        dosyaKoy(gunluk, metin);
+        for (const int kaynak : {0, 1}) EXPECT_FALSE(veriDegisimleri("urunler", g.ozetler[kaynak]).has_value());
+    }
+    dosyaKoy(gunluk, saglam);
+    EXPECT_EQ(veriDegisimleri("urunler", g.ozetler[0])->degisiklikler, (std::vector<std::string>{g.gonderilenler[1], g.gonderilenler[2]}));
 }
 
 TEST_F(Depo, OzetDegismeyenListeyiOkumadanBilir)
