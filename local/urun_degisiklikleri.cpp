@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -109,10 +111,12 @@ public:
             adlar_.try_emplace(d.onceki);
             if (kodlariSay && !d.yeni.barkod.empty()) kodlar_.try_emplace(d.yeni.barkod, 0);
         }
+        const auto aranan = arananlar();
         kayitlar_.reserve(ogeler.size());
         for (const auto oge : ogeler) {
             Kayit& k = kayitlar_.emplace_back();
             k.metin = oge;
+            if (aranan && !belkiAdli(oge, *aranan)) continue;
             const auto [id, barkod] = kimlikOku(oge);
             if (const auto a = id.empty() ? adlar_.end() : adlar_.find(id); a != adlar_.end()) {
                 k.ad = &a->second;
@@ -226,6 +230,29 @@ public:
 
 private:
     static constexpr std::size_t kYok = static_cast<std::size_t>(-1);
+    // Up to this many ids and codes named, a record's text is searched for them before it is read.
+    static constexpr std::size_t kEnCokAranan = 8;
+
+    // The ids and codes the records are looked at for, where they are few (a price edit names
+    // one); nothing when each record has to be read.
+    std::optional<std::vector<std::string_view>> arananlar() const
+    {
+        std::vector<std::string_view> aranan;
+        for (const auto& [ad, _] : adlar_)
+            if (!ad.empty()) aranan.push_back(ad);
+        for (const auto& [kod, _] : kodlar_)
+            if (!kod.empty()) aranan.push_back(kod);
+        if (aranan.size() > kEnCokAranan) return std::nullopt;
+        return aranan;
+    }
+
+    // Whether a record can hold one of those: its text holds one as it is, or an escape that could spell one.
+    static bool belkiAdli(std::string_view kayit, const std::vector<std::string_view>& aranan)
+    {
+        return kayit.find('\\') != std::string_view::npos ||
+               std::any_of(aranan.begin(), aranan.end(), [&](std::string_view a) { return kayit.find(a) != std::string_view::npos; });
+    }
+
     // What is known of an id that the changes name.
     struct Ad {
         std::size_t kayit = kYok;  // the first stored record of that id

@@ -145,6 +145,28 @@ TEST(UrunDegisiklikleri, KimliksizVeTekrarlananKayitlarinArdindakilerBirKezYerle
     EXPECT_EQ(adlar, "N A M kimliksiz A2 ");
 }
 
+// Only records whose text could hold an id or code the changes name are read for theirs: a value
+// written with escapes holds none as it is, and a few names are looked for where many are read whole.
+TEST(UrunDegisiklikleri, KacisliYazilanKimlikVeKodlarBulunur)
+{
+    constexpr const char* kayitli = R"([{"id":"x","ad":"ab 1"},{"id":"\u0061b","barkod":"\u0031","ad":"A"}])";
+    const auto adi = [&](const std::string& degisiklikler, bool gorulen) {
+        const auto metin = degisiklikleriUygula(kayitli, degisiklikler, gorulen);
+        if (!metin) return std::string("-");
+        for (const auto& k : json::parse(*metin))
+            if (k.value("id", "") == "ab") return k.value("ad", "?");
+        return std::string("?");
+    };
+    const std::string adDegisir = R"({"tur":"degis","id":"ab","alanlar":{"ad":{"once":"A","sonra":"B"}}})";
+    std::string birCokAd = "[" + adDegisir;
+    for (int i = 0; i < 9; ++i) birCokAd += R"(,{"tur":"ekle","kayit":{"id":"n)" + std::to_string(i) + R"("},"onceki":null})";
+    EXPECT_EQ(adi("[" + adDegisir + "]", true), "B") << "an escaped id";
+    EXPECT_EQ(adi(birCokAd + "]", true), "B") << "among many names";
+    EXPECT_EQ(adi(R"([{"tur":"ekle","kayit":{"id":"n","barkod":"1"},"onceki":null}])", false), "-") << "an escaped code on another list";
+    EXPECT_EQ(adi(R"([{"tur":"degis","id":"x","alanlar":{"ad":{"once":"ab 1","sonra":"C"}}}])", true), "A")
+        << "a name that holds another's id as it is";
+}
+
 TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)
 {
     // An import adds each row after the one before it.
