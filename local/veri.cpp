@@ -100,6 +100,7 @@ enum class Hal { yok, iyi, bozuk };
 struct Dosyadaki {
     Hal hal;
     std::string metin;  // the text as pages take it, when good
+    std::optional<std::string> ozet = {};  // its fingerprint, where known without a pass over the text
 };
 
 // What the data-set file holds now. A file that cannot be read (a folder,
@@ -316,7 +317,10 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional
 
     const auto kilit = platform::kilitle(hedef + ".kilit");
     if (kilit) artiklariKaldir(hedef);
-    const auto simdi = dosyadaki(ad, hedef);
+    const auto once = kilit ? gorunus(hedef) : std::nullopt;
+    auto simdi = dosyadaki(ad, hedef);
+    // The text this program stored or read last, by the file's size, time and note before and after the read.
+    if (once && simdi.hal == Hal::iyi && gorunus(hedef) == once) simdi.ozet = bilinenOzet(hedef, *once);
     const auto metin = uret(simdi, kilit != nullptr);
     if (!metin) return false;
     if (metin->size() > veriSiniri(ad)) return Hata{"veri çok büyük"};
@@ -373,7 +377,7 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
     const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
         // A damaged list is mended by a read first, which the page is told of.
         if (!kilitli || simdi.hal == Hal::bozuk) return std::nullopt;
-        const std::string& onceki = uygulanan.once = metinOzeti(simdi.metin);
+        const std::string& onceki = uygulanan.once = simdi.ozet ? *simdi.ozet : metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
         auto yeni = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, onceki == gorulenOzet);

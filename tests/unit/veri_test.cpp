@@ -189,6 +189,28 @@ TEST_F(Depo, DegisikliklerKayitliListeyeYazilir)
     EXPECT_FALSE(veriDegistir("urunler", "[{\"tur\"", metinOzeti("")).basarili()) << "changes that do not parse";
 }
 
+// The writer takes the fingerprint it knows only for the file as it left it: a text stored by
+// other means since is the one the changes go into, and the page is told of it.
+TEST_F(Depo, YazanBildigiOzetiYalnizDegismeyenDosyadaAlir)
+{
+    const auto adDegisir = [](const char* once, const char* sonra) {
+        return std::string(R"([{"tur":"degis","id":"a","alanlar":{"ad":{"once":")") + once + R"(","sonra":")" + sonra + R"("}}}])";
+    };
+    ASSERT_TRUE(veriYaz("urunler", R"([{"id":"a","ad":"A"}])"));
+    auto d = veriDegistir("urunler", adDegisir("A", "A2"), veriOzeti("urunler"));
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    d = veriDegistir("urunler", adDegisir("A2", "A3"), d.deger().ozet);
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_FALSE(d.deger().disaridan);
+
+    dosyaKoy(dosya("urunler.json"), R"([{"id":"a","ad":"A3"},{"id":"b"}])");
+    d = veriDegistir("urunler", adDegisir("A3", "A4"), d.deger().ozet);
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_TRUE(d.deger().disaridan);
+    EXPECT_EQ(veriOku("urunler"), R"([{"id":"a","ad":"A4"},{"id":"b"}])");
+    EXPECT_EQ(d.deger().ozet, metinOzeti(veriOku("urunler")));
+}
+
 // The fingerprint of the stored list is known without reading it while
 // nothing changed, also where file times are coarse (a network share) and an
 // edit keeps the size: every write notes the new fingerprint before its text.
