@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ protected:
     void SetUp() override
     {
         const auto ad = testing::UnitTest::GetInstance()->current_test_info()->name();
-        kok_ = std::filesystem::temp_directory_path() / ("tanzo-veri-" + std::string(ad));
+        // A run of its own too: other runs of the same tests may share the temporary folder.
+        kok_ = std::filesystem::temp_directory_path() / ("tanzo-veri-" + std::string(ad) + "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(kok_);
         std::filesystem::create_directories(kok_);
         const auto kok = kok_.u8string();
