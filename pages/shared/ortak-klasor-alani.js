@@ -40,9 +40,9 @@
           TN.bildir(neden, "h");
           return;
         }
-        TN.bildir(yol ? "Ortak ürün listesi klasörü ayarlandı." : "Ürün listesi yeniden bu bilgisayarda tutulacak.", "ok");
         await yenidenOku();
         await goster();
+        TN.bildir(yol ? "Ortak ürün listesi klasörü ayarlandı." : "Ürün listesi yeniden bu bilgisayarda tutulacak.", "ok");
       } finally {
         for (const dugme of [sec, kaydet]) dugme.disabled = false;
       }
