@@ -253,10 +253,17 @@
       // Changes made while this write is on its way are the next write's.
       const bakilan = kirli;
       kirli = new Set();
-      const sonuc = await gonder(liste, bakilan);
-      if (!sonuc) isaretle(bakilan);
-      return sonuc;
+      yolda = bakilan;
+      try {
+        const sonuc = await gonder(liste, bakilan);
+        if (!sonuc) isaretle(bakilan);
+        return sonuc;
+      } finally {
+        yolda = new Set();
+      }
     }
+    // The ids of the write on its way (null: all): still waiting until it is stored.
+    let yolda = new Set();
 
     // What was stored becomes the base, in steps (an import's changes are a whole list).
     function* tabanaAdimlari(degisiklikler) {
@@ -298,7 +305,7 @@
     // nothing is taken back, and they are tried again every few seconds and
     // stored by the usual merge once the folder is back.
     let bekletiliyor = false;
-    const bekleyenSayisi = () => (kirli ? kirli.size : null);
+    const bekleyenSayisi = () => (kirli && yolda ? new Set([...kirli, ...yolda]).size : null);
     const yenidenDene = TN.sonra(() => sirayla(() => yazAdimi(null)), BEKLEME_MS);
     // Whether a change that could not be stored waits (it then does; the user is told once).
     // With nothing to store, nothing waits.

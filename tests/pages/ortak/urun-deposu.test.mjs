@@ -640,11 +640,16 @@ test("the shared folder away: changes stay in the page and wait, told once and c
   assert.equal(o.kabuk.yazimlar, 0);
   o.kabuk.uzakta = false;
   o.kabuk.baskasiYazar([urun("a"), urun("b", { ad: "KIOSK" }), urun("c"), urun("d")]);
+  // Still waiting while their write is on its way.
+  const { tnVeriDegistir } = o.window;
+  let yoldayken;
+  o.window.tnVeriDegistir = (...a) => ((yoldayken = o.depo.bekleyenSayisi()), tnVeriDegistir(...a));
   await ilerlet(t, 3000);
   for (let i = 0; i < 20 && o.depo.bekleyenSayisi(); i++) await new Promise((r) => setImmediate(r));
   const beklenen = [urun("a", { fiyat: 99 }), urun("b", { ad: "KIOSK", raf: "R" }), urun("c", { raf: "K" }), urun("d")];
   assert.deepEqual(o.kabuk.kayitli(), beklenen);
   assert.deepEqual(yerli(o.sayfa.liste), beklenen);
+  assert.equal(yoldayken, 3);
   assert.equal(o.sayfa.bekleyen.at(-1), 0);
   assert.deepEqual(o.bildirimler().at(-1), ["Bekleyen değişiklikler ürün listesine kaydedildi.", "bld ok"]);
   o.window.confirm = () => assert.fail("nothing waits, nothing to ask");
