@@ -16,12 +16,14 @@ namespace {
 std::string okumaBasi(const VeriOkumasi& okuma)
 {
     using enum VeriOkumasi::Durum;
-    static constexpr const char* kDurumlar[] = {"yok", "okundu", "onarildi", "okunamadi"};
+    static constexpr const char* kDurumlar[] = {"yok", "okundu", "onarildi", "okunamadi", "ulasilamadi"};
+    const auto ms = [](auto zaman) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(zaman.time_since_epoch()).count();
+    };
     nlohmann::json bas{{"durum", kDurumlar[static_cast<int>(okuma.durum)]}};
     if (okuma.durum == onarildi || okuma.durum == okunamadi) bas["saklanan"] = okuma.saklanan;
-    if (okuma.yedekZamani)
-        bas["yedekZamani"] =
-            std::chrono::duration_cast<std::chrono::milliseconds>(okuma.yedekZamani->time_since_epoch()).count();
+    if (okuma.yedekZamani) bas["yedekZamani"] = ms(*okuma.yedekZamani);
+    if (okuma.durum == ulasilamadi) bas["kopyaZamani"] = okuma.kopyaZamani ? nlohmann::json(ms(*okuma.kopyaZamani)) : nullptr;
     std::string metin = bas.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     metin.pop_back();
     return metin;

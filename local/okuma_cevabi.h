@@ -20,7 +20,9 @@ namespace tanzo {
 // stored value itself (`deger`, absent for an empty text; veriMetni's check
 // makes it a valid JSON text, placed as it stands, so that a list of many
 // megabytes is parsed once, not once as a text and again as a list), and for a
-// mended list the kept file and the time of the generation opened (ms since 1970).
+// mended list the kept file and the time of the generation opened (ms since 1970);
+// for a shared list whose folder is away, the time of the local copy answered
+// (`kopyaZamani`, null when there is none).
 JsonMetni okumaCevabi(VeriOkumasi okuma);
 
 // The reads of one window's page. A read of a list asked for in parts answers

@@ -1,6 +1,7 @@
 #include "local/veri.h"
 #include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
+#include "local/ortak_klasor.h"
 #include "local/urun_degisiklikleri.h"
 #include "local/veri_metni.h"
 
@@ -186,15 +187,14 @@ std::string sonParca(std::string_view ad)
 Sonuc<std::string> veriYolu(std::string_view ad)
 {
     if (!std::regex_match(ad.begin(), ad.end(), kVeriAdiDeseni)) return Hata{"geçersiz ad"};
-    return yolBirlestir({veriKlasoru(), std::string(ad) + ".json"});
+    return yolBirlestir({veriSetiKlasoru(ad), std::string(ad) + ".json"});
 }
 
-VeriOkumasi veriAc(std::string_view ad)
+namespace {
+
+VeriOkumasi yoldanAc(std::string_view ad, const std::string& hedef)
 {
     using enum VeriOkumasi::Durum;
-    const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return {.durum = okunamadi};
-    const std::string& hedef = yol.deger();
     artiklariSil(hedef);
     if (auto simdi = dosyadaki(ad, hedef); simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
     else if (simdi.hal == Hal::yok && !fileVar(hedef + ".bak")) return {.durum = yok};
@@ -213,6 +213,31 @@ VeriOkumasi veriAc(std::string_view ad)
     const auto saklanan = bozukSakla(hedef, std::chrono::system_clock::now());
     if (!saklanan) return {.durum = okunamadi, .saklanan = hedef};
     return kusakAc(ad, hedef, {.durum = onarildi, .saklanan = *saklanan});
+}
+
+}  // namespace
+
+VeriOkumasi veriAc(std::string_view ad)
+{
+    using enum VeriOkumasi::Durum;
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return {.durum = okunamadi};
+    if (!ortakMi(ad)) return yoldanAc(ad, yol.deger());
+    // A shared list whose folder is away is answered from the local copy: it is
+    // neither mended nor kept aside, and no other list is begun in its place.
+    if (ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
+    auto okuma = yoldanAc(ad, yol.deger());
+    if ((okuma.durum == okundu || okuma.durum == onarildi) && !okuma.metin.empty()) ortakKopyayiTazele(okuma.metin);
+    // A folder that went during the read: what the read met is no answer.
+    else if (okuma.durum != okundu && okuma.durum != onarildi && ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
+    return okuma;
+}
+
+VeriOkumasi kullaniciVerisiAc(std::string_view ad)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return {.durum = VeriOkumasi::Durum::okunamadi};
+    return yoldanAc(ad, yolBirlestir({veriKlasoru(), std::string(ad) + ".json"}));
 }
 
 std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
@@ -307,13 +332,16 @@ std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX 
 // given, takes the fingerprint of the text stored. `degisim`, when given, is
 // what `uret` applied (the changes and the fingerprint they were applied to),
 // noted in the list's journal; a text stored without it breaks the chain.
-Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>& uret,
-                          std::string* ozet = nullptr, GunlukGirdisi* degisim = nullptr)
+using Uretici = std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>;
+
+// `ortak`: the data set lives in a shared folder, which is never made here, and
+// whose local copy takes each text stored.
+Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string* ozet, GunlukGirdisi* degisim, bool ortak)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return false;
     const std::string& hedef = yol.deger();
-    klasorOlustur(fsYol(hedef).parent_path());
+    if (!ortak) klasorOlustur(fsYol(hedef).parent_path());
 
     const auto kilit = platform::kilitle(hedef + ".kilit");
     if (kilit) artiklariKaldir(hedef);
@@ -351,8 +379,22 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const std::function<std::optional
     if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == metin->size())
         ozetiBil(hedef, *g, yeniOzet);
     kusaklariTemizle(hedef);
+    if (ortak) ortakKopyayiTazele(*metin);
     if (ozet) *ozet = yeniOzet;
     return true;
+}
+
+// A write of the shared list is refused while its folder is away, also when it
+// went during the write, with the reason the page shows.
+Sonuc<bool> kilitleKaydet(std::string_view ad, const Uretici& uret, std::string* ozet = nullptr,
+                          GunlukGirdisi* degisim = nullptr)
+{
+    if (!ortakMi(ad)) return yerindeKaydet(ad, uret, ozet, degisim, false);
+    if (auto neden = ortakUlasilamiyorsa(ad)) return *neden;
+    auto sonuc = yerindeKaydet(ad, uret, ozet, degisim, true);
+    if (!sonuc.basarili() || sonuc.deger()) return sonuc;
+    if (auto neden = ortakUlasilamiyorsa(ad)) return *neden;
+    return sonuc;
 }
 
 }  // namespace
@@ -390,7 +432,9 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
     return degisim;
 }
 
-std::string veriOzeti(std::string_view ad)
+namespace {
+
+std::string yerindeOzet(std::string_view ad)
 {
     const auto yol = veriYolu(ad);
     if (!yol.basarili()) return "";
@@ -417,6 +461,18 @@ std::string veriOzeti(std::string_view ad)
         if (!simdi || simdi->kayitli != ozet) return ozet;
     }
     ozetiBil(hedef, *simdi, ozet);
+    return ozet;
+}
+
+}  // namespace
+
+std::string veriOzeti(std::string_view ad)
+{
+    if (!ortakMi(ad)) return yerindeOzet(ad);
+    std::string ozet = yerindeOzet(ad);
+    // A folder away is no empty list.
+    if (ortakUlasilamiyorsa(ad)) return "";
+    if (!ozet.empty()) ortakKopyaGuncel(ozet);
     return ozet;
 }
 

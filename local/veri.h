@@ -17,7 +17,8 @@ namespace tanzo {
 // Largest text a data set other than the product list may hold, in UTF-8 bytes.
 inline constexpr std::size_t kVeriSiniri = 41'943'040;
 
-// "<data folder>/<name>.json", or the error "geçersiz ad".
+// "<data folder>/<name>.json" (the product list's in its shared folder when one
+// is set, see ortak_klasor.h), or the error "geçersiz ad".
 Sonuc<std::string> veriYolu(std::string_view ad);
 
 // A data set as read for a page. A damaged or unreadable file is kept aside
@@ -28,12 +29,18 @@ struct VeriOkumasi {
         okundu,     // `metin` is the stored text
         onarildi,   // the file was damaged; `metin` is the generation of `yedekZamani` ("" when none was good)
         okunamadi,  // neither read nor kept aside; a write must not store over it
+        ulasilamadi,  // the product list's shared folder is away; `metin` is the local copy of its
+                      // last good text, stored at `kopyaZamani` ("" and none when there is no good copy)
     } durum = Durum::yok;
     std::string metin = {};
     std::string saklanan = {};  // where the damaged file now is (okunamadi: the file itself)
     std::optional<std::chrono::system_clock::time_point> yedekZamani = {};
+    std::optional<std::chrono::system_clock::time_point> kopyaZamani = {};
 };
 VeriOkumasi veriAc(std::string_view ad);
+// The same for the data set's file in the per-user data folder, wherever the
+// setting of the shared folder puts the product list.
+VeriOkumasi kullaniciVerisiAc(std::string_view ad);
 
 // One earlier text of a data set, kept as a generation.
 struct VeriKusagi {

@@ -100,14 +100,25 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
             return okumalar->sonraki(static_cast<std::size_t>(std::max(1, bayt)));
         });
         g.arkaPlandaBagla("tnKalandaBul", [okumalar](std::vector<std::string> parcalar) { return okumalar->bul(parcalar); });
-        g.arkaPlandaBagla("tnKusaklar", [](std::string ad) { return kusaklarJson(veriKusaklari(ad)); });
+        // The shared list's folder is asked after the work, so that one gone meanwhile is no empty list.
+        g.arkaPlandaBagla("tnKusaklar", [](std::string ad) -> Sonuc<nlohmann::json> {
+            auto kusaklar = kusaklarJson(veriKusaklari(ad));
+            if (auto neden = ortakUlasilamiyorsa(ad)) return *neden;
+            return kusaklar;
+        });
         g.arkaPlandaBagla("tnVeriYaz", [](std::string ad, std::string metin, Degisken<std::string> oncekiOzeti) {
             if (oncekiOzeti.degerler.empty()) return veriKaydet(ad, metin);
             return veriKaydet(ad, metin, oncekiOzeti.degerler.front());
         });
-        g.arkaPlandaBagla("tnVeriOzeti", [](std::string ad) { return veriOzeti(ad); });
-        g.arkaPlandaBagla("tnVeriDegisimleri", [](std::string ad, std::string gorulenOzet) {
-            return degisimlerJson(veriDegisimleri(ad, gorulenOzet));
+        g.arkaPlandaBagla("tnVeriOzeti", [](std::string ad) -> Sonuc<std::string> {
+            std::string ozet = veriOzeti(ad);
+            if (auto neden = ortakUlasilamiyorsa(ad)) return *neden;
+            return ozet;
+        });
+        g.arkaPlandaBagla("tnVeriDegisimleri", [](std::string ad, std::string gorulenOzet) -> Sonuc<JsonMetni> {
+            auto degisimler = degisimlerJson(veriDegisimleri(ad, gorulenOzet));
+            if (auto neden = ortakUlasilamiyorsa(ad)) return *neden;
+            return degisimler;
         });
         g.arkaPlandaBagla("tnVeriDegistir",
                           [](std::string ad, std::string degisiklikler, std::string gorulenOzet) -> Sonuc<nlohmann::json> {

@@ -4,6 +4,7 @@
 #include "local/veri.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
+#include "tests/linux/cocukta.h"
 #include "tests/yardimci/kosullu_sayac.h"
 
 #include <gtest/gtest.h>
@@ -164,14 +165,14 @@ TEST_F(Kesinti, IkiYazicininHerYazmasiBasarili)
 // number only over what it read, and reading again when refused: every step counts.
 TEST_F(Kesinti, KosulluYazicilarBirbirininUstuneYazmaz)
 {
-    ASSERT_TRUE(veriYaz("sayac", "0"));
+    ASSERT_TRUE(veriYaz("sayac", test::sayim(0)));
     constexpr int kAdim = 200;
     auto sayici = [] { return cocukta([] { return test::kosulluSay(kAdim) ? 0 : 1; }); };
     const pid_t a = sayici();
     const pid_t b = sayici();
     EXPECT_EQ(cikisDurumu(a), 0);
     EXPECT_EQ(cikisDurumu(b), 0);
-    EXPECT_EQ(veriOku("sayac"), std::to_string(2 * kAdim));
+    EXPECT_EQ(veriOku("sayac"), test::sayim(2 * kAdim));
 }
 
 TEST_F(Kesinti, DiskDolunceEskiMetinKalir)
@@ -200,16 +201,7 @@ TEST_F(Kesinti, DiskDoluysaBoyleSoylenir)
     fs::create_directories(veri_);
     const std::string veri = veri_;
     const pid_t cocuk = cocukta([&veri] {
-        const uid_t kullanici = getuid();
-        const gid_t grup = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
-        auto yaz = [](const char* yol, const std::string& metin) { std::ofstream(yol) << metin; };
-        yaz("/proc/self/setgroups", "deny");
-        yaz("/proc/self/uid_map", "0 " + std::to_string(kullanici) + " 1");
-        yaz("/proc/self/gid_map", "0 " + std::to_string(grup) + " 1");
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tanzo", veri.c_str(), "tmpfs", 0, "size=64k") != 0)
-            return 77;
+        if (!test::kendiBaglamaAlani() || mount("tanzo", veri.c_str(), "tmpfs", 0, "size=64k") != 0) return 77;
         if (!veriYaz("urunler", "[\"eski\"]")) return 1;
         // Whatever room is left is taken by another file.
         std::ofstream dolgu(veri + "/dolgu", std::ios::binary);

@@ -3,6 +3,7 @@
 #include "local/veri.h"
 #include "platform/win32/surec.h"
 #include "tests/win/ortak.h"
+#include "tests/yardimci/kosullu_sayac.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(KosulluYazma, IkiSurecBirbirininUstuneYazmaz)
         ~EskiYer() { ortamAyarla("LOCALAPPDATA", yol); }
     } eskiYer{ortam("LOCALAPPDATA").value_or("")};
     ortamAyarla("LOCALAPPDATA", kok.yol());
-    ASSERT_TRUE(veriYaz("sayac", "0"));
+    ASSERT_TRUE(veriYaz("sayac", test::sayim(0)));
 
     std::vector<UniqueHandle> sayicilar;
     for (int i = 0; i < 2; ++i) {
@@ -32,7 +33,7 @@ TEST(KosulluYazma, IkiSurecBirbirininUstuneYazmaz)
         GetExitCodeProcess(sayici.get(), &durum);
         EXPECT_EQ(durum, 0u) << "a step kept being refused";
     }
-    EXPECT_EQ(veriOku("sayac"), std::to_string(2 * kAdim)) << "a step was stored over another";
+    EXPECT_EQ(veriOku("sayac"), test::sayim(2 * kAdim)) << "a step was stored over another";
 }
 
 }  // namespace

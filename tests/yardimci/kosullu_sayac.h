@@ -1,6 +1,7 @@
-// One of two processes counting in one data set: each step reads "sayac" and
-// stores the next number only over the text it read, reading again when
-// refused. With the guarded write working, no step of either process is lost.
+// One of two processes counting in one data set: each step reads the count
+// (a list of one number, "[n]", so that the product list can count too) and
+// stores the next only over the text it read, reading again when refused.
+// With the guarded write working, no step of either process is lost.
 #pragma once
 
 #include "local/veri.h"
@@ -9,14 +10,17 @@
 
 namespace tanzo::test {
 
-// Counts `adim` steps; false when a step kept being refused.
-inline bool kosulluSay(int adim)
+inline std::string sayim(int n) { return "[" + std::to_string(n) + "]"; }
+
+// Counts `adim` steps in the data set `ad`; false when a step kept being refused.
+inline bool kosulluSay(int adim, const std::string& ad = "sayac")
 {
     for (int i = 0; i < adim; ++i) {
         for (int deneme = 0;; ++deneme) {
             if (deneme == 10000) return false;
-            const std::string okunan = veriOku("sayac");
-            if (veriYaz("sayac", std::to_string(std::stoi(okunan) + 1), metinOzeti(okunan))) break;
+            const std::string okunan = veriOku(ad);
+            if (okunan.size() < 3) return false;
+            if (veriYaz(ad, sayim(std::stoi(okunan.substr(1)) + 1), metinOzeti(okunan))) break;
         }
     }
     return true;
