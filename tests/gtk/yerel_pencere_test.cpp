@@ -480,6 +480,7 @@ const char* const kOrtakKlasorGozlemcisi = R"JS(document.addEventListener("DOMCo
 struct SeciciCevabi {
     std::string klasor;
     int acilan = 0;
+    int bekleme = 0;
     bool yoldaMi = false;
     std::vector<std::string> notlar;
 };
@@ -500,7 +501,9 @@ gboolean seciciyeCevapVer(gpointer p)
             break;
         }
         if (cevap.acilan == 1) {
+            // The chooser goes into its folder a moment after it shows.
             g_autofree char* baslangic = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(secici));
+            if (!baslangic && ++cevap.bekleme < 20) break;
             cevap.notlar.push_back(std::string("ikincisi ") + (baslangic ? baslangic : "") + "'de açıldı");
         }
         gtk_dialog_response(GTK_DIALOG(secici), cevap.acilan++ == 0 ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);

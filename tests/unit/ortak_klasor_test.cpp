@@ -82,7 +82,7 @@ TEST_F(OrtakKlasor, AyarKullaniciKlasorundeSaklanir)
     EXPECT_EQ(ortakKlasor(), "") << "back to the per-user data folder";
 
     // A setting file that does not read as one names no folder.
-    for (const char* bozuk : {"", "{\"klasor\":", "[\"/x\"]", "{\"klasor\":7}"}) {
+    for (const char* bozuk : {"", "{\"klasor\":", "[\"/x\"]", "{\"klasor\":7}", "{\"baska\":\"/x\"}"}) {
         dosyaKoy(dosya("ortak-klasor.ayar.json"), bozuk);
         EXPECT_EQ(ortakKlasor(), "") << bozuk;
     }
@@ -166,10 +166,14 @@ TEST_F(OrtakKlasor, UlasilamayincaKopyaCevaplarYazmaReddedilir)
     Baglantilar cagir;
     const std::string liste = R"([{"id":"a","ad":"Çay","fiyat":10}])";
     ASSERT_TRUE(veriYaz("urunler", liste));
-    const auto yazildi = std::chrono::system_clock::now();
-    // Past the second, since some file systems keep a file's time in whole seconds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    EXPECT_EQ(cagir("tnVeriOzeti", {"urunler"}), "7 s\n" + metinOzeti(liste)) << "an unchanged list is current as of now";
+    // Each fingerprint check that finds the list unchanged makes the copy current as of
+    // then; past the second, since some file systems keep a file's time in whole seconds.
+    std::chrono::system_clock::time_point denetlendi;
+    for (int i = 0; i < 2; ++i) {
+        denetlendi = std::chrono::system_clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        EXPECT_EQ(cagir("tnVeriOzeti", {"urunler"}), "7 s\n" + metinOzeti(liste));
+    }
     EXPECT_EQ(json::parse(cagir("tnOrtakKlasor", json::array()).substr(4)), (json{{"klasor", kasa}, {"ulasilir", true}}));
 
     fs::rename(yolu(kasa), yolu(kasa + "-gitti"));
@@ -177,7 +181,7 @@ TEST_F(OrtakKlasor, UlasilamayincaKopyaCevaplarYazmaReddedilir)
     EXPECT_EQ(okuma.durum, VeriOkumasi::Durum::ulasilamadi);
     EXPECT_EQ(okuma.metin, liste);
     ASSERT_TRUE(okuma.kopyaZamani);
-    EXPECT_GT(*okuma.kopyaZamani, yazildi) << "the fingerprint check renewed the copy's time";
+    EXPECT_GT(*okuma.kopyaZamani, denetlendi) << "the last fingerprint check renewed the copy's time";
     const auto cevap = json::parse(cagir("tnVeriAc", {"urunler"}).substr(4));
     EXPECT_EQ(cevap["durum"], "ulasilamadi");
     EXPECT_EQ(cevap["deger"], json::parse(liste));
@@ -221,6 +225,19 @@ TEST_F(OrtakKlasor, KopyasiOlmayanUlasilamazListe)
     // Made again by someone else: the store goes on there.
     fs::create_directories(yolu(kasa));
     EXPECT_EQ(cagir("tnVeriYaz", {"urunler", "[]", metinOzeti("")}), "7 j\ntrue");
+}
+
+// A copy that another program (the other program of this PC) wrote since is written again.
+TEST_F(OrtakKlasor, BaskasininYazdigiKopyaYenilenir)
+{
+    const std::string kasa = klasor("kasa");
+    ASSERT_EQ(ortakKlasorKoy(kasa), std::nullopt);
+    ASSERT_TRUE(veriYaz("urunler", "[1]"));
+    for (const char* baskasi : {"[\"başka\"]", "[2]"}) {  // another size, then the same size
+        dosyaKoy(dosya("ortak-urunler.kopya.json"), baskasi);
+        EXPECT_EQ(veriAc("urunler").metin, "[1]");
+        EXPECT_EQ(dosyaIcerigi(dosya("ortak-urunler.kopya.json")), "[1]") << baskasi;
+    }
 }
 
 // The copy is a convenience: one that cannot be written fails no read or write.

@@ -5,7 +5,7 @@
 // writes take turns through the lock on the share.
 #include "local/ortak_klasor.h"
 #include "local/veri.h"
-#include "platform/win32/surec.h"
+#include "tests/win/iki_sayici.h"
 #include "tests/win/ortak.h"
 #include "tests/yardimci/kosullu_sayac.h"
 #include "tests/yardimci/veri_ortami.h"
@@ -65,18 +65,7 @@ TEST_F(UncPaylasim, IkiSurecKilitleSirayaGirer)
     constexpr int kAdim = 100;
     ASSERT_EQ(neden(ortakKlasorKoy(kPaylasim)), "<kabul>");
     ASSERT_TRUE(veriYaz("urunler", test::sayim(0)));
-    std::vector<UniqueHandle> sayicilar;
-    for (int i = 0; i < 2; ++i) {
-        auto sayici = surecBaslat(test::winYolu(TANZO_SAYICI), std::to_wstring(kAdim) + L" urunler", Gosterim::Gizli);
-        ASSERT_TRUE(sayici.basarili()) << sayici.hata().metin;
-        sayicilar.push_back(std::move(sayici.deger()));
-    }
-    for (const UniqueHandle& sayici : sayicilar) {
-        DWORD durum = 99;
-        EXPECT_EQ(WaitForSingleObject(sayici.get(), 120000), WAIT_OBJECT_0);
-        GetExitCodeProcess(sayici.get(), &durum);
-        EXPECT_EQ(durum, 0u) << "a step kept being refused";
-    }
+    test::ikiSayiciSaysin(kAdim, "urunler");
     EXPECT_EQ(veriOku("urunler"), test::sayim(2 * kAdim)) << "a step was stored over another";
     EXPECT_EQ(test::dosyaIcerigi(yerelde("urunler.json")), test::sayim(2 * kAdim));
 }
