@@ -56,7 +56,8 @@ TEST_F(UncPaylasim, OkumaKosulluYazmaVeYerineKoyma)
     EXPECT_EQ(test::dosyaIcerigi(yerelde("urunler.json")), veriOku("urunler"));
     EXPECT_EQ(test::dosyaIcerigi(yerelde("urunler.json.bak")), ilk) << "the replaced text became a generation";
     EXPECT_EQ(test::klasordekiler(test::winYolu(TANZO_UNC_KLASORU)),
-              (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.kilit", "urunler.json.ozet", "yedek"}))
+              (std::set<std::string>{"urunler.json", "urunler.json.bak", "urunler.json.degisimler", "urunler.json.kilit",
+                                      "urunler.json.ozet", "yedek"}))
         << "no temporary file outlived its write";
 }
 
