@@ -1,7 +1,9 @@
 // BEMRA and KUVIL as two processes, each its own real program window on one
 // data folder, making seeded random edits of the shared product list at once.
 // Afterwards every edit is either in the stored list or gave way by a rule of
-// the merge that the test can name; anything else is an edit lost.
+// the merge that the test can name; anything else is an edit lost. The same
+// on two "PCs": each program with its own home and data folder, the list in a
+// folder both have set as their shared list folder.
 #include "platform/dosya.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -286,11 +289,11 @@ json urun(int i)
             {"adet", 1}, {"eklendi", 1000}, {"fiyatTarih", 1000}, {"basildi", 2000}};
 }
 
-pid_t baslat(const std::vector<std::string>& argumanlar, const fs::path& kok)
+pid_t baslat(const std::vector<std::string>& argumanlar, const std::map<std::string, fs::path>& ortam)
 {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    ::setenv("LOCALAPPDATA", kok.c_str(), 1);
+    for (const auto& [ad, deger] : ortam) ::setenv(ad.c_str(), deger.c_str(), 1);
     std::vector<char*> argv;
     for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -360,45 +363,92 @@ TEST(IkiProgram, DenetciKuralaUyaniKayipSaymaz)
     }
 }
 
-TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
+// Where the programs keep their list: one data folder for both (one PC), or a
+// home and data folder each with the list in a shared folder (two PCs).
+struct Kurulum {
+    fs::path kok;
+    std::optional<fs::path> ortak;
+
+    fs::path yerel(const std::string& taraf) const { return ortak ? kok / taraf : kok; }
+    fs::path liste() const { return (ortak ? *ortak : kok / "TANZO" / "Veri") / "urunler.json"; }
+};
+
+const std::vector<std::string> kTaraflar = {"bemra", "kuvil"};
+
+struct Kosu {
+    unsigned tohum = 0;
+    json baslangic;
+    std::vector<Duzenleme> duzenlemeler;
+    std::map<std::string, json> kayitlar;   // what each side reported
+    json son;                               // the stored list at the end
+    long long baslangicAni = 0;             // ms since 1970, when the edits began
+};
+
+long long simdiMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+unsigned tohumAl()
 {
     const char* verilen = std::getenv("TANZO_TOHUM");
-    const unsigned tohum =
-        verilen && *verilen ? static_cast<unsigned>(std::stoul(verilen)) : std::random_device{}();
-    constexpr int kAdim = 60;
-    const fs::path kok = fs::temp_directory_path() / ("tanzo-iki-program-" + std::to_string(::getpid()));
-    fs::remove_all(kok);
-    const fs::path veri = kok / "TANZO" / "Veri";
-    fs::create_directories(veri);
-    json baslangic = json::array();
-    for (int i = 1; i <= 8; ++i) baslangic.push_back(urun(i));
-    std::ofstream(veri / "urunler.json") << baslangic.dump();
+    return verilen && *verilen ? static_cast<unsigned>(std::stoul(verilen)) : std::random_device{}();
+}
+
+// Both sides from 8 stored products, `adim` steps each (a scenario of the driver
+// by `ek`); `arada(baslangicAni)` runs meanwhile in this process.
+Kosu kos(const Kurulum& k, unsigned tohum, int adim, json ek = json::object(),
+         const std::function<void(long long)>& arada = {})
+{
+    Kosu kosu;
+    kosu.tohum = tohum;
+    fs::create_directories(k.liste().parent_path());
+    for (int i = 1; i <= 8; ++i) kosu.baslangic.push_back(urun(i));
+    std::ofstream(k.liste()) << kosu.baslangic.dump();
+    if (k.ortak) ek["ortak"] = k.ortak->string();
 
     // Both start their edits at one moment, once both pages have had time to load.
-    const auto baslangicAni = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count() + 4000;
-    const std::map<std::string, unsigned> taraflar = {{"bemra", tohum}, {"kuvil", tohum ^ 0x9e3779b9u}};
+    kosu.baslangicAni = simdiMs() + 4000;
     std::map<std::string, pid_t> surecler;
-    for (const auto& [taraf, t] : taraflar)
-        surecler[taraf] = baslat({TANZO_TARAF, taraf, std::to_string(t), std::to_string(kAdim),
-                                  std::to_string(baslangicAni), (kok / (taraf + ".json")).string()}, kok);
+    for (const auto& taraf : kTaraflar) {
+        const unsigned t = taraf == "bemra" ? tohum : tohum ^ 0x9e3779b9u;
+        std::map<std::string, fs::path> ortam = {{"LOCALAPPDATA", k.yerel(taraf)}};
+        if (k.ortak) ortam["HOME"] = k.yerel(taraf) / "ev";
+        fs::create_directories(k.yerel(taraf));
+        surecler[taraf] = baslat({TANZO_TARAF, taraf, std::to_string(t), std::to_string(adim),
+                                  std::to_string(kosu.baslangicAni), (k.kok / (taraf + ".json")).string(), ek.dump()},
+                                 ortam);
+    }
+    if (arada) arada(kosu.baslangicAni);
     const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-    for (const auto& [taraf, pid] : surecler)
-        ASSERT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
-
-    std::vector<Duzenleme> duzenlemeler;
-    std::map<std::string, int> eylemler, uyarilar;
-    for (const auto& [taraf, _] : taraflar) {
-        const auto metin = dosyaOku((kok / (taraf + ".json")).string());
-        ASSERT_TRUE(metin.basarili()) << taraf;
+    for (const auto& [taraf, pid] : surecler) {
+        EXPECT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
+        const auto metin = dosyaOku((k.kok / (taraf + ".json")).string());
+        if (!metin.basarili()) continue;
         const json kayit = json::parse(metin.deger());
+        for (const auto& g : kayit["duzenlemeler"])
+            kosu.duzenlemeler.push_back({taraf, g["eylem"], g["tur"], g["barkod"], g["once"], g["sonra"],
+                                         g.value("saklanmadi", false), g["t"]});
+        kosu.kayitlar[taraf] = kayit;
+    }
+    const auto saklanan = dosyaOku(k.liste().string());
+    kosu.son = saklanan.basarili() ? json::parse(saklanan.deger(), nullptr, false) : json();
+    return kosu;
+}
+
+// A run of random edits: no edit lost, none refused, nothing amiss on either side,
+// and no notice that a change was not stored or a list not read.
+void hicbiriKaybolmaz(const Kosu& kosu)
+{
+    const unsigned tohum = kosu.tohum;
+    std::map<std::string, int> eylemler, uyarilar;
+    for (const auto& taraf : kTaraflar) {
+        ASSERT_TRUE(kosu.kayitlar.contains(taraf)) << taraf << " left no record (seed " << tohum << ")";
+        const json& kayit = kosu.kayitlar.at(taraf);
         EXPECT_EQ(kayit["aksaklar"], json::array()) << taraf << " (seed " << tohum << ")";
         std::set<int> yapilan;
-        for (const auto& g : kayit["duzenlemeler"]) {
-            duzenlemeler.push_back({taraf, g["eylem"], g["tur"], g["barkod"], g["once"], g["sonra"],
-                                    g.value("saklanmadi", false), g["t"]});
-            yapilan.insert(g["eylem"].get<int>());
-        }
+        for (const auto& g : kayit["duzenlemeler"]) yapilan.insert(g["eylem"].get<int>());
         eylemler[taraf] = static_cast<int>(yapilan.size());
         for (const auto& b : kayit["bildirimler"]) {
             const std::string m = b["metin"];
@@ -407,24 +457,21 @@ TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
             ++uyarilar[taraf];
         }
     }
-    const auto saklanan = dosyaOku((veri / "urunler.json").string());
-    ASSERT_TRUE(saklanan.basarili());
-    const json son_liste = json::parse(saklanan.deger(), nullptr, false);
-    ASSERT_TRUE(son_liste.is_array()) << "the stored list does not parse";
+    ASSERT_TRUE(kosu.son.is_array()) << "the stored list does not parse";
 
-    const Sonuc s = denetle(baslangic, duzenlemeler, son_liste);
+    const Sonuc s = denetle(kosu.baslangic, kosu.duzenlemeler, kosu.son);
     int saklanmayan = 0;
-    for (const auto& d : duzenlemeler) saklanmayan += d.saklanmadi;
+    for (const auto& d : kosu.duzenlemeler) saklanmayan += d.saklanmadi;
     std::printf("seed %u: BEMRA %d edits, KUVIL %d edits (%zu product changes, %d not stored), "
                 "%d conflicts, notices BEMRA %d KUVIL %d, %zu products stored, %zu lost\n",
-                tohum, eylemler["bemra"], eylemler["kuvil"], duzenlemeler.size(), saklanmayan, s.catismalar,
-                uyarilar["bemra"], uyarilar["kuvil"], son_liste.size(), s.kayiplar.size());
+                tohum, eylemler["bemra"], eylemler["kuvil"], kosu.duzenlemeler.size(), saklanmayan, s.catismalar,
+                uyarilar["bemra"], uyarilar["kuvil"], kosu.son.size(), s.kayiplar.size());
     for (const auto& k : s.kayiplar) std::printf("  lost: %s\n", k.c_str());
     // What each side saw and wrote of a product with an edit lost, in the order made.
     for (const auto& kod : s.kayipKodlar) {
         std::printf("  history of %s:\n", kod.c_str());
         std::vector<const Duzenleme*> gecmis;
-        for (const auto& d : duzenlemeler)
+        for (const auto& d : kosu.duzenlemeler)
             if (d.barkod == kod) gecmis.push_back(&d);
         std::stable_sort(gecmis.begin(), gecmis.end(), [](const auto* a, const auto* b) { return a->t < b->t; });
         for (const auto* d : gecmis)
@@ -434,7 +481,62 @@ TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
     EXPECT_EQ(s.kayiplar.size(), 0u) << "seed " << tohum << " (TANZO_TOHUM replays it)";
     EXPECT_EQ(saklanmayan, 0) << "the store refused a write";
     EXPECT_GT(s.catismalar, 0) << "the two programs never edited one product at once";
-    if (!HasFailure()) fs::remove_all(kok);
+}
+
+TEST(IkiProgram, RastgeleDuzenlemelerdeHicbiriKaybolmaz)
+{
+    const Kurulum k{fs::temp_directory_path() / ("tanzo-iki-program-" + std::to_string(::getpid())), std::nullopt};
+    fs::remove_all(k.kok);
+    hicbiriKaybolmaz(kos(k, tohumAl(), 60));
+    if (!testing::Test::HasFailure()) fs::remove_all(k.kok);
+}
+
+class IkiBilgisayar : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kok_ = fs::temp_directory_path() / ("tanzo-iki-bilgisayar-" + std::to_string(::getpid()));
+        fs::remove_all(kok_);
+    }
+    void TearDown() override
+    {
+        if (!HasFailure()) fs::remove_all(kok_);
+    }
+    Kurulum kurulum(const fs::path& ortak) const { return {kok_, ortak}; }
+
+    fs::path kok_;
+};
+
+// BEMRA's price reaches KUVIL's answer to a scan on the other PC within 5 s.
+TEST_F(IkiBilgisayar, BemraninFiyatiKuvilinTaramasinaBesSaniyedeGelir)
+{
+    const Kosu kosu = kos(kurulum(kok_ / "ortak"), tohumAl(), 0, {{"senaryo", "yayilma"}});
+    ASSERT_EQ(kosu.kayitlar.size(), 2u);
+    const json& saklanan = kosu.kayitlar.at("bemra")["saklananlar"];
+    const json& gorulen = kosu.kayitlar.at("kuvil")["taramalar"];
+    ASSERT_EQ(saklanan.size(), 5u);
+    ASSERT_EQ(gorulen.size(), 5u);
+    std::string sureler;
+    for (std::size_t i = 0; i < saklanan.size(); ++i) {
+        const long long gecen = gorulen[i]["t"].get<long long>() - saklanan[i]["t"].get<long long>();
+        sureler += (i ? ", " : "") + std::to_string(gecen) + " ms";
+        EXPECT_EQ(gorulen[i]["kod"], saklanan[i]["kod"]);
+        EXPECT_EQ(gorulen[i]["fiyat"].get<std::string>().rfind(std::to_string(101 + i) + ",25", 0), 0u)
+            << gorulen[i]["kod"] << " never showed its new price: " << gorulen[i]["fiyat"];
+        EXPECT_LE(gecen, 5000) << gorulen[i]["kod"];
+    }
+    std::printf("stored by BEMRA to scanned at KUVIL: %s\n", sureler.c_str());
+}
+
+// The soak as on one PC, on the shared folder.
+TEST_F(IkiBilgisayar, OrtakKlasordeRastgeleDuzenlemelerdeHicbiriKaybolmaz)
+{
+    const Kurulum k = kurulum(kok_ / "ortak");
+    const Kosu kosu = kos(k, tohumAl(), 60);
+    hicbiriKaybolmaz(kosu);
+    // Only the list is shared: what the kiosk counted stays on its PC.
+    EXPECT_FALSE(fs::exists(*k.ortak / "fiyat-istatistik.json"));
+    EXPECT_TRUE(fs::exists(k.yerel("kuvil") / "TANZO" / "Veri" / "fiyat-istatistik.json"));
 }
 
 }  // namespace

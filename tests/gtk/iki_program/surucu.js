@@ -1,7 +1,12 @@
 // Plays a user of one offline program for the two-program test: a seeded run
 // of product edits, each made through the page's own handlers, and a note of
 // what every edit changed in the page's list, for the test's model of the merge.
-// The host appends the call with { taraf, tohum, sayi, baslangic }.
+// The host appends the call with { taraf, tohum, sayi, baslangic }, and for two
+// PCs on a shared list folder `ortak`, the folder, set through the page first.
+// With `ortak`, KUVIL also scans a product after each step and BEMRA notes its
+// status line, each with the time, and both wait for changes kept waiting
+// before they finish. `senaryo: "yayilma"` plays prices that BEMRA sets one
+// after another and KUVIL scans until its answer shows each.
 (function (ayar) {
   "use strict";
 
@@ -26,6 +31,9 @@
   const duzenlemeler = [];
   const bildirimler = [];
   const aksaklar = [];
+  const taramalar = [];
+  const durumlar = [];
+  const saklananlar = [];
   let eylem = 0;
   let sayac = 0;
   // Every value an edit writes is new, so the test can tell whose it is.
@@ -100,8 +108,7 @@
   // The shared codes that both programs add, one after another.
   let ortakKod = 0;
 
-  async function bemraDuzenle(B, alanlar, tur) {
-    const u = sec(B.urunler);
+  async function bemraDuzenle(B, alanlar, tur, u = sec(B.urunler)) {
     if (!u) return;
     asama = tur + ": opening the dialog";
     await B.duzenleyici.ac(u);
@@ -245,6 +252,46 @@
     else await kuvilAktar(K);
   }
 
+  // A scan as the scanner types it; the answer as the card shows it ("" when not found).
+  function tara(kod) {
+    for (const key of [...kod, "Enter"]) document.dispatchEvent(new KeyboardEvent("keydown", { key }));
+    return el("sonuc").hidden ? "" : el("fiyatTam").textContent + el("fiyatKurus").textContent;
+  }
+
+  // What the user sees of the shared folder, after each step.
+  function gozle(sayfa) {
+    if (!ayar.ortak) return;
+    const t = Date.now();
+    if (!bemraMi) {
+      const u = sec(sayfa.urunler);
+      if (u) taramalar.push({ t, kod: String(u.barkod), fiyat: tara(String(u.barkod)), isaret: el("guncellik").textContent });
+    } else if (!el("ortak-durumu").hidden) durumlar.push({ t, metin: el("ortak-durumu").textContent });
+  }
+
+  // ---- prices seen across the PCs ----
+
+  const YAYILMA = ["P1", "P2", "P3", "P4", "P5"];
+  const yayilmaFiyati = (i) => `${101 + i},25`;
+
+  async function bemraYayilma(B) {
+    for (const [i, kod] of YAYILMA.entries()) {
+      await bekle(4000 + tam(1500));
+      await bemraDuzenle(B, { fiyat: yayilmaFiyati(i) }, "fiyat", B.urunler.find((u) => u.barkod === kod));
+      saklananlar.push({ t: Date.now(), kod });
+    }
+  }
+
+  async function kuvilYayilma() {
+    for (const [i, kod] of YAYILMA.entries()) {
+      let fiyat = "";
+      for (const son = Date.now() + 30000; !fiyat.startsWith(yayilmaFiyati(i)) && Date.now() < son; ) {
+        await bekle(100);
+        fiyat = tara(kod);
+      }
+      taramalar.push({ t: Date.now(), kod, fiyat });
+    }
+  }
+
   // ---- run ----
 
   window.confirm = () => true;
@@ -282,7 +329,25 @@
     }, 1000);
   }
 
+  // The PC's own setting, as the user sets it, and the list of the folder read.
+  async function ortakKlasoruKoy() {
+    const neden = await TN.ortakKlasor.koy(ayar.ortak);
+    if (neden) throw new Error("the shared folder was refused: " + neden);
+    if (bemraMi) await window.BEMRA.listeyiYenidenOku();
+    else await window.KUVIL.yukleUrun();
+  }
+
+  // Changes kept waiting for the shared folder are stored before the window goes.
+  async function bekleyenlerBitsin(depo) {
+    for (let i = 0; i < 300 && depo.bekleyenSayisi() !== 0; i++) await bekle(100);
+    if (depo.bekleyenSayisi() !== 0) aksaklar.push(`changes still waiting at the end: ${depo.bekleyenSayisi()}`);
+  }
+
   async function calis() {
+    if (ayar.ortak) {
+      while (!(bemraMi ? window.BEMRA && window.BEMRA.yuklendi : window.KUVIL && window.KUVIL.hazir)) await bekle(20);
+      await ortakKlasoruKoy();
+    }
     await hazirOl();
     cagrilariIzle();
     const asilBildir = TN.bildir;
@@ -293,20 +358,26 @@
     const sayfa = bemraMi ? window.BEMRA : window.KUVIL;
     depoyuIzle(sayfa.depo, () => sayfa.urunler);
     while (Date.now() < ayar.baslangic) await bekle(10);
+    if (ayar.senaryo === "yayilma") {
+      await (bemraMi ? bemraYayilma(sayfa) : kuvilYayilma());
+      return;
+    }
     for (eylem = 1; eylem <= ayar.sayi; eylem++) {
       adimBasi = Date.now();
       await (bemraMi ? bemraAdimi(sayfa) : kuvilAdimi(sayfa));
       asama = "between steps";
+      gozle(sayfa);
       await bekle(tam(250));
     }
     adimBasi = 0;
+    if (ayar.ortak) await bekleyenlerBitsin(sayfa.depo);
   }
 
   let sonlandi = false;
   const bitir = () => {
     if (sonlandi) return;
     sonlandi = true;
-    tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar }));
+    tarafBitti(JSON.stringify({ taraf: ayar.taraf, duzenlemeler, bildirimler, aksaklar, taramalar, durumlar, saklananlar }));
   };
   document.addEventListener("DOMContentLoaded", () => {
     takilirsaBildir(bitir);

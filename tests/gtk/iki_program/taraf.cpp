@@ -3,7 +3,7 @@
 // added before the page's own. When the script is done the window is closed
 // the way the title bar's button closes it, so the page stores what waits.
 //
-//   iki_program_tarafi <bemra|kuvil> <seed> <steps> <start, ms since epoch> <record file>
+//   iki_program_tarafi <bemra|kuvil> <seed> <steps> <start, ms since epoch> <record file> [more settings, JSON]
 #include "cekirdek/katalog.h"
 #include "local/yerel_pencere.h"
 #include "platform/dosya.h"
@@ -19,8 +19,8 @@
 int main(int argc, char** argv)
 {
     using namespace tanzo;
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s <bemra|kuvil> <seed> <steps> <start ms> <record file>\n", argv[0]);
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: %s <bemra|kuvil> <seed> <steps> <start ms> <record file> [settings]\n", argv[0]);
         return 2;
     }
     const std::string anahtar = argv[1];
@@ -31,10 +31,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no driver script or no program %s\n", anahtar.c_str());
         return 2;
     }
-    const nlohmann::json ayar = {{"taraf", anahtar},
-                                 {"tohum", std::stoul(argv[2])},
-                                 {"sayi", std::stoi(argv[3])},
-                                 {"baslangic", std::stoll(argv[4])}};
+    nlohmann::json ayar = {{"taraf", anahtar},
+                           {"tohum", std::stoul(argv[2])},
+                           {"sayi", std::stoi(argv[3])},
+                           {"baslangic", std::stoll(argv[4])}};
+    if (argc == 7) ayar.update(nlohmann::json::parse(argv[6]));
 
     platform::surecHazirla();
     bool yazildi = false;

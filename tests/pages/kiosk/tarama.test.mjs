@@ -5,7 +5,7 @@ import { sayfaAc } from '../yardimci/tarayici.mjs';
 import { bekleyin, gorunur, istatistikYazildi, kioskIle, kosul, okut, sekmeSec, tonlar, urun, yazi, yonetimeGir } from './yardimci.mjs';
 
 describe('finding the product of a scan', () => {
-  test('stored and scanned forms of a code find each other; the list is reloaded every minute', async () => {
+  test('stored and scanned forms of a code find each other; a change of the stored list is seen within 3 s', async () => {
     const durumlar = [
       ['8690000000012', '8690000000012'],
       ['869000000001', '8690000000012'],
@@ -16,7 +16,7 @@ describe('finding the product of a scan', () => {
     await kioskIle({}, async (oturum, page) => {
       for (const [kayitli, okunan] of durumlar) {
         await oturum.yaz('urunler', [urun(kayitli, 'Ürün ' + kayitli.trim(), 10)]);
-        await page.clock.runFor(60_000);
+        await page.clock.runFor(3_000);
         await kosul(page, (b) => document.getElementById('urunSayisi').textContent === '1' && KUVIL.kodlar.has(b), kayitli);
         await okut(page, okunan);
         assert.equal(await yazi(page, '#kartAd'), 'Ürün ' + kayitli.trim(), `${kayitli} okutulan ${okunan}`);
