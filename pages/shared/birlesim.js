@@ -112,8 +112,10 @@
   // records keep their place next to their stored neighbours. Answers the
   // merged list, whether anything came from the other side, the conflicts (a
   // deleted product kept, fields that both sides changed), and the ids that this page's new products gave up
-  // for the other side's product with the same barcode.
-  function birlestir(benim, kayitli, taban) {
+  // for the other side's product with the same barcode. `silinenler` (by id): this page's records as they
+  // were when it deleted them, not yet stored; one that stays because the other side changed it keeps
+  // what this page had changed in it.
+  function birlestir(benim, kayitli, taban, silinenler = null) {
     const tabanda = new Map(taban.map((t) => [t.id, t]));
     const kayitlida = new Map(kayitli.map((k) => [k.id, k]));
     const bende = new Set(benim.map((u) => u.id));
@@ -172,9 +174,17 @@
       }
       const t = tabanda.get(k.id);
       if (t && !icerikDegisti(k, t)) continue;
-      if (t) catismalar.push({ tur: "silinmedi", urun: k });
+      let kalan = k;
+      if (t) {
+        const silinen = silinenler && silinenler.get(k.id);
+        if (silinen) {
+          kalan = { ...silinen };
+          kaydiBirlestir(kalan, k, t);
+        }
+        catismalar.push({ tur: "silinmedi", urun: kalan });
+      }
       if (!sonraki.has(onceki)) sonraki.set(onceki, []);
-      sonraki.get(onceki).push(k);
+      sonraki.get(onceki).push(kalan);
       disaridan = true;
     }
     const sirali = [...(sonraki.get(null) || [])];
@@ -219,7 +229,7 @@
   // null; and `tabanOncesi`: [id, the base's record before (undefined: none)]
   // of each record of the base it replaced. Undefined, with nothing changed,
   // when the changes do not fit the base.
-  function degisimleriBirlestir(benim, taban, degisimler, kendi = null) {
+  function degisimleriBirlestir(benim, taban, degisimler, kendi = null, silinenler = null) {
     const sonrasi = degisimSonrasi(taban, degisimler);
     if (!sonrasi) return undefined;
     const { sonra, onceki } = sonrasi;
@@ -259,7 +269,7 @@
     const sona = new Set(kayitliAlt.slice(sonaKonan));
 
     const oncesi = benimAlt.map((u) => ({ ...u }));
-    const sonuc = birlestir(benimAlt, kayitliAlt, tabanAlt);
+    const sonuc = birlestir(benimAlt, kayitliAlt, tabanAlt, silinenler);
     sonuc.tabanOncesi = [];
     for (const [id, k] of sonra) {
       sonuc.tabanOncesi.push([id, taban.get(id)]);

@@ -108,11 +108,34 @@
     // base: only they are compared with it when the page stores. null: all,
     // after a change that did not name what it touched.
     let kirli = new Set();
-    function isaretle(kimlikler) {
+    function isaretle(kimlikler, nesneler = null) {
       if (!kimlikler) kirli = null;
       // Copied whole, which is much quicker than one by one: an import names a whole list.
       else if (kirli && kirli.size === 0) kirli = new Set(kimlikler);
       else if (kirli) for (const id of kimlikler) kirli.add(id);
+      if (nesneler) {
+        for (const [id, u] of nesneler) if (!adlananlar.has(id)) adlananlar.set(id, u);
+      } else if (kimlikler && (kimlikler.size ?? kimlikler.length) <= ADLANAN_SINIRI) {
+        for (const id of kimlikler) {
+          const u = !adlananlar.has(id) && al().find((x) => x.id === id);
+          if (u) adlananlar.set(id, u);
+        }
+      }
+    }
+    // The page's own records of the few ids named since the base, as objects
+    // of its list: one deleted before its changes were stored still holds
+    // them, and keeps them should the other side's change keep the product
+    // (see TN.urunBirlestir). A change of many products is not looked up.
+    const ADLANAN_SINIRI = 8;
+    let adlananlar = new Map();
+    // Those of them that the page's list no longer holds, by id; null: none.
+    function silinenler() {
+      if (!adlananlar.size) return null;
+      const liste = al();
+      const kalan = adlananlar.size > 16 ? new Set(liste) : { has: (u) => liste.includes(u) };
+      const sonuc = new Map();
+      for (const [id, u] of adlananlar) if (!kalan.has(u)) sonuc.set(id, u);
+      return sonuc;
     }
     // Each damage is told once, however often the list is read meanwhile.
     const bildirilen = new Set();
@@ -180,7 +203,7 @@
     const ikisininDegistirdigi = new Set();
 
     function esitle(kayitli) {
-      const sonuc = TN.urunBirlestir(al(), kayitli, Array.from(taban.values()));
+      const sonuc = TN.urunBirlestir(al(), kayitli, Array.from(taban.values()), silinenler());
       taban = tabanYap(kayitli);
       birlesimiAl(sonuc);
     }
@@ -208,7 +231,7 @@
     async function degisimleriAl() {
       const cevap = await TN.degisimler(AD, bilinenOzet);
       const harita = taban;
-      const sonuc = cevap && TN.degisimleriBirlestir(al(), taban, cevap.degisimler, kirli);
+      const sonuc = cevap && TN.degisimleriBirlestir(al(), taban, cevap.degisimler, kirli, silinenler());
       if (!sonuc) return false;
       if (tabanOncesi && tabanOncesi.harita === harita) for (const kayit of sonuc.tabanOncesi) tabanOncesi.kayitlar.push(kayit);
       bilinenOzet = cevap.ozet;
@@ -251,12 +274,12 @@
     // Once stored, what was sent is the base.
     async function sakla(liste) {
       // Changes made while this write is on its way are the next write's.
-      const bakilan = kirli;
-      kirli = new Set();
+      const [bakilan, adlanan] = [kirli, adlananlar];
+      [kirli, adlananlar] = [new Set(), new Map()];
       yolda = bakilan;
       try {
         const sonuc = await gonder(liste, bakilan);
-        if (!sonuc) isaretle(bakilan);
+        if (!sonuc) isaretle(bakilan, adlanan);
         return sonuc;
       } finally {
         yolda = new Set();

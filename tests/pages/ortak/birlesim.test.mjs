@@ -217,6 +217,23 @@ test("merge: where both changed one field the merging page keeps its value and n
   assert.equal(bos.disaridan, false);
 });
 
+test("merge: a product this page changed and then deleted, kept because the other side changed it meanwhile, keeps this page's change beside the other's", () => {
+  // This page counted labels for "a" and deleted it before either was stored.
+  const benim = kopya(TABAN).slice(1);
+  const silinenler = new Map([["a", { ...TABAN[0], adet: 33 }]]);
+  // The other side priced it from the base.
+  const kayitli = duzenle({ a: { fiyat: 12, fiyatTarih: 3000, raf: "O" } });
+  const beklenen = { ...TABAN[0], adet: 33, fiyat: 12, fiyatTarih: 3000, raf: "O" };
+  const butun = TN.urunBirlestir(kopya(benim), kayitli, kopya(TABAN), silinenler);
+  const degisimle = TN.degisimleriBirlestir(kopya(benim), new Map(kopya(TABAN).map((u) => [u.id, u])), notEdilen(TABAN, kayitli), new Set(["a", "b"]), silinenler);
+  for (const sonuc of [butun, degisimle]) {
+    assert.deepEqual(yerli(sonuc.liste.find((u) => u.id === "a")), beklenen);
+    assert.deepEqual(yerli(sonuc.catismalar.map((c) => [c.tur, c.urun.adet])), [["silinmedi", 33]]);
+  }
+  // Without this page's deleted records, the other side's record comes back as it stored it.
+  assert.equal(TN.urunBirlestir(kopya(benim), kayitli, kopya(TABAN)).liste.find((u) => u.id === "a").adet, 1);
+});
+
 test("merge: the other side's new products keep their place next to their stored neighbours", () => {
   const yeni = urun("y");
   const kayitli = [urun("a"), yeni, urun("b"), urun("c")];
