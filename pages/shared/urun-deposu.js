@@ -333,7 +333,7 @@
     // Whether a change that could not be stored waits (it then does; the user is told once).
     // With nothing to store, nothing waits.
     async function bekletilir() {
-      if (!(await TN.ortakKlasor.ulasilamiyor())) return false;
+      if (!okurkenUzaktaydi && !(await TN.ortakKlasor.ulasilamiyor())) return false;
       if (bekleyenSayisi() === 0) return true;
       if (!bekletiliyor) TN.bildir(BILDIRIM.bekliyor(TN.ortakKlasor.ULASILAMIYOR), "h");
       bekletiliyor = true;
@@ -353,11 +353,18 @@
     // What oku() answers, read once more when the list could not be read and a
     // shared folder is set and can be reached now: it may have just come back.
     async function yazmadanOku() {
+      okurkenUzaktaydi = false;
       const durum = await oku();
       if (!kayipMi(durum)) return durum;
       const ortak = await TN.ortakKlasor.durum().catch(() => ({ klasor: "" }));
-      return ortak.klasor && ortak.ulasilir ? oku() : durum;
+      if (ortak.klasor && ortak.ulasilir) return oku();
+      okurkenUzaktaydi = Boolean(ortak.klasor);
+      return durum;
     }
+    // Whether the shared folder was away when the last read before a write
+    // failed: the folder may be back by the time that is asked again, and the
+    // change must wait, not be given up as unread.
+    let okurkenUzaktaydi = false;
 
     // Applies the change `islem(not)` (which may answer false to give it up)
     // and stores what this page changed; a change that was not stored is taken
@@ -372,7 +379,8 @@
     async function yazAdimi(islem, { taze = false, yapilani = null, dokunduklari = false } = {}) {
       ikisininDegistirdigi.clear();
       tabanOncesi = null;
-      if (taze && kayipMi(await yazmadanOku())) return (await TN.ortakKlasor.ulasilamiyor()) ? "ulasilamadi" : "okunamadi";
+      if (taze && kayipMi(await yazmadanOku()))
+        return okurkenUzaktaydi || (await TN.ortakKlasor.ulasilamiyor()) ? "ulasilamadi" : "okunamadi";
       let geriAl = () => {};
       if (islem) {
         const not = TN.degisimNotu(al(), !dokunduklari);
