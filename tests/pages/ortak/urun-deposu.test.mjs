@@ -484,6 +484,19 @@ test("a product deleted here that the other program changed stays, and the page 
   assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
 });
 
+test("a product changed and then deleted here before either was stored, which the other program changed meanwhile, stays with both changes", async () => {
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.sayfa.liste[0].raf = "R5";
+  o.depo.kaydet(["a"]);
+  o.sayfa.liste = o.sayfa.liste.slice(1);
+  o.depo.kaydet(["a"]);
+  o.kabuk.baskasiYazar([urun("a", { fiyat: 20, fiyatTarih: 5000 }), urun("b")]);
+  await o.window.__tnKapanis();
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { raf: "R5", fiyat: 20, fiyatTarih: 5000 }), urun("b")]);
+  assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
+});
+
 test("a product changed here that the other program deleted stays, and the page says so", async () => {
   const o = kur([urun("a"), urun("b")]);
   o.sayfa.liste = await o.depo.yukle();
