@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -30,14 +32,14 @@ std::string okumaBasi(const VeriOkumasi& okuma)
 }
 
 // `bas` followed by ,"deger":[<the elements in dizi[ilk, son)>] and, when more
-// follow, ,"kalan":true,"oran":<the share of the text handed over so far>.
-JsonMetni parcaCevabi(std::string bas, std::string_view dizi, std::size_t ilk, std::size_t son)
+// follow, ,"kalan":true,"oran":<the share of the text, of `toplam` bytes, handed over so far>.
+JsonMetni parcaCevabi(std::string bas, std::string_view dizi, std::size_t ilk, std::size_t son, std::uint64_t toplam)
 {
     const bool kalan = son < dizi.size() && dizi[son] == ',';
     bas.reserve(bas.size() + (son - ilk) + 48);
     bas.append(bas.back() == '{' ? "\"deger\":[" : ",\"deger\":[").append(dizi.substr(ilk, son - ilk));
     if (!kalan) return {bas.append("],\"kalan\":false}")};
-    const double oran = static_cast<double>(son) / static_cast<double>(dizi.size());
+    const double oran = static_cast<double>(son) / static_cast<double>(toplam);
     return {bas.append("],\"kalan\":true,\"oran\":").append(nlohmann::json(oran).dump()).append("}")};
 }
 
@@ -58,8 +60,45 @@ void ParcaliOkuma::birak()
 {
     if (ozet_.valid()) ozet_.wait();
     ozet_ = {};
+    if (butun_.valid()) butun_.wait();
+    butun_ = {};
+    bas_.clear();
     metin_.clear();
     metin_.shrink_to_fit();
+}
+
+JsonMetni ParcaliOkuma::ac(std::string_view ad, std::size_t ilk)
+{
+    if (bekleyen_ && ad == ad_) {
+        VeriOkumasi okuma = std::move(*bekleyen_);
+        bekleyen_.reset();
+        return ilk ? ac(std::move(okuma), ilk) : okumaCevabi(std::move(okuma));
+    }
+    if (ilk == 0) return okumaCevabi(butunOku_(ad));
+    birak();
+    // A list whose head holds the whole file is as quick to read whole.
+    auto bas = listeBasi(ad, ilk, basBayt_);
+    if (!bas || bas->boyut <= basBayt_) return ac(butunOku_(ad), ilk);
+    const std::size_t son = bas->metin.size() - 1;
+    JsonMetni cevap = parcaCevabi(okumaBasi({.durum = VeriOkumasi::Durum::okundu}), bas->metin,
+                                  bas->metin.find('[') + 1, son, bas->boyut);
+    ad_ = ad;
+    bas_ = std::move(bas->metin);
+    butun_ = std::async(std::launch::async, butunOku_, ad_);
+    return cevap;
+}
+
+bool ParcaliOkuma::butunuBekle()
+{
+    if (butun_.valid()) {
+        VeriOkumasi okuma = butun_.get();
+        const std::string bas = std::exchange(bas_, {});
+        if (okuma.durum == VeriOkumasi::Durum::okundu && okuma.metin.starts_with(bas))
+            kalaniTut(std::move(okuma.metin), bas.size());
+        else
+            bekleyen_ = std::move(okuma);
+    }
+    return !bekleyen_;
 }
 
 JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
@@ -69,18 +108,24 @@ JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
     if (acilis == std::string::npos || okuma.metin[acilis] != '[') return okumaCevabi(std::move(okuma));
     const std::size_t son = diziParcasiSonu(okuma.metin, acilis + 1, ilk, 0);
     if (son >= okuma.metin.size() || okuma.metin[son] == ']') return okumaCevabi(std::move(okuma));
-    JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son);
-    metin_ = std::move(okuma.metin);
-    yer_ = son + 1;
-    ozet_ = std::async([metin = std::string_view(metin_)] { return metinOzeti(metin); });
+    JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son, okuma.metin.size());
+    kalaniTut(std::move(okuma.metin), son + 1);
     return cevap;
+}
+
+void ParcaliOkuma::kalaniTut(std::string metin, std::size_t yer)
+{
+    metin_ = std::move(metin);
+    yer_ = yer;
+    ozet_ = std::async([metin = std::string_view(metin_)] { return metinOzeti(metin); });
 }
 
 Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
 {
+    if (!butunuBekle()) return Hata{"liste baştan okunmalı"};
     if (metin_.empty()) return Hata{"okunan liste yok"};
     const std::size_t son = diziParcasiSonu(metin_, yer_, 1, bayt);
-    JsonMetni cevap = parcaCevabi("{", metin_, yer_, son);
+    JsonMetni cevap = parcaCevabi("{", metin_, yer_, son, metin_.size());
     yer_ = son + 1;
     if (son < metin_.size() && metin_[son] == ',') return cevap;
     cevap.metin.pop_back();
@@ -89,9 +134,9 @@ Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)
     return cevap;
 }
 
-JsonMetni ParcaliOkuma::bul(const std::vector<std::string>& parcalar) const
+JsonMetni ParcaliOkuma::bul(const std::vector<std::string>& parcalar)
 {
-    if (metin_.empty()) return {"null"};
+    if (!butunuBekle() || metin_.empty()) return {"null"};
     // Where the texts stand in the rest: most questions find none, at the speed of a search.
     std::vector<std::size_t> yerler;
     for (const auto& parca : parcalar)

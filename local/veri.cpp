@@ -240,6 +240,17 @@ VeriOkumasi kullaniciVerisiAc(std::string_view ad)
     return yoldanAc(ad, yolBirlestir({veriKlasoru(), std::string(ad) + ".json"}));
 }
 
+std::optional<ListeBasi> listeBasi(std::string_view ad, std::size_t ilk, std::size_t enCok)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return std::nullopt;
+    auto bas = dosyaBasiOku(yol.deger(), enCok);
+    if (!bas.basarili()) return std::nullopt;
+    auto metin = listeBasiMetni(std::move(bas.deger().bayt), ilk);
+    if (!metin) return std::nullopt;
+    return ListeBasi{std::move(*metin), bas.deger().boyut};
+}
+
 std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
 
 std::vector<VeriKusagi> veriKusaklari(std::string_view ad)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,17 @@ struct VeriKusagi {
 };
 // The good generations of the data set, newest first, each text once.
 std::vector<VeriKusagi> veriKusaklari(std::string_view ad);
+
+// The beginning of a stored list read from the first `enCok` bytes of its
+// file, before the whole: the text up to and with the ',' after its first
+// `ilk` records (as listeBasiMetni takes it) and the file's size. Nothing when
+// those bytes do not hold them so or there is no file to read; veriAc tells
+// then. Whether the whole is good, and begins so, only veriAc can tell.
+struct ListeBasi {
+    std::string metin;
+    std::uint64_t boyut = 0;
+};
+std::optional<ListeBasi> listeBasi(std::string_view ad, std::size_t ilk, std::size_t enCok);
 
 // The text that `veriAc` answers; "" when there is none.
 std::string veriOku(std::string_view ad);

@@ -1,6 +1,7 @@
 #include "local/veri_metni.h"
 
 #include "cekirdek/utf8.h"
+#include "local/json_ogeleri.h"
 
 #include <bit>
 #include <cmath>
@@ -244,6 +245,23 @@ std::optional<std::string> veriMetni(std::string_view ad, std::string bayt)
     if (!JsonDenetimi(bayt, false).gecerli()) return std::nullopt;
     if (ad == kListeAdi && bayt[bayt.find_first_not_of(" \t\r\n")] != '[') return std::nullopt;
     return bayt;
+}
+
+std::optional<std::string> listeBasiMetni(std::string bas, std::size_t ilk)
+{
+    if (bas.starts_with("\xEF\xBB\xBF")) bas.erase(0, 3);
+    else if (bas.starts_with("\xFF\xFE") || bas.starts_with("\xFE\xFF")) return std::nullopt;
+    utf8Onar(bas);
+    const std::size_t acilis = bas.find_first_not_of(" \t\r\n");
+    if (acilis == std::string::npos || bas[acilis] != '[') return std::nullopt;
+    const std::size_t son = diziParcasiSonu(bas, acilis + 1, ilk, 0);
+    if (son >= bas.size() || bas[son] != ',') return std::nullopt;
+    bas.resize(son + 1);
+    // The elements as a list of their own: "[" ... "]".
+    bas.back() = ']';
+    if (!JsonDenetimi(bas, false).gecerli()) return std::nullopt;
+    bas.back() = ',';
+    return bas;
 }
 
 bool sayfaJsonuGecerli(std::string_view metin) { return JsonDenetimi(metin, true).gecerli(); }

@@ -15,6 +15,13 @@ namespace tanzo {
 // and so is a product list ("urunler") whose value is not a list.
 std::optional<std::string> veriMetni(std::string_view ad, std::string bayt);
 
+// From the first bytes of a list's file, the beginning of the text that
+// veriMetni would take from the whole: up to and with the ',' after its first
+// `ilk` elements, which are valid JSON. Nothing when those bytes do not hold
+// more than `ilk` elements, hold no list, or are UTF-16 (the whole file then
+// tells). Whether the rest is whole only the whole text can tell.
+std::optional<std::string> listeBasiMetni(std::string bas, std::size_t ilk);
+
 // Whether a text a page sent is JSON that the JSON library takes (with lone
 // halves of character pairs as `yarimKarakterleriDegistir` writes them): its
 // grammar, well-formed UTF-8, and no number beyond a double's range.

@@ -93,8 +93,7 @@ PencereArgumanlari yerelPencereArgumanlari(const uygulama& giris, const std::str
         // Every store binding runs on the one thread of arkaPlandaBagla, the reads' rest among them.
         auto okumalar = std::make_shared<ParcaliOkuma>();
         g.arkaPlandaBagla("tnVeriAc", [okumalar](std::string ad, Degisken<int> ilk) {
-            if (ilk.degerler.empty()) return okumaCevabi(veriAc(ad));
-            return okumalar->ac(veriAc(ad), static_cast<std::size_t>(std::max(1, ilk.degerler.front())));
+            return okumalar->ac(ad, ilk.degerler.empty() ? 0 : static_cast<std::size_t>(std::max(1, ilk.degerler.front())));
         });
         g.arkaPlandaBagla("tnVeriKalani", [okumalar](int bayt) {
             return okumalar->sonraki(static_cast<std::size_t>(std::max(1, bayt)));

@@ -73,6 +73,13 @@ Sonuc<std::string> dosyaOku(const std::string& yol)
     return icerik;
 }
 
+Sonuc<DosyaBasi> dosyaBasiOku(const std::string& yol, std::size_t enCok)
+{
+    DosyaBasi bas;
+    if (auto neden = platform::dosyaIcerigi(yol, bas.bayt, enCok, bas.boyut)) return dosyaHatasi("read", yol, neden);
+    return bas;
+}
+
 namespace {
 
 std::error_code yaz(const std::string& yol, std::string_view icerik, const char*& islem)

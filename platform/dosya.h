@@ -3,6 +3,8 @@
 
 #include "cekirdek/hata.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,6 +32,12 @@ std::optional<Hata> klasorYap(const std::string& yol);
 // The whole content of a regular file, read so that another program may replace
 // or delete it meanwhile; the error names the operation and the path.
 Sonuc<std::string> dosyaOku(const std::string& yol);
+// The first `enCok` bytes of such a file (all of a shorter one) and its size.
+struct DosyaBasi {
+    std::string bayt;
+    std::uint64_t boyut = 0;
+};
+Sonuc<DosyaBasi> dosyaBasiOku(const std::string& yol, std::size_t enCok);
 // Writes the bytes whole, replacing any file there.
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
 // The same, answering the system's error, for callers that act on its cause.

@@ -7,6 +7,8 @@
 #include "platform/kayitlar.h"
 #include "platform/webview.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,9 +96,16 @@ std::string geciciKlasor();
 // Replaces `hedef` with `kaynak` in one atomic step, data on disk first; the
 // system's error when it could not.
 std::error_code atomikDegistir(const std::string& kaynak, const std::string& hedef);
-// The whole content of a regular file, opened so that another process may
-// replace or delete the file while it is read; the system's error otherwise.
-std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik);
+// At most the first `enCok` bytes of a regular file and its size, opened so
+// that another process may replace or delete the file while it is read; the
+// system's error otherwise.
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::size_t enCok, std::uint64_t& boyut);
+// The whole content of such a file.
+inline std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
+{
+    std::uint64_t boyut = 0;
+    return dosyaIcerigi(yol, icerik, static_cast<std::size_t>(-1), boyut);
+}
 // Waits for the lock of the file `yol` (made empty when missing), which every
 // process of the user shares, and holds it until the answer goes; nothing when
 // the file can neither be made nor opened.

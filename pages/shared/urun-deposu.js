@@ -146,8 +146,9 @@
     // The stored records: null when nothing is stored, "okunamadi" when the
     // stored list could not be read. Rejects when the store cannot be asked.
     // With `ilk`, a long list comes in parts: this answers its first records,
-    // and `okuma.kalan` says that more follow (see kalaniAl).
-    async function kayitliyiOku(ilk = 0, parcali = () => {}) {
+    // and `okuma.kalan` says that more follow (see kalaniAl). `basindan`: the
+    // page's list is the first part of a read whose rest did not come.
+    async function kayitliyiOku(ilk = 0, parcali = () => {}, basindan = false) {
       const okuma = await TN.ac(AD, ilk);
       if (okuma.durum === "ulasilamadi") kopyadan(okuma.kopyaZamani);
       const mesaj = hasarMesaji(okuma);
@@ -165,8 +166,9 @@
       // A text that is no list is kept, not stored over (the program's store keeps such a file aside).
       if (!kayitlar && deger !== undefined) return "okunamadi";
       // This page's list is newer than the generation put back: it is merged in as this page's own.
-      // With none put back the list is gone, as if removed.
-      if (okuma.durum === "onarildi" && kayitlar) [taban, kirli] = [tabanYap(kayitlar), null];
+      // With none put back the list is gone, as if removed. A page that holds only the first part
+      // of the damaged text has seen no more than that part: it stays the base.
+      if (okuma.durum === "onarildi" && kayitlar && !basindan) [taban, kirli] = [tabanYap(kayitlar), null];
       return kayitlar;
     }
 
@@ -193,8 +195,10 @@
         if (kimliksiz) taban = tabanYap(al());
         [bilinenOzet, sonDurum] = [parca.ozet, true];
       } catch (_) {
+        // The host refuses the rest of a text found damaged past its first part, or stored
+        // anew meanwhile: what the list is now is merged in against the records that came.
         bilinenOzet = null;
-        await oku();
+        sonDurum = await tamOku(true);
       }
       geldi(1);
     }
@@ -255,17 +259,17 @@
       return sonDurum;
     }
 
-    async function tamOku() {
+    // `basindan`: see kayitliyiOku; the records of a first part that are stored no more go.
+    async function tamOku(basindan = false) {
       let kayitli;
       try {
-        kayitli = await kayitliyiOku();
+        kayitli = await kayitliyiOku(0, undefined, basindan);
       } catch (_) {
         return "okunamadi";
       }
       if (kayitli === "okunamadi") return kayitli;
-      if (!kayitli) return "bos";
-      esitle(kayitli);
-      return true;
+      if (kayitli || basindan) esitle(kayitli || []);
+      return kayitli ? true : "bos";
     }
 
     // Stores the page's list `liste` over the stored text of `bilinenOzet`:

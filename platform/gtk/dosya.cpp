@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <filesystem>
@@ -94,7 +95,7 @@ std::error_code atomikDegistir(const std::string& kaynak, const std::string& hed
     return {};
 }
 
-std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::size_t enCok, std::uint64_t& boyut)
 {
     const int tanitici = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
     if (tanitici < 0) return sonHata();
@@ -104,7 +105,8 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
     if (::fstat(tanitici, &bilgi) != 0) neden = sonHata();
     else if (S_ISDIR(bilgi.st_mode)) neden = std::make_error_code(std::errc::is_a_directory);
     else if (!S_ISREG(bilgi.st_mode)) neden = std::make_error_code(std::errc::invalid_argument);
-    icerik.assign(neden ? 0 : static_cast<std::size_t>(bilgi.st_size), '\0');
+    boyut = neden ? 0 : static_cast<std::uint64_t>(bilgi.st_size);
+    icerik.assign(static_cast<std::size_t>(std::min<std::uint64_t>(boyut, enCok)), '\0');
     std::size_t okunan = 0;
     while (!neden && okunan < icerik.size()) {
         const ssize_t n = ::read(tanitici, icerik.data() + okunan, icerik.size() - okunan);

@@ -30,7 +30,7 @@ bool birAzSonraDene(DWORD hata)
 
 }  // namespace
 
-std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
+std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::size_t enCok, std::uint64_t& boyut)
 {
     const auto genis = u16(yol);
     if (!genis) return std::make_error_code(std::errc::invalid_argument);
@@ -39,8 +39,8 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
     BY_HANDLE_FILE_INFORMATION bilgi{};
     if (!GetFileInformationByHandle(dosya.get(), &bilgi)) return sonHata();
     if (bilgi.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::make_error_code(std::errc::is_a_directory);
-    const unsigned long long boyut = (static_cast<unsigned long long>(bilgi.nFileSizeHigh) << 32) | bilgi.nFileSizeLow;
-    icerik.assign(static_cast<std::size_t>(boyut), '\0');
+    boyut = (static_cast<std::uint64_t>(bilgi.nFileSizeHigh) << 32) | bilgi.nFileSizeLow;
+    icerik.assign(static_cast<std::size_t>(std::min<std::uint64_t>(boyut, enCok)), '\0');
     std::size_t okunan = 0;
     while (okunan < icerik.size()) {
         const DWORD istenen = static_cast<DWORD>(std::min<std::size_t>(icerik.size() - okunan, 1u << 30));

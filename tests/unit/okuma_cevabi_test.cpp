@@ -2,10 +2,12 @@
 // every record once, in order, whatever the records hold, and the fingerprint
 // comes last.
 #include "local/okuma_cevabi.h"
+#include "tests/yardimci/veri_ortami.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 
@@ -108,6 +110,109 @@ TEST(OkumaCevabi, KalandaKodArar)
     // Once handed over, the page has them all.
     while (okuma.sonraki(1000).deger().metin.find("\"kalan\":true") != std::string::npos) {}
     EXPECT_EQ(okuma.bul({"69000000002"}).metin, "null");
+}
+
+// A stored list read from the store, its first part from the head of its file
+// (of more than the 64 bytes these reads take as a head).
+using DepodanOkuma = test::VeriOrtami;
+
+std::string urunListesi(int sayi, const std::string& ad)
+{
+    json liste = json::array();
+    for (int i = 0; i < sayi; ++i) liste.push_back({{"id", std::to_string(i)}, {"ad", ad + std::to_string(i)}});
+    return liste.dump();
+}
+
+// The records of the rest, part after part, appended to those of `cevap`; the last answer's fingerprint.
+std::pair<json, std::string> kalaniyla(ParcaliOkuma& okuma, json cevap)
+{
+    json kayitlar = cevap["deger"];
+    while (cevap.value("kalan", false)) {
+        auto parca = okuma.sonraki(100);
+        if (!parca.basarili()) return {nullptr, parca.hata().metin};
+        cevap = json::parse(parca.deger().metin);
+        kayitlar.insert(kayitlar.end(), cevap["deger"].begin(), cevap["deger"].end());
+    }
+    return {kayitlar, cevap.value("ozet", "")};
+}
+
+TEST_F(DepodanOkuma, IlkParcaDosyaninBasindanKalaniButunOkumadan)
+{
+    std::filesystem::create_directories(test::yolu(veri_));
+    const std::string metin = "\xEF\xBB\xBF" + urunListesi(20, "çay ");
+    test::dosyaKoy(dosya("urunler.json"), metin);
+    ParcaliOkuma okuma(64);
+    const json cevap = json::parse(okuma.ac("urunler", 3).metin);
+    EXPECT_EQ(cevap["durum"], "okundu");
+    EXPECT_EQ(cevap["deger"], json::parse(urunListesi(3, "çay ")));
+    EXPECT_TRUE(cevap["kalan"]);
+    EXPECT_GT(cevap["oran"].get<double>(), 0);
+    EXPECT_LT(cevap["oran"].get<double>(), 0.3);
+    EXPECT_FALSE(cevap.contains("ozet"));
+    // A scan's question waits for the whole text.
+    EXPECT_EQ(json::parse(okuma.bul({"çay 17"}).metin), json::parse(R"([{"id":"17","ad":"çay 17"}])"));
+    const auto [kayitlar, ozet] = kalaniyla(okuma, cevap);
+    EXPECT_EQ(kayitlar, json::parse(urunListesi(20, "çay ")));
+    EXPECT_EQ(ozet, metinOzeti(metin.substr(3)));
+
+}
+
+// A text that turns out damaged past its head is refused its rest, and the
+// page's next read answers what the store made of it: told once, as any read.
+TEST_F(DepodanOkuma, BasindanSonrasiBozukListeBastanOkunur)
+{
+    const std::string kusak = urunListesi(20, "eski ");
+    ASSERT_TRUE(veriYaz("urunler", kusak));
+    ASSERT_TRUE(veriYaz("urunler", urunListesi(20, "yeni "), metinOzeti(kusak)));
+    const std::string bozuk = urunListesi(20, "yeni ").substr(0, 200);
+    test::dosyaKoy(dosya("urunler.json"), bozuk);
+
+    ParcaliOkuma okuma(64);
+    const json cevap = json::parse(okuma.ac("urunler", 2).metin);
+    EXPECT_EQ(cevap["deger"], json::parse(urunListesi(2, "yeni ")));
+    EXPECT_EQ(okuma.bul({"yeni 7"}).metin, "null");
+    for (int i = 0; i < 2; ++i) {
+        const auto kalan = okuma.sonraki(100);
+        ASSERT_FALSE(kalan.basarili());
+        EXPECT_EQ(kalan.hata().metin, "liste baştan okunmalı") << "until the page reads again";
+    }
+
+    const json yeniden = json::parse(okuma.ac("urunler", 0).metin);
+    EXPECT_EQ(yeniden["durum"], "onarildi");
+    EXPECT_EQ(yeniden["deger"], json::parse(kusak));
+    EXPECT_EQ(test::dosyaIcerigi(yeniden["saklanan"]), bozuk);
+    EXPECT_EQ(json::parse(okuma.ac("urunler", 0).metin)["durum"], "okundu");
+}
+
+// Another program stores between the head and the whole read: a text that
+// begins as the head went goes on from it; one that does not is read again.
+TEST_F(DepodanOkuma, BasiOkunduktanSonraYazilanListe)
+{
+    const std::string ilk = urunListesi(20, "a");
+    const struct {
+        const char* neden;
+        std::string yeni;
+        bool devam;
+    } durumlar[] = {
+        {"the same first records, more after", ilk.substr(0, ilk.size() - 1) + R"(,{"id":"20","ad":"b"}])", true},
+        {"another first record", urunListesi(20, "b"), false},
+    };
+    for (const auto& d : durumlar) {
+        ASSERT_TRUE(veriYaz("urunler", ilk));
+        ParcaliOkuma okuma(64, [&](std::string_view ad) {
+            EXPECT_TRUE(veriYaz(ad, d.yeni));
+            return veriAc(ad);
+        });
+        json cevap = json::parse(okuma.ac("urunler", 2).metin);
+        EXPECT_EQ(cevap["deger"], json::parse(urunListesi(2, "a"))) << d.neden;
+        if (!d.devam) {
+            EXPECT_EQ(okuma.sonraki(100).hata().metin, "liste baştan okunmalı") << d.neden;
+            cevap = json::parse(okuma.ac("urunler", 2).metin);
+        }
+        const auto [kayitlar, ozet] = kalaniyla(okuma, cevap);
+        EXPECT_EQ(kayitlar, json::parse(d.yeni)) << d.neden;
+        EXPECT_EQ(ozet, metinOzeti(d.yeni)) << d.neden;
+    }
 }
 
 }  // namespace

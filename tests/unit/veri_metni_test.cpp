@@ -44,6 +44,34 @@ TEST(VeriMetni, OkunanVeBozukBicimler)
     for (const auto& d : tablo) EXPECT_EQ(veriMetni(d.ad, d.bayt), d.metin) << d.neden;
 }
 
+// The first records of a list from its file's first bytes, as the whole text
+// would begin once read; nothing where only the whole can tell.
+TEST(VeriMetni, ListeBasi)
+{
+    const std::optional<std::string> yok;
+    const struct {
+        const char* neden;
+        std::string bas;
+        std::size_t ilk;
+        std::optional<std::string> metin;
+    } tablo[] = {
+        {"the first of a list cut anywhere after", "[1,2,3", 1, "[1,"},
+        {"blanks and what reads like structure inside strings", " \n[ {\"a\":\"x,]\\\"\"} ,{\"b\":[1,{}]}, 9", 2,
+         " \n[ {\"a\":\"x,]\\\"\"} ,{\"b\":[1,{}]},"},
+        {"UTF-8 byte-order mark dropped", "\xEF\xBB\xBF[1,2", 1, "[1,"},
+        {"ill-formed UTF-8 repaired", "[\"\xFF\",1", 1, "[\"\xEF\xBF\xBD\","},
+        {"a character cut by the head's end is past the records", "[\"a\",\"\xC3", 1, "[\"a\","},
+        {"UTF-16 tells only whole", "\xFF\xFE[\0001\0,\0"s, 1, yok},
+        {"no more than the records asked for", "[1,2]", 2, yok},
+        {"the last record asked for is cut", "[1,{\"ad\":", 2, yok},
+        {"a record that breaks the grammar", "[1,tru,3,", 2, yok},
+        {"NULs inside", "[1\0,2,"s, 1, yok},
+        {"no list", "{\"a\":[1,2,3]}", 1, yok},
+        {"empty", "", 1, yok},
+    };
+    for (const auto& d : tablo) EXPECT_EQ(listeBasiMetni(d.bas, d.ilk), d.metin) << d.neden;
+}
+
 // The grammar as the pages' parser takes it, on settings (any JSON value stands).
 TEST(VeriMetni, JsonDilbilgisi)
 {

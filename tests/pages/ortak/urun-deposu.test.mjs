@@ -332,6 +332,31 @@ test("a list in parts whose rest does not come is read whole and merged in; reco
   assert.deepEqual(yerli(ikiz.kabuk.kayitli().map((u) => [u.id, u.raf])), yerli(ikiz.sayfa.liste.map((u) => [u.id, u.raf])));
 });
 
+test("a list in parts found damaged past its first part: the page takes what the host put back against the records that came, keeping what it changed in them meanwhile", async () => {
+  const ms = new Date(2026, 11, 15, 9, 5).getTime();
+  const kusak = ["a", "b", "c", "e"].map((id) => urun(id));
+  for (const [neden, onarim, beklenen, bildirimler] of [
+    ["a generation put back", { metin: JSON.stringify(kusak), yedekZamani: ms }, [["a", "A", "R"], ["b", "B", ""], ["c", "C", ""], ["e", "E", ""]], []],
+    ["none good: the list is empty but for the change", { metin: "" }, [["a", "YENİ", "R"]], [["“YENİ” diğer programda silinmişti; değişikliğiniz korundu.", "bld"]]],
+  ]) {
+    const o = kur(["a", "b", "c", "d"].map((id) => urun(id, { ad: "YENİ" })), { okunamayaniOnar: true });
+    let kalanSorulsun;
+    o.sayfa.liste = await o.depo.yukle({ ilk: 2, kalanOnce: new Promise((coz) => (kalanSorulsun = coz)) });
+    o.sayfa.liste[0].raf = "R";
+    o.depo.kaydet(["a"]);
+    // The host refuses the rest, and answers the next read with what it made of the file.
+    o.kabuk.kalan = null;
+    o.kabuk.onarim = { durum: "onarildi", saklanan: "/v/urunler.json.bozuk-1", ...onarim };
+    o.kabuk.metin = onarim.metin;
+    kalanSorulsun();
+    await o.TN.bekleyenleriYaz();
+    assert.deepEqual(yerli(o.sayfa.liste.map((u) => [u.id, u.ad, u.raf])), beklenen, neden);
+    assert.deepEqual(o.kabuk.kayitli().map((u) => [u.id, u.ad, u.raf]), beklenen, neden);
+    assert.equal(o.sayfa.hasarlar.length, 1, neden);
+    assert.deepEqual(o.bildirimler(), bildirimler, neden);
+  }
+});
+
 test("a store that does not answer a read gets no write; a fresh read comes before the change when asked", async () => {
   const o = kur([urun("a")]);
   o.sayfa.liste = await o.depo.yukle();
