@@ -10,6 +10,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -59,10 +61,14 @@ GVariant* metinDegiskeni(std::string metin)
                                    +[](gpointer p) { delete static_cast<std::string*>(p); }, sahip);
 }
 
+// An answer at least this long (a part of a long list) gives its memory back to the system once sent.
+constexpr std::size_t kBuyukCevap = 1 << 20;
+
 // Hands one answer to the document whose bridge has the key `anahtar`.
 void yanitla(WebKitWebView* gorunum, const std::string& anahtar, Yanit&& yanit)
 {
     nulsuzYap(yanit.cevap);
+    const bool buyuk = yanit.cevap.icerik.size() >= kBuyukCevap;
     const char tur[] = {static_cast<char>(yanit.cevap.tur), '\0'};
     GVariantDict degerler;
     g_variant_dict_init(&degerler, nullptr);
@@ -70,9 +76,14 @@ void yanitla(WebKitWebView* gorunum, const std::string& anahtar, Yanit&& yanit)
     g_variant_dict_insert_value(&degerler, "id", g_variant_new_double(static_cast<double>(yanit.id)));
     g_variant_dict_insert_value(&degerler, "tur", g_variant_new_string(tur));
     g_variant_dict_insert_value(&degerler, "icerik", metinDegiskeni(std::move(yanit.cevap.icerik)));
-    webkit_web_view_call_async_javascript_function(gorunum, "window.__tnYanit(k, id, tur, icerik)", -1,
-                                                   g_variant_dict_end(&degerler), nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr);
+    // WebKit reads the arguments before it returns but never takes their floating
+    // reference: without this one, every answer's text stayed with the process.
+    GVariant* argumanlar = g_variant_ref_sink(g_variant_dict_end(&degerler));
+    webkit_web_view_call_async_javascript_function(gorunum, "window.__tnYanit(k, id, tur, icerik)", -1, argumanlar,
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr);
+    g_variant_unref(argumanlar);
+    // The allocator keeps such blocks for later; a list handed over in parts would stay with the process.
+    if (buyuk) malloc_trim(0);
 }
 
 // The program's own documents and the home domain may read the clipboard
