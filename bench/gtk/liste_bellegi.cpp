@@ -5,7 +5,10 @@
 // Target: what the list adds at most 3 times the list's JSON size. For
 // reference, the same of a plain WebKitGTK window showing BEMRA's document
 // whose page holds the list file as fetch and JSON.parse give it.
-// Run on a display: tools/ekranda.sh build/linux/bench/olc_liste_bellegi [runs]
+// Run on a display: tools/ekranda.sh build/linux/bench/olc_liste_bellegi [runs [bemra|kuvil|taban ...]]
+// (all three by default). TANZO_OLCUM_DENEY: a script the programs' pages run
+// once they hold the whole list, before they report, so that what a piece of
+// the page holds shows as what dropping it gives back.
 #include "bench/gtk/bemra_programi.h"
 #include "bench/gtk/cocuk_olcumu.h"
 #include "bench/gtk/duz_pencere.h"
@@ -41,6 +44,7 @@ var __olcumBak = setInterval(function () {
   var tam = B ? B.yuklendi && !B.listeGeliyor && B.urunler.length === __olcumUrun : K && K.hazir && K.urunler.length === __olcumUrun;
   if (!tam) return;
   clearInterval(__olcumBak);
+  if (window.__olcumDeney) window.__olcumDeney();
   requestAnimationFrame(function () { setTimeout(window.olcumHazir, 0); });
 }, 20);
 )JS";
@@ -51,7 +55,9 @@ int programCocugu(const char* anahtar)
         g.Bind("olcumHazir", [] {
             if (write(STDOUT_FILENO, "!", 1) != 1) _exit(3);
         });
-        g.Init("var __olcumUrun = " + std::string(std::getenv("TANZO_OLCUM_URUN")) + ";" + kGozcu);
+        const char* deney = std::getenv("TANZO_OLCUM_DENEY");
+        g.Init("var __olcumUrun = " + std::string(std::getenv("TANZO_OLCUM_URUN")) + ";" + kGozcu +
+               (deney ? std::string("window.__olcumDeney = function () {") + deney + "};" : ""));
     });
 }
 
@@ -106,6 +112,13 @@ int main(int argc, char** argv)
             false);
     if (!tanzo::olcum::ekranVar(argv[0])) return 1;
     const int tur = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::vector<std::string> anahtarlar(argv + std::min(argc, 2), argv + argc);
+    if (anahtarlar.empty()) anahtarlar = {"bemra", "kuvil", "taban"};
+    for (const auto& ad : anahtarlar)
+        if (ad != "bemra" && ad != "kuvil" && ad != "taban") {
+            std::fprintf(stderr, "unknown program '%s': bemra, kuvil or taban\n", ad.c_str());
+            return 1;
+        }
     char sablon[] = "/tmp/tanzo-bellek-olcum-XXXXXX";
     const std::string kok = mkdtemp(sablon);
     const std::string liste = tanzo::olcum::urunListesi(kUrun);
@@ -116,7 +129,8 @@ int main(int argc, char** argv)
     for (const auto& yerel : {dolu, bos})
         std::ofstream(yerel + "/bemra.html", std::ios::binary) << tanzo::yerelBelge("bemra");
     bool hepsi = true;
-    for (const char* anahtar : {"bemra", "kuvil", "taban"}) {
+    for (const auto& ad : anahtarlar) {
+        const char* anahtar = ad.c_str();
         programBellegi(argv[0], anahtar, bos, 0);  // warm the caches and the profile folder once
         std::vector<Bellek> dolular, boslar;
         bool olculdu = true;

@@ -25,8 +25,9 @@
     if (tam !== kod && !dizin.has(tam)) dizin.set(tam, urun);
   }
 
+  // A long list's index is kept by a TN.AnahtarTablosu: it holds a code for each product.
   function kodDizini(urunler) {
-    const dizin = new Map();
+    const dizin = new TN.AnahtarTablosu();
     for (const urun of Array.isArray(urunler) ? urunler : []) kodEkle(dizin, urun);
     return dizin;
   }

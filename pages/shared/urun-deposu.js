@@ -55,8 +55,12 @@
     return BILDIRIM.bozukYedekli(tarihYazisi(okuma.yedekZamani), okuma.saklanan);
   }
 
-  // The stored records by id, each a copy.
-  const tabanYap = (liste) => new Map(liste.map((u) => [u.id, { ...u }]));
+  // The stored records by id, each a copy, in a TN.AnahtarTablosu: it holds an id for each product.
+  function tabanYap(liste) {
+    const taban = new TN.AnahtarTablosu();
+    for (const u of liste) taban.set(u.id, { ...u });
+    return taban;
+  }
   // The records among the values of a part of the list.
   const nesneler = (deger) => (Array.isArray(deger) ? deger.filter((u) => u && typeof u === "object" && !Array.isArray(u)) : null);
   // A list read in parts comes this many bytes at a time after its first part:
@@ -86,7 +90,7 @@
    */
   function urunDeposu({ al, koy, okunamayaniOnar = false, hasar = () => {}, kopyadan = () => {}, bekleyen = () => {} }) {
     // The stored list as this page last read or wrote it, by id.
-    let taban = new Map();
+    let taban = new TN.AnahtarTablosu();
     let sira = Promise.resolve();
 
     // Reads and writes of this page never overlap.
@@ -416,7 +420,7 @@
           return "okunamadi";
         }
         // A list gone from the store is stored again whole.
-        if (okundu === "bos") [taban, kirli] = [new Map(), null];
+        if (okundu === "bos") [taban, kirli] = [new TN.AnahtarTablosu(), null];
         const sonuc = await sakla(al());
         if (sonuc) {
           saklandi();
