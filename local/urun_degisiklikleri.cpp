@@ -1,6 +1,7 @@
 #include "local/urun_degisiklikleri.h"
 
 #include "local/json_ogeleri.h"
+#include "local/metin_ekleri.h"
 #include "local/veri_metni.h"
 
 #include <nlohmann/json.hpp>
@@ -176,16 +177,24 @@ public:
         onceki.sonTakipci = sira;
     }
 
-    // The list's text; nothing when a record a change touched could not be built.
-    std::optional<std::string> sonuc()
+    // About the length of the list's text.
+    std::size_t boyu() const { return uzunluk_ + eklenenBoyu_ + 2; }
+
+    // Writes the list's text to `yazici` (`yaz(piece)`, `uzunluk()`), and each
+    // record's place in it to `yerler` when given; false when a record a change
+    // touched could not be built.
+    template <class Yazici>
+    bool sonuc(Yazici& yazici, std::vector<KayitYeri>* yerler)
     {
-        if (kurulamayan_) return std::nullopt;
-        std::string liste = "[";
-        liste.reserve(uzunluk_ + eklenenBoyu_ + 2);
+        if (kurulamayan_) return false;
+        bool ilk = true;
         const auto koy = [&](std::string_view kayit) {
-            if (liste.size() > 1) liste += ',';
-            liste += kayit;
+            if (!ilk) yazici.yaz(",");
+            ilk = false;
+            if (yerler) yerler->push_back({yazici.uzunluk(), kayit.size()});
+            yazici.yaz(kayit);
         };
+        yazici.yaz("[");
         // After a record come the new ones that follow it, each followed by its
         // own followers (an import is one long chain: no recursion).
         const auto ardindakiler = [&](const Ad* ad) {
@@ -224,8 +233,8 @@ public:
         // Those whose predecessor is gone go to the end, in the order they came.
         for (const auto& k : eklenenler_)
             if (!k.yerlesti) koy(k.metin);
-        liste += ']';
-        return liste;
+        yazici.yaz("]");
+        return true;
     }
 
 private:
@@ -314,6 +323,30 @@ bool uygula(Liste& liste, const Degisiklik& d, bool gorulen)
     return false;
 }
 
+// Applies the changes of `degisiklikMetni` to the records `kayitlar` of a
+// list's text of `uzunluk` bytes and hands the list to `bitir`; nothing when a
+// change does not fit.
+template <class Bitir>
+auto uygulanmis(const std::vector<std::string_view>& kayitlar, std::size_t uzunluk, std::string_view degisiklikMetni,
+                bool gorulen, Bitir&& bitir) -> decltype(bitir(std::declval<Liste&>()))
+{
+    const auto gelenYerine = yarimKarakterleriDegistir(degisiklikMetni);
+    const auto gelenler = diziOgeleri(gelenYerine ? *gelenYerine : degisiklikMetni);
+    if (!gelenler) return std::nullopt;
+    const auto hepsi = degisiklikler(*gelenler);
+    Liste liste(kayitlar, uzunluk, hepsi, !gorulen);
+    for (const auto& d : hepsi)
+        if (!uygula(liste, d, gorulen)) return std::nullopt;
+    return bitir(liste);
+}
+
+// Appends the pieces to a text.
+struct MetinYazici {
+    std::string& metin;
+    void yaz(std::string_view parca) { metin.append(parca); }
+    std::size_t uzunluk() const { return metin.size(); }
+};
+
 }  // namespace
 
 std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std::string_view degisiklikMetni, bool gorulen)
@@ -321,15 +354,28 @@ std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std
     // Lone halves of character pairs as the replacement character in both, so
     // that the values compared and the texts kept agree.
     const auto kayitliYerine = yarimKarakterleriDegistir(listeMetni);
-    const auto gelenYerine = yarimKarakterleriDegistir(degisiklikMetni);
     const auto kayitlar = diziOgeleri(kayitliYerine ? *kayitliYerine : listeMetni);
-    const auto gelenler = diziOgeleri(gelenYerine ? *gelenYerine : degisiklikMetni);
-    if (!kayitlar || !gelenler) return std::nullopt;
-    const auto hepsi = degisiklikler(*gelenler);
-    Liste liste(*kayitlar, listeMetni.size(), hepsi, !gorulen);
-    for (const auto& d : hepsi)
-        if (!uygula(liste, d, gorulen)) return std::nullopt;
-    return liste.sonuc();
+    if (!kayitlar) return std::nullopt;
+    return uygulanmis(*kayitlar, listeMetni.size(), degisiklikMetni, gorulen, [](Liste& liste) -> std::optional<std::string> {
+        std::string metin;
+        metin.reserve(liste.boyu());
+        MetinYazici yazici{metin};
+        if (!liste.sonuc(yazici, nullptr)) return std::nullopt;
+        return metin;
+    });
+}
+
+std::optional<ListeDegisimi> degisiklikleriUygula(std::string_view liste, const std::vector<std::string_view>& kayitlar,
+                                                  std::string_view degisiklikMetni, bool gorulen)
+{
+    return uygulanmis(kayitlar, liste.size(), degisiklikMetni, gorulen, [&](Liste& l) -> std::optional<ListeDegisimi> {
+        ListeDegisimi degisim;
+        degisim.kayitlar.reserve(kayitlar.size() + 16);
+        EkYazici yazici(liste);
+        if (!l.sonuc(yazici, &degisim.kayitlar)) return std::nullopt;
+        degisim.ekler = yazici.bitir();
+        return degisim;
+    });
 }
 
 }  // namespace tanzo

@@ -3,9 +3,13 @@
 // changed with their values before and after, and what it added and where.
 #pragma once
 
+#include "local/metin_ekleri.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanzo {
 
@@ -28,5 +32,22 @@ namespace tanzo {
 // character pair as the replacement character), and a changed one keeps the
 // order of its fields, a new field last, as the pages write them.
 std::optional<std::string> degisiklikleriUygula(std::string_view liste, std::string_view degisiklikler, bool gorulen);
+
+// A record's place in a list's text.
+struct KayitYeri {
+    std::size_t bas, uzunluk;
+    bool operator==(const KayitYeri&) const = default;
+};
+
+// The same, for a list whose records' texts are known (`kayitlar`, views into
+// `liste`, which holds no escaped lone half of a character pair, as every list
+// the store wrote): the new text as the replacements of `liste` it makes, and
+// the places of its records, so that the next change needs no pass over it either.
+struct ListeDegisimi {
+    MetinEkleri ekler;
+    std::vector<KayitYeri> kayitlar;
+};
+std::optional<ListeDegisimi> degisiklikleriUygula(std::string_view liste, const std::vector<std::string_view>& kayitlar,
+                                                  std::string_view degisiklikler, bool gorulen);
 
 }  // namespace tanzo

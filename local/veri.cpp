@@ -2,6 +2,7 @@
 #include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
 #include "local/ortak_klasor.h"
+#include "local/saklanan_liste.h"
 #include "local/urun_degisiklikleri.h"
 #include "local/veri_metni.h"
 
@@ -18,10 +19,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-
 #include <regex>
+#include <span>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -48,10 +51,11 @@ void klasorOlustur(const fs::path& klasor)
     if (fs::create_directory(klasor, hata)) fs::permissions(klasor, fs::perms(0755), hata);
 }
 
-// Writes the whole file with mode 0644; the system's error when any byte did not arrive.
-std::error_code veriDosyasiYaz(const std::string& yol, std::string_view metin)
+// Writes the whole file (its pieces one after another) with mode 0644; the
+// system's error when any byte did not arrive.
+std::error_code veriDosyasiYaz(const std::string& yol, std::span<const std::string_view> parcalar)
 {
-    if (auto neden = dosyaYazimi(yol, metin)) return neden;
+    if (auto neden = dosyaYazimi(yol, parcalar)) return neden;
     std::error_code hata;
     fs::permissions(fsYol(yol), fs::perms(0644), hata);
     return {};
@@ -100,8 +104,10 @@ enum class Hal { yok, iyi, bozuk };
 
 struct Dosyadaki {
     Hal hal;
-    std::string metin;  // the text as pages take it, when good
+    std::string metin;  // the text as pages take it, when good and not `saklanan`
     std::optional<std::string> ozet = {};  // its fingerprint, where known without a pass over the text
+    // The list as this program stored it, when the file is still the one it stored: then not read.
+    std::shared_ptr<SaklananListe> saklanan = {};
 };
 
 // What the data-set file holds now. A file that cannot be read (a folder,
@@ -134,7 +140,7 @@ bool yerineKoy(const std::string& yol, std::string_view metin)
 {
     const std::string gecici = geciciAd(yol);
     std::error_code hata;
-    if (!veriDosyasiYaz(gecici, metin) && !platform::atomikDegistir(gecici, yol)) return true;
+    if (!veriDosyasiYaz(gecici, {&metin, 1}) && !platform::atomikDegistir(gecici, yol)) return true;
     fs::remove(fsYol(gecici), hata);
     return false;
 }
@@ -268,18 +274,6 @@ std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
     return liste;
 }
 
-std::string metinOzeti(std::string_view metin)
-{
-    std::uint32_t a = 0x811c9dc5u, b = 0x9747b28cu;
-    for (const unsigned char bayt : metin) {
-        a = (a ^ bayt) * 0x01000193u;
-        b = (b ^ bayt) * 0x5bd1e995u;
-    }
-    char ozet[48];
-    std::snprintf(ozet, sizeof ozet, "%zu:%x:%x", metin.size(), static_cast<unsigned>(a), static_cast<unsigned>(b));
-    return ozet;
-}
-
 namespace {
 
 // What is known of a data-set file without reading it.
@@ -304,21 +298,46 @@ std::optional<Gorunus> gorunus(const std::string& yol)
 // its file looked then. Every write notes its text's fingerprint before the
 // text is put in place, so another program's write of another text is seen
 // in the note even where it keeps the size and the clock is coarse.
+// A writer of changes also keeps the list it stored, for its next change.
+struct Bilinen {
+    Gorunus gorunus;
+    std::string ozet;
+    std::shared_ptr<SaklananListe> liste;
+};
 std::mutex bilinenlerKilidi;
-std::map<std::string, std::pair<Gorunus, std::string>> bilinenler;
+std::map<std::string, Bilinen> bilinenler;
+
+const Bilinen* bilinen(const std::string& yol, const Gorunus& simdi)
+{
+    const auto i = bilinenler.find(yol);
+    return i == bilinenler.end() || i->second.gorunus != simdi ? nullptr : &i->second;
+}
 
 std::optional<std::string> bilinenOzet(const std::string& yol, const Gorunus& simdi)
 {
     const std::lock_guard tut(bilinenlerKilidi);
-    const auto i = bilinenler.find(yol);
-    if (i == bilinenler.end() || i->second.first != simdi) return std::nullopt;
-    return i->second.second;
+    const Bilinen* b = bilinen(yol, simdi);
+    return b ? std::optional(b->ozet) : std::nullopt;
 }
 
-void ozetiBil(const std::string& yol, const Gorunus& gorunus, const std::string& ozet)
+std::shared_ptr<SaklananListe> saklananListe(const std::string& yol, const Gorunus& simdi)
 {
     const std::lock_guard tut(bilinenlerKilidi);
-    bilinenler[yol] = {gorunus, ozet};
+    const Bilinen* b = bilinen(yol, simdi);
+    return b ? b->liste : nullptr;
+}
+
+void ozetiBil(const std::string& yol, const Gorunus& gorunus, const std::string& ozet,
+              std::shared_ptr<SaklananListe> liste = nullptr)
+{
+    const std::lock_guard tut(bilinenlerKilidi);
+    bilinenler[yol] = {gorunus, ozet, std::move(liste)};
+}
+
+void unut(const std::string& yol)
+{
+    const std::lock_guard tut(bilinenlerKilidi);
+    bilinenler.erase(yol);
 }
 
 // Notes the fingerprint of the text about to be put in place. A note that
@@ -343,7 +362,13 @@ std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX 
 // given, takes the fingerprint of the text stored. `degisim`, when given, is
 // what `uret` applied (the changes and the fingerprint they were applied to),
 // noted in the list's journal; a text stored without it breaks the chain.
-using Uretici = std::function<std::optional<std::string>(const Dosyadaki&, bool kilitli)>;
+// Changes made on the list this program keeps (`Dosyadaki::saklanan`) come as
+// its replacements, and the list changed is kept for the next.
+struct Yazilacak {
+    std::string metin;                          // the whole text, without `degisim`
+    std::optional<ListeDegisimi> degisim = {};  // of the kept list
+};
+using Uretici = std::function<std::optional<Yazilacak>(const Dosyadaki&, bool kilitli)>;
 
 // `ortak`: the data set lives in a shared folder, which is never made here, and
 // whose local copy takes each text stored.
@@ -357,12 +382,20 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
     const auto kilit = platform::kilitle(hedef + ".kilit");
     if (kilit) artiklariKaldir(hedef);
     const auto once = kilit ? gorunus(hedef) : std::nullopt;
-    auto simdi = dosyadaki(ad, hedef);
+    Dosyadaki simdi{Hal::yok, ""};
+    if (auto saklanan = once ? saklananListe(hedef, *once) : nullptr)
+        simdi = {.hal = Hal::iyi, .metin = "", .ozet = saklanan->ozet.ozet(), .saklanan = std::move(saklanan)};
+    else simdi = dosyadaki(ad, hedef);
     // The text this program stored or read last, by the file's size, time and note before and after the read.
-    if (once && simdi.hal == Hal::iyi && gorunus(hedef) == once) simdi.ozet = bilinenOzet(hedef, *once);
-    const auto metin = uret(simdi, kilit != nullptr);
-    if (!metin) return false;
-    if (metin->size() > veriSiniri(ad)) return Hata{"veri çok büyük"};
+    if (!simdi.saklanan && once && simdi.hal == Hal::iyi && gorunus(hedef) == once) simdi.ozet = bilinenOzet(hedef, *once);
+    auto yazilacak = uret(simdi, kilit != nullptr);
+    if (!yazilacak) return false;
+    const auto& degisen = yazilacak->degisim;
+    const auto parcalar = degisen ? ekliParcalar(simdi.saklanan->metin, degisen->ekler)
+                                  : std::vector<std::string_view>{yazilacak->metin};
+    std::size_t boyut = 0;
+    for (const auto parca : parcalar) boyut += parca.size();
+    if (boyut > veriSiniri(ad)) return Hata{"veri çok büyük"};
     const std::string gecici = geciciAd(hedef);
     auto vazgec = [&](std::error_code neden) -> Sonuc<bool> {
         std::error_code hata;
@@ -370,9 +403,19 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
         if (neden == std::errc::no_space_on_device) return Hata{"diskte yer kalmadı"};
         return false;
     };
-    if (auto neden = veriDosyasiYaz(gecici, *metin)) return vazgec(neden);
+    if (auto neden = veriDosyasiYaz(gecici, parcalar)) return vazgec(neden);
+    // The fingerprint of changes follows from the kept list's; a text of changes
+    // stored whole is fingerprinted with the state that keeps it.
+    std::optional<OzetDurumu> durum;
+    if (degisen) {
+        durum = simdi.saklanan->ozet;
+        for (auto ek = degisen->ekler.rbegin(); ek != degisen->ekler.rend(); ++ek)
+            durum->degistir(simdi.saklanan->metin, ek->bas, ek->son, ek->yeni);
+    } else if (degisim) {
+        durum.emplace(yazilacak->metin);
+    }
     // Before the text: a reader that sees the new fingerprint with the old text reads it again.
-    const std::string yeniOzet = metinOzeti(*metin);
+    const std::string yeniOzet = durum ? durum->ozet() : metinOzeti(yazilacak->metin);
     if (!ozetiNotEt(hedef, yeniOzet)) return vazgec({});
     const auto zaman = std::chrono::system_clock::now();
     // A good text becomes a generation; a damaged one is kept aside, never overwritten.
@@ -385,12 +428,21 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
     } else {
         gunluguKes(hedef);
     }
+    std::shared_ptr<SaklananListe> saklanan;
+    if (degisen) {
+        saklanan = std::move(simdi.saklanan);
+        saklanan->degistir(*degisen, std::move(*durum));
+    } else if (durum) {
+        saklanan = SaklananListe::kur(yazilacak->metin, std::move(*durum));
+    }
+    const std::string_view yeniMetin = saklanan ? saklanan->metin : yazilacak->metin;
     // Under the lock no other write came between: the page's next ask for the
-    // fingerprint, before its next change, need not read the text again.
-    if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == metin->size())
-        ozetiBil(hedef, *g, yeniOzet);
+    // fingerprint, before its next change, need not read the text again, nor the next change the list.
+    if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == boyut)
+        ozetiBil(hedef, *g, yeniOzet, std::move(saklanan));
+    else unut(hedef);
     kusaklariTemizle(hedef);
-    if (ortak) ortakKopyayiTazele(*metin);
+    if (ortak) ortakKopyayiTazele(yeniMetin);
     if (ozet) *ozet = yeniOzet;
     return true;
 }
@@ -413,11 +465,12 @@ Sonuc<bool> kilitleKaydet(std::string_view ad, const Uretici& uret, std::string*
 Sonuc<bool> veriKaydet(std::string_view ad, std::string_view metin, std::optional<std::string_view> oncekiOzeti)
 {
     if (metin.size() > veriSiniri(ad)) return Hata{"veri çok büyük"};
-    return kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
-        const bool yerinde =
-            !oncekiOzeti || (kilitli && simdi.hal != Hal::bozuk && metinOzeti(simdi.metin) == *oncekiOzeti);
+    return kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<Yazilacak> {
+        // The kept list's fingerprint is its text's; a text read is fingerprinted as the page took it.
+        const bool yerinde = !oncekiOzeti || (kilitli && simdi.hal != Hal::bozuk &&
+                                              (simdi.saklanan ? *simdi.ozet : metinOzeti(simdi.metin)) == *oncekiOzeti);
         if (!yerinde) return std::nullopt;
-        return std::string(metin);
+        return Yazilacak{std::string(metin)};
     });
 }
 
@@ -427,14 +480,21 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         return Hata{"değişiklikler okunamadı"};
     VeriDegisimi degisim;
     GunlukGirdisi uygulanan{.once = {}, .sonra = {}, .degisiklikler = std::string(degisiklikMetni)};
-    const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<std::string> {
+    const auto yazildi = kilitleKaydet(ad, [&](const Dosyadaki& simdi, bool kilitli) -> std::optional<Yazilacak> {
         // A damaged list is mended by a read first, which the page is told of.
         if (!kilitli || simdi.hal == Hal::bozuk) return std::nullopt;
         const std::string& onceki = uygulanan.once = simdi.ozet ? *simdi.ozet : metinOzeti(simdi.metin);
         // A list gone since the page read it is not begun again from its changes alone.
         if (simdi.hal == Hal::yok && onceki != gorulenOzet) return std::nullopt;
-        auto yeni = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, onceki == gorulenOzet);
-        if (yeni) degisim.disaridan = onceki != gorulenOzet;
+        const bool gorulen = onceki == gorulenOzet;
+        std::optional<Yazilacak> yeni;
+        if (simdi.saklanan) {
+            if (auto d = degisiklikleriUygula(simdi.saklanan->metin, simdi.saklanan->kayitlar, degisiklikMetni, gorulen))
+                yeni = Yazilacak{.metin = "", .degisim = std::move(*d)};
+        } else if (auto metin = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, gorulen)) {
+            yeni = Yazilacak{std::move(*metin)};
+        }
+        if (yeni) degisim.disaridan = !gorulen;
         return yeni;
     }, &degisim.ozet, &uygulanan);
     if (!yazildi.basarili()) return yazildi.hata();
@@ -533,7 +593,8 @@ std::string disaKaydet(std::string_view istenen, std::string_view metin,
     const std::string hedef = yolBirlestir({klasor, *ad});
     // Spreadsheet programs read a CSV file as UTF-8 only after a byte-order mark.
     const std::string_view bom = kucukHarf(*ad).ends_with(".csv") ? "\xEF\xBB\xBF" : "";
-    if (veriDosyasiYaz(hedef, std::string(bom).append(metin))) return "";
+    const std::string_view parcalar[] = {bom, metin};
+    if (veriDosyasiYaz(hedef, parcalar)) return "";
     goster(hedef);
     return hedef;
 }

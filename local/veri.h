@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cekirdek/hata.h"
+#include "local/metin_ozeti.h"
 
 #include <chrono>
 #include <cstddef>
@@ -64,11 +65,6 @@ std::optional<ListeBasi> listeBasi(std::string_view ad, std::size_t ilk, std::si
 
 // The text that `veriAc` answers; "" when there is none.
 std::string veriOku(std::string_view ad);
-
-// A text's fingerprint, "<UTF-8 length>:<digest>:<digest>" (two 32-bit
-// multiplicative digests of its bytes, in hexadecimal), which the pages compute
-// alike: a write names the text it merged into by it instead of carrying it again.
-std::string metinOzeti(std::string_view metin);
 
 // Stores the text so that the data-set file always holds one whole text, old
 // or new; true when the text is now the data set's content. The text it

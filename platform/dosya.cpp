@@ -82,14 +82,14 @@ Sonuc<DosyaBasi> dosyaBasiOku(const std::string& yol, std::size_t enCok)
 
 namespace {
 
-std::error_code yaz(const std::string& yol, std::string_view icerik, const char*& islem)
+std::error_code yaz(const std::string& yol, std::span<const std::string_view> parcalar, const char*& islem)
 {
     errno = 0;
     islem = "open";
     std::ofstream cikti(fsYol(yol), std::ios::binary | std::ios::trunc);
     if (!cikti) return sonHata();
     islem = "write";
-    cikti.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
+    for (const auto parca : parcalar) cikti.write(parca.data(), static_cast<std::streamsize>(parca.size()));
     cikti.close();
     if (!cikti) return sonHata();
     return {};
@@ -97,16 +97,18 @@ std::error_code yaz(const std::string& yol, std::string_view icerik, const char*
 
 }  // namespace
 
-std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik)
+std::error_code dosyaYazimi(const std::string& yol, std::span<const std::string_view> parcalar)
 {
     const char* islem = "";
-    return yaz(yol, icerik, islem);
+    return yaz(yol, parcalar, islem);
 }
+
+std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik) { return dosyaYazimi(yol, {&icerik, 1}); }
 
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik)
 {
     const char* islem = "";
-    if (auto neden = yaz(yol, icerik, islem)) return dosyaHatasi(islem, yol, neden);
+    if (auto neden = yaz(yol, {&icerik, 1}, islem)) return dosyaHatasi(islem, yol, neden);
     return std::nullopt;
 }
 

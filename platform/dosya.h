@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -42,6 +43,8 @@ Sonuc<DosyaBasi> dosyaBasiOku(const std::string& yol, std::size_t enCok);
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
 // The same, answering the system's error, for callers that act on its cause.
 std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik);
+// The pieces one after another, as one file.
+std::error_code dosyaYazimi(const std::string& yol, std::span<const std::string_view> parcalar);
 
 // A name beside `yol` for the new content of one write: two processes that
 // replace the same file at once must not write into one file.

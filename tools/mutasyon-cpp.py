@@ -28,8 +28,9 @@ HEDEF = "birim_testleri"
 # The sources of each folder and the unit tests that speak for them (a GoogleTest filter).
 BOLUMLER = {
     "yerel": (["local/veri.cpp", "local/veri_metni.cpp", "local/urun_degisiklikleri.cpp", "local/json_ogeleri.cpp",
-               "local/degisim_gunlugu.cpp", "local/ortak_klasor.cpp"],
-              "Depo*:MetinOzeti*:DisaAktarimAdi*:VeriMetni*:UrunDegisiklikleri*:JsonOgeleri*:OrtakKlasor*"),
+               "local/degisim_gunlugu.cpp", "local/ortak_klasor.cpp", "local/metin_ozeti.cpp", "local/metin_ekleri.cpp",
+               "local/saklanan_liste.cpp"],
+              "Depo*:MetinOzeti*:OzetDurumu*:DisaAktarimAdi*:VeriMetni*:UrunDegisiklikleri*:JsonOgeleri*:OrtakKlasor*"),
     "dosya": (["platform/dosya.cpp"], "Dosya*:Depo*:Klasorler*"),
     "adres": (["window/adres.cpp"], "DisAdres*:YeniPencere*:Utf8Onar*"),
 }

@@ -65,7 +65,7 @@ inline int duzPencere(const std::string& belgeDosyasi, const std::string& betik,
                              const bool okuma = g_strcmp0(metin, "tnVeriAc") == 0;
                              g_autoptr(JSCValue) deger = jsc_value_new_from_json(
                                  jsc_value_get_context(ad),
-                                 okuma ? R"({"durum":"yok","metin":"","ozet":"0:811c9dc5:9747b28c"})" : "null");
+                                 okuma ? R"({"durum":"yok","metin":"","ozet":"0:0:0"})" : "null");
                              webkit_script_message_reply_return_value(cevap, deger);
                              return TRUE;
                          }),

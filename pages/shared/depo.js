@@ -131,17 +131,19 @@
   }
 
   // A text's fingerprint as the host computes it: its UTF-8 length and two
-  // 32-bit multiplicative digests of its bytes. A write names the text it
-  // merged into by it, so the text does not travel to the host a second time.
+  // polynomial digests of its bytes modulo 2^31-1, whose bases below 2^22 keep
+  // every step exact in a double. A write names the text it merged into by it,
+  // so the text does not travel to the host a second time.
   function metinOzeti(metin) {
     const baytlar = new TextEncoder().encode(metin);
-    let a = 0x811c9dc5;
-    let b = 0x9747b28c;
+    const asal = 0x7fffffff;
+    let a = 0;
+    let b = 0;
     for (let i = 0; i < baytlar.length; i++) {
-      a = Math.imul(a ^ baytlar[i], 0x01000193);
-      b = Math.imul(b ^ baytlar[i], 0x5bd1e995);
+      a = (a * 0x2f3a1b + baytlar[i]) % asal;
+      b = (b * 0x1b873d + baytlar[i]) % asal;
     }
-    return baytlar.length + ":" + (a >>> 0).toString(16) + ":" + (b >>> 0).toString(16);
+    return baytlar.length + ":" + a.toString(16) + ":" + b.toString(16);
   }
 
   // Why the last write of each name failed, as the host put it (a full disk); "" when it gave none.

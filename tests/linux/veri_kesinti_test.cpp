@@ -8,6 +8,7 @@
 #include "tests/yardimci/kosullu_sayac.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sched.h>
 #include <signal.h>
@@ -112,6 +113,99 @@ TEST_F(Kesinti, OldurulenYaziciYarimMetinBirakmaz)
             ASSERT_TRUE(yazilanMetinMi(yedekMetni, 'a')) << "turn " << tur << ": damaged backup";
         }
     }
+}
+
+// A list whose prices a writer of changes sets one after another: its write i
+// sets record i % kKayit's price to i, so the list after k writes is known.
+constexpr int kKayit = 3000;
+
+nlohmann::json fiyatListesi(int yazilan)
+{
+    auto liste = nlohmann::json::array();
+    for (int j = 0; j < kKayit; ++j) {
+        const int son = yazilan > j ? j + (yazilan - 1 - j) / kKayit * kKayit : -1;
+        liste.push_back({{"id", "u" + std::to_string(j)}, {"ad", "Ürün " + std::to_string(j)}, {"fiyat", son}});
+    }
+    return liste;
+}
+
+// How many writes the stored list holds; -1 when it is none of the lists they make.
+int yazilanSayisi(const std::string& metin)
+{
+    const auto liste = nlohmann::json::parse(metin, nullptr, false);
+    if (!liste.is_array() || liste.size() != kKayit) return -1;
+    int yazilan = 0;
+    for (const auto& u : liste) yazilan = std::max(yazilan, u.value("fiyat", -1) + 1);
+    return liste == fiyatListesi(yazilan) ? yazilan : -1;
+}
+
+// A writer of changes killed at any moment, the list it keeps for its next
+// change among them, leaves the list, its fingerprint, its generation and its
+// journal as one of its writes made them.
+TEST_F(Kesinti, OldurulenDegisiklikYazicisi)
+{
+    ASSERT_TRUE(veriYaz("urunler", fiyatListesi(0).dump()));
+    const std::string bas = veriOzeti("urunler");
+    std::mt19937 rastgele(2027);
+    std::uniform_int_distribution<int> bekleme(0, 30000);  // microseconds
+    int yazilan = 0;
+    for (int tur = 0; tur < 100; ++tur) {
+        const pid_t yazici = cocukta([] {
+            std::string ozet = veriOzeti("urunler");
+            for (int i = yazilanSayisi(veriOku("urunler"));; ++i) {
+                const nlohmann::json degis = {{{"tur", "degis"}, {"id", "u" + std::to_string(i % kKayit)},
+                                               {"alanlar", {{"fiyat", {{"once", i < kKayit ? -1 : i - kKayit}, {"sonra", i}}}}}}};
+                const auto d = veriDegistir("urunler", degis.dump(), ozet);
+                if (!d.basarili() || !d.deger().yazildi || d.deger().disaridan) return 2;
+                ozet = d.deger().ozet;
+            }
+        });
+        ASSERT_GT(yazici, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(bekleme(rastgele)));
+        kill(yazici, SIGKILL);
+        ASSERT_EQ(cikisDurumu(yazici), 128 + SIGKILL) << "turn " << tur << ": a change did not go in";
+
+        const std::string okunan = veriOku("urunler");
+        yazilan = yazilanSayisi(okunan);
+        ASSERT_GE(yazilan, 0) << "turn " << tur << ": " << okunan.size() << " bytes: " << okunan.substr(0, 60);
+        ASSERT_EQ(veriOzeti("urunler"), metinOzeti(okunan)) << "turn " << tur << ": the fingerprint of another text";
+        std::ifstream yedek(veri_ + "/urunler.json.bak", std::ios::binary);
+        ASSERT_GE(yazilanSayisi(std::string(std::istreambuf_iterator<char>(yedek), {})), 0) << "turn " << tur << ": damaged backup";
+        // The journal answers the writes since the first list, or nothing (a write killed before its entry).
+        if (const auto zincir = veriDegisimleri("urunler", bas))
+            ASSERT_EQ(zincir->degisiklikler.size(), static_cast<std::size_t>(yazilan)) << "turn " << tur;
+        for (const auto& girdi : fs::directory_iterator(veri_))
+            ASSERT_EQ(girdi.path().filename().string().find(".tmp"), std::string::npos) << "turn " << tur;
+    }
+    EXPECT_GT(yazilan, 150) << "the writers were killed before they changed much";
+}
+
+// Two writers of changes on one list, each pricing its own half: the list each
+// keeps for its next change is never taken for one the other has written over.
+TEST_F(Kesinti, IkiDegisiklikYazicisi)
+{
+    constexpr int kYari = 100, kYazma = 300;
+    auto liste = nlohmann::json::array();
+    for (int j = 0; j < 2 * kYari; ++j) liste.push_back({{"id", "u" + std::to_string(j)}, {"fiyat", -1}});
+    ASSERT_TRUE(veriYaz("urunler", liste.dump()));
+    auto yazici = [](int taraf) {
+        return cocukta([taraf] {
+            std::string ozet = veriOzeti("urunler");
+            for (int i = 0; i < kYazma; ++i) {
+                const nlohmann::json degis = {{{"tur", "degis"}, {"id", "u" + std::to_string(2 * (i % kYari) + taraf)},
+                                               {"alanlar", {{"fiyat", {{"once", i < kYari ? -1 : i - kYari}, {"sonra", i}}}}}}};
+                const auto d = veriDegistir("urunler", degis.dump(), ozet);
+                if (!d.basarili() || !d.deger().yazildi) return 1;
+                ozet = d.deger().ozet;
+            }
+            return 0;
+        });
+    };
+    const pid_t a = yazici(0), b = yazici(1);
+    EXPECT_EQ(cikisDurumu(a), 0);
+    EXPECT_EQ(cikisDurumu(b), 0);
+    for (int j = 0; j < 2 * kYari; ++j) liste[j]["fiyat"] = kYazma - kYari + j / 2;
+    EXPECT_EQ(nlohmann::json::parse(veriOku("urunler")), liste) << "a change was lost";
 }
 
 TEST_F(Kesinti, IkiYaziciAyniAnda)

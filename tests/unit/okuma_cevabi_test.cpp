@@ -61,12 +61,12 @@ TEST(OkumaCevabi, TekCevap)
         const char* beklenen;
     };
     const Durum durumlar[] = {
-        {{.durum = okundu, .metin = R"([1, "ş"])"}, R"({"durum":"okundu","ozet":"9:24af53e0:9a9d58e1","deger":[1, "ş"]})"},
-        {{.durum = okundu, .metin = "[]"}, R"({"durum":"okundu","ozet":"2:741638a5:f00d3556","deger":[]})"},
-        {{.durum = okundu, .metin = R"({"a":[1,2,3]})"}, R"({"durum":"okundu","ozet":"13:7a638616:b4da50ab","deger":{"a":[1,2,3]}})"},
-        {{.durum = yok}, R"({"durum":"yok","ozet":"0:811c9dc5:9747b28c"})"},
+        {{.durum = okundu, .metin = R"([1, "ş"])"}, R"({"durum":"okundu","ozet":"9:44a4e2e2:5ffe9947","deger":[1, "ş"]})"},
+        {{.durum = okundu, .metin = "[]"}, R"({"durum":"okundu","ozet":"2:10c9a7f6:9c9130c","deger":[]})"},
+        {{.durum = okundu, .metin = R"({"a":[1,2,3]})"}, R"({"durum":"okundu","ozet":"13:4db89441:74a6fdf5","deger":{"a":[1,2,3]}})"},
+        {{.durum = yok}, R"({"durum":"yok","ozet":"0:0:0"})"},
         {{.durum = onarildi, .saklanan = "/v/u.json.bozuk-1"},
-         R"({"durum":"onarildi","saklanan":"/v/u.json.bozuk-1","ozet":"0:811c9dc5:9747b28c"})"},
+         R"({"durum":"onarildi","saklanan":"/v/u.json.bozuk-1","ozet":"0:0:0"})"},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(okumaCevabi(d.okuma).metin, d.beklenen) << d.okuma.metin;

@@ -1,5 +1,6 @@
 // A page's changes of the product list against the list the host holds now.
 #include "local/urun_degisiklikleri.h"
+#include "local/json_ogeleri.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -182,6 +183,53 @@ TEST(UrunDegisiklikleri, UzunBirEklemeZinciri)
     ASSERT_EQ(sonuc->size(), 200003u);
     EXPECT_EQ((*sonuc)[3]["id"], "n0");
     EXPECT_EQ(sonuc->back()["id"], "n199999");
+}
+
+// On a list whose records are known, the changes come as replacements of its
+// text: applied, they give the text the whole write gives, and the records'
+// places are those of the new text's records.
+TEST(UrunDegisiklikleri, KayitlariBilinenListeninDegisimi)
+{
+    const std::string duz = liste().dump();
+    const std::string bicimli = "[ {\"id\":\"a\",\"fiyat\":1} ,\n {\"id\":\"b\",\"fiyat\":2},null,{\"id\":\"c\"} ]\n";
+    struct Durum {
+        const char* ad;
+        const std::string& liste;
+        const char* degisiklikler;
+    };
+    const Durum durumlar[] = {
+        {"nothing changed", duz, "[]"},
+        {"a price", duz, R"([{"tur":"degis","id":"b","alanlar":{"fiyat":{"once":20,"sonra":21.5}}}])"},
+        {"a field set to what it holds", duz, R"([{"tur":"degis","id":"b","alanlar":{"fiyat":{"once":20,"sonra":20}}}])"},
+        {"the first and the last", duz, R"([{"tur":"degis","id":"a","alanlar":{"ad":{"once":"A","sonra":"A2"}}},{"tur":"degis","id":"c","alanlar":{"fiyat":{"once":30}}}])"},
+        {"deleted in the middle", duz, R"([{"tur":"sil","id":"b","once":{"id":"b","barkod":"2","ad":"B","fiyat":20,"raf":"R"}}])"},
+        {"deleted first and last", duz, R"([{"tur":"sil","id":"a","once":{"id":"a","barkod":"1","ad":"A","fiyat":10}},{"tur":"sil","id":"c","once":{"id":"c","barkod":"3","ad":"C","fiyat":30}}])"},
+        {"new first, new after one, new last", duz, R"([{"tur":"ekle","kayit":{"id":"n"},"onceki":null},{"tur":"ekle","kayit":{"id":"m"},"onceki":"b"},{"tur":"ekle","kayit":{"id":"o"},"onceki":"c"}])"},
+        {"a text with spaces and a null", bicimli, R"([{"tur":"degis","id":"b","alanlar":{"fiyat":{"once":2,"sonra":3}}}])"},
+        {"the same, unchanged", bicimli, "[]"},
+    };
+    for (const auto& d : durumlar) {
+        const auto kayitlar = diziOgeleri(d.liste);
+        ASSERT_TRUE(kayitlar) << d.ad;
+        const auto butun = degisiklikleriUygula(d.liste, d.degisiklikler, true);
+        const auto degisim = degisiklikleriUygula(d.liste, *kayitlar, d.degisiklikler, true);
+        ASSERT_TRUE(butun && degisim) << d.ad;
+        const std::string yeni = ekliMetin(d.liste, degisim->ekler);
+        EXPECT_EQ(yeni, *butun) << d.ad;
+        std::vector<std::string_view> yerlerde;
+        for (const auto& yer : degisim->kayitlar) yerlerde.push_back(std::string_view(yeni).substr(yer.bas, yer.uzunluk));
+        EXPECT_EQ(yerlerde, *diziOgeleri(yeni)) << d.ad;
+        std::string yerinde = d.liste;
+        ekleriUygula(yerinde, degisim->ekler);
+        EXPECT_EQ(yerinde, yeni) << d.ad;
+    }
+    const auto kayitlar = diziOgeleri(duz);
+    EXPECT_EQ(degisiklikleriUygula(duz, *kayitlar, R"([{"tur":"degis","id":"b","alanlar":{"ad":{"once":"X","sonra":"Y"}}}])", true)
+                  .has_value(),
+              false)
+        << "a change that does not fit";
+    const auto hic = degisiklikleriUygula(duz, *kayitlar, "[]", true);
+    EXPECT_TRUE(hic && hic->ekler.empty()) << "a text written as it was replaces nothing";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cekirdek/klasor.h"
 #include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
+#include "local/urun_degisiklikleri.h"
 #include "local/veri.h"
 #include "platform/klasorler.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <iostream>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -86,11 +88,14 @@ TEST_F(Depo, OkumaYazmaVeYedekKusagi)
 TEST(MetinOzeti, SayfalarinkiyleAyni)
 {
     const std::pair<std::string_view, std::string_view> tablo[] = {
-        {"", "0:811c9dc5:9747b28c"},
-        {"a", "1:e40c292c:a111d8f1"},
-        {"[{\"ad\":\"Ürün ğüş İ €😀\"}]", "35:6ba0566f:fa915462"},
+        {"", "0:0:0"},
+        {"a", "1:61:61"},
+        {"[{\"ad\":\"Ürün ğüş İ €😀\"}]", "35:13649252:3738908f"},
     };
     for (const auto& [metin, ozet] : tablo) EXPECT_EQ(metinOzeti(metin), ozet) << metin;
+    std::string uzun;
+    for (int i = 0; i < 3000; ++i) uzun += "ÿ";
+    EXPECT_EQ(metinOzeti(uzun), "6000:43499d77:6a18b395");
 }
 
 // A write that names the text it merged into stores only over that text.
@@ -203,12 +208,61 @@ TEST_F(Depo, YazanBildigiOzetiYalnizDegismeyenDosyadaAlir)
     ASSERT_TRUE(d.basarili() && d.deger().yazildi);
     EXPECT_FALSE(d.deger().disaridan);
 
+    // Of the same size, and with the note of the fingerprint left as it was.
+    dosyaKoy(dosya("urunler.json"), R"([{"id":"a","ad":"X3"}])");
+    EXPECT_FALSE(veriDegistir("urunler", adDegisir("A3", "A4"), d.deger().ozet).deger().yazildi)
+        << "the list this program kept is not the one stored now";
     dosyaKoy(dosya("urunler.json"), R"([{"id":"a","ad":"A3"},{"id":"b"}])");
     d = veriDegistir("urunler", adDegisir("A3", "A4"), d.deger().ozet);
     ASSERT_TRUE(d.basarili() && d.deger().yazildi);
     EXPECT_TRUE(d.deger().disaridan);
     EXPECT_EQ(veriOku("urunler"), R"([{"id":"a","ad":"A4"},{"id":"b"}])");
     EXPECT_EQ(d.deger().ozet, metinOzeti(veriOku("urunler")));
+}
+
+// Change after change, the list the writer keeps gives what a read of the
+// stored text would: the same text, fingerprint, generation and journal.
+TEST_F(Depo, SaklananListeyeDegisiklikler)
+{
+    using nlohmann::json;
+    json liste = json::array();
+    for (int i = 0; i < 300; ++i)
+        liste.push_back({{"id", "u" + std::to_string(i)}, {"barkod", std::to_string(1000 + i)}, {"ad", "Ürün " + std::to_string(i)},
+                         {"fiyat", i + 0.5}});
+    ASSERT_TRUE(veriYaz("urunler", liste.dump()));
+    std::string ozet = veriOzeti("urunler");
+    const std::string bas = ozet;
+    std::mt19937 rastgele(5);
+    int yeni = 0;
+    for (int tur = 0; tur < 40; ++tur) {
+        const std::string once = veriOku("urunler");
+        const json kayitli = json::parse(once);
+        const json& u = kayitli[rastgele() % kayitli.size()];
+        json degisiklikler = json::array();
+        switch (tur % 4) {
+        case 0:
+        case 1:
+            degisiklikler.push_back({{"tur", "degis"}, {"id", u["id"]},
+                                     {"alanlar", {{"fiyat", {{"once", u["fiyat"]}, {"sonra", u["fiyat"].get<double>() * 10 + 1.25}}}}}});
+            break;
+        case 2: degisiklikler.push_back({{"tur", "sil"}, {"id", u["id"]}, {"once", u}}); break;
+        default:
+            degisiklikler.push_back({{"tur", "ekle"}, {"kayit", {{"id", "n" + std::to_string(yeni)}, {"ad", "Yeni"}, {"fiyat", 1}}}, {"onceki", u["id"]}});
+            degisiklikler.push_back({{"tur", "ekle"}, {"kayit", {{"id", "m" + std::to_string(yeni++)}, {"fiyat", 2}}}, {"onceki", nullptr}});
+        }
+        const auto beklenen = degisiklikleriUygula(once, degisiklikler.dump(), true);
+        ASSERT_TRUE(beklenen) << tur;
+        const auto d = veriDegistir("urunler", degisiklikler.dump(), ozet);
+        ASSERT_TRUE(d.basarili() && d.deger().yazildi) << tur;
+        ozet = d.deger().ozet;
+        ASSERT_EQ(dosyaIcerigi(dosya("urunler.json")), *beklenen) << tur;
+        ASSERT_EQ(ozet, metinOzeti(*beklenen)) << tur;
+        ASSERT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), once) << tur;
+    }
+    const auto zincir = veriDegisimleri("urunler", bas);
+    ASSERT_TRUE(zincir);
+    EXPECT_EQ(zincir->degisiklikler.size(), 40u);
+    EXPECT_EQ(zincir->ozet, ozet);
 }
 
 // The fingerprint of the stored list is known without reading it while

@@ -218,9 +218,10 @@ test("without the host, disaKaydet downloads a file that begins with the byte-or
 test("a text's fingerprint is the host's", () => {
   const { TN } = ortakYukle();
   const tablo = [
-    ["", "0:811c9dc5:9747b28c"],
-    ["a", "1:e40c292c:a111d8f1"],
-    ['[{"ad":"Ürün ğüş İ €😀"}]', "35:6ba0566f:fa915462"],
+    ["", "0:0:0"],
+    ["a", "1:61:61"],
+    ['[{"ad":"Ürün ğüş İ €😀"}]', "35:13649252:3738908f"],
+    ["ÿ".repeat(3000), "6000:43499d77:6a18b395"],
   ];
   for (const [metin, ozet] of tablo) assert.equal(TN.metinOzeti(metin), ozet, metin);
 });
