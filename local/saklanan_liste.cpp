@@ -1,8 +1,5 @@
 #include "local/saklanan_liste.h"
 
-#include "local/json_ogeleri.h"
-#include "local/veri_metni.h"
-
 namespace tanzo {
 
 namespace {
@@ -12,18 +9,10 @@ constexpr std::size_t kYerindeEkSiniri = 8;
 
 }  // namespace
 
-std::shared_ptr<SaklananListe> SaklananListe::kur(std::string& metin, OzetDurumu ozet)
+std::shared_ptr<SaklananListe> SaklananListe::kur(std::string metin, const std::vector<KayitYeri>& yerler, OzetDurumu ozet)
 {
-    if (yarimKarakterleriDegistir(metin)) return nullptr;
-    // Room for the changes to come, so that a record grown by a digit moves no text to a new place.
-    metin.reserve(metin.size() + metin.size() / 64 + 4096);
     auto liste = std::make_shared<SaklananListe>(SaklananListe{std::move(metin), {}, std::move(ozet)});
-    auto kayitlar = diziOgeleri(liste->metin);
-    if (!kayitlar) {
-        metin = std::move(liste->metin);
-        return nullptr;
-    }
-    liste->kayitlar = std::move(*kayitlar);
+    liste->yerlesti(yerler);
     return liste;
 }
 
@@ -31,9 +20,15 @@ void SaklananListe::degistir(const ListeDegisimi& degisim, OzetDurumu yeniOzet)
 {
     if (degisim.ekler.size() <= kYerindeEkSiniri) ekleriUygula(metin, degisim.ekler);
     else metin = ekliMetin(metin, degisim.ekler);
-    kayitlar.clear();
-    for (const auto& yer : degisim.kayitlar) kayitlar.emplace_back(metin.data() + yer.bas, yer.uzunluk);
+    yerlesti(degisim.kayitlar);
     ozet = std::move(yeniOzet);
+}
+
+void SaklananListe::yerlesti(const std::vector<KayitYeri>& yerler)
+{
+    kayitlar.clear();
+    kayitlar.reserve(yerler.size());
+    for (const auto& yer : yerler) kayitlar.emplace_back(metin.data() + yer.bas, yer.uzunluk);
 }
 
 }  // namespace tanzo

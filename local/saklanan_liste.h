@@ -19,14 +19,17 @@ struct SaklananListe {
     std::vector<std::string_view> kayitlar;  // its records' texts
     OzetDurumu ozet;
 
-    // Of a text the store wrote, with its fingerprint's state, taking the
-    // text; nothing, and the text left as it was, when it is no list or holds
-    // an escaped lone half of a character pair.
-    static std::shared_ptr<SaklananListe> kur(std::string& metin, OzetDurumu ozet);
+    // Of a text the store wrote from changes (which holds no escaped lone half
+    // of a character pair, see degisiklikleriUygula), with its records' places
+    // and its fingerprint's state.
+    static std::shared_ptr<SaklananListe> kur(std::string metin, const std::vector<KayitYeri>& yerler, OzetDurumu ozet);
 
     // The change made in the text itself, once it is stored; `yeniOzet` is
     // the state of the changed text.
     void degistir(const ListeDegisimi& degisim, OzetDurumu yeniOzet);
+
+private:
+    void yerlesti(const std::vector<KayitYeri>& yerler);
 };
 
 }  // namespace tanzo

@@ -349,18 +349,21 @@ struct MetinYazici {
 
 }  // namespace
 
-std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std::string_view degisiklikMetni, bool gorulen)
+std::optional<std::string> degisiklikleriUygula(std::string_view listeMetni, std::string_view degisiklikMetni, bool gorulen,
+                                               std::vector<KayitYeri>* yerler)
 {
     // Lone halves of character pairs as the replacement character in both, so
     // that the values compared and the texts kept agree.
     const auto kayitliYerine = yarimKarakterleriDegistir(listeMetni);
     const auto kayitlar = diziOgeleri(kayitliYerine ? *kayitliYerine : listeMetni);
     if (!kayitlar) return std::nullopt;
-    return uygulanmis(*kayitlar, listeMetni.size(), degisiklikMetni, gorulen, [](Liste& liste) -> std::optional<std::string> {
+    return uygulanmis(*kayitlar, listeMetni.size(), degisiklikMetni, gorulen, [&](Liste& liste) -> std::optional<std::string> {
         std::string metin;
-        metin.reserve(liste.boyu());
+        // With room for changes to come made in the text itself (see SaklananListe).
+        metin.reserve(liste.boyu() + liste.boyu() / 64 + 4096);
         MetinYazici yazici{metin};
-        if (!liste.sonuc(yazici, nullptr)) return std::nullopt;
+        if (yerler) yerler->reserve(kayitlar->size() + 16);
+        if (!liste.sonuc(yazici, yerler)) return std::nullopt;
         return metin;
     });
 }

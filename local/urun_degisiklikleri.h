@@ -31,13 +31,13 @@ namespace tanzo {
 // ones, go into the list's text as they were written (a lone half of a
 // character pair as the replacement character), and a changed one keeps the
 // order of its fields, a new field last, as the pages write them.
-std::optional<std::string> degisiklikleriUygula(std::string_view liste, std::string_view degisiklikler, bool gorulen);
-
-// A record's place in a list's text.
+// `yerler`, when given, takes the places of the new text's records.
 struct KayitYeri {
     std::size_t bas, uzunluk;
     bool operator==(const KayitYeri&) const = default;
 };
+std::optional<std::string> degisiklikleriUygula(std::string_view liste, std::string_view degisiklikler, bool gorulen,
+                                               std::vector<KayitYeri>* yerler = nullptr);
 
 // The same, for a list whose records' texts are known (`kayitlar`, views into
 // `liste`, which holds no escaped lone half of a character pair, as every list

@@ -278,20 +278,16 @@ namespace {
 
 // What is known of a data-set file without reading it.
 struct Gorunus {
-    std::uintmax_t boyut;
-    fs::file_time_type zaman;
+    platform::DosyaBilgisi dosya;
     std::string kayitli;  // the fingerprint the last write noted
     bool operator==(const Gorunus&) const = default;
 };
 
 std::optional<Gorunus> gorunus(const std::string& yol)
 {
-    std::error_code hata;
-    Gorunus g{fs::file_size(fsYol(yol), hata), {}, {}};
-    if (!hata) g.zaman = fs::last_write_time(fsYol(yol), hata);
-    if (hata) return std::nullopt;
-    g.kayitli = kayitliOzet(yol);
-    return g;
+    auto dosya = platform::dosyaBilgisi(yol);
+    if (!dosya) return std::nullopt;
+    return Gorunus{*dosya, kayitliOzet(yol)};
 }
 
 // The fingerprints of the texts this program read or stored, each with how
@@ -367,6 +363,7 @@ std::size_t veriSiniri(std::string_view ad) { return ad == "urunler" ? SIZE_MAX 
 struct Yazilacak {
     std::string metin;                          // the whole text, without `degisim`
     std::optional<ListeDegisimi> degisim = {};  // of the kept list
+    std::vector<KayitYeri> yerler = {};         // of the records of a whole text of changes
 };
 using Uretici = std::function<std::optional<Yazilacak>(const Dosyadaki&, bool kilitli)>;
 
@@ -433,12 +430,12 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
         saklanan = std::move(simdi.saklanan);
         saklanan->degistir(*degisen, std::move(*durum));
     } else if (durum) {
-        saklanan = SaklananListe::kur(yazilacak->metin, std::move(*durum));
+        saklanan = SaklananListe::kur(std::move(yazilacak->metin), yazilacak->yerler, std::move(*durum));
     }
     const std::string_view yeniMetin = saklanan ? saklanan->metin : yazilacak->metin;
     // Under the lock no other write came between: the page's next ask for the
     // fingerprint, before its next change, need not read the text again, nor the next change the list.
-    if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->boyut == boyut)
+    if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->dosya.boyut == boyut)
         ozetiBil(hedef, *g, yeniOzet, std::move(saklanan));
     else unut(hedef);
     kusaklariTemizle(hedef);
@@ -491,8 +488,10 @@ Sonuc<VeriDegisimi> veriDegistir(std::string_view ad, std::string_view degisikli
         if (simdi.saklanan) {
             if (auto d = degisiklikleriUygula(simdi.saklanan->metin, simdi.saklanan->kayitlar, degisiklikMetni, gorulen))
                 yeni = Yazilacak{.metin = "", .degisim = std::move(*d)};
-        } else if (auto metin = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, gorulen)) {
-            yeni = Yazilacak{std::move(*metin)};
+        } else {
+            std::vector<KayitYeri> yerler;
+            if (auto metin = degisiklikleriUygula(simdi.hal == Hal::yok ? "[]" : simdi.metin, degisiklikMetni, gorulen, &yerler))
+                yeni = Yazilacak{.metin = std::move(*metin), .degisim = std::nullopt, .yerler = std::move(yerler)};
         }
         if (yeni) degisim.disaridan = !gorulen;
         return yeni;

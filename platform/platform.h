@@ -106,6 +106,16 @@ inline std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
     std::uint64_t boyut = 0;
     return dosyaIcerigi(yol, icerik, static_cast<std::size_t>(-1), boyut);
 }
+// What the file system tells of a file without reading it: which file it is
+// (a replace makes another), its size and when it was last written and changed,
+// as finely as the file system keeps the times; nothing for a folder or a
+// file that cannot be asked.
+struct DosyaBilgisi {
+    std::uint64_t aygit = 0, kimlik = 0, boyut = 0;
+    std::int64_t yazilma = 0, degisme = 0;
+    bool operator==(const DosyaBilgisi&) const = default;
+};
+std::optional<DosyaBilgisi> dosyaBilgisi(const std::string& yol);
 // Waits for the lock of the file `yol` (made empty when missing), which every
 // process of the user shares, and holds it until the answer goes; nothing when
 // the file can neither be made nor opened.

@@ -119,6 +119,15 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::s
     return neden;
 }
 
+std::optional<DosyaBilgisi> dosyaBilgisi(const std::string& yol)
+{
+    struct stat b {};
+    if (::stat(yol.c_str(), &b) != 0 || !S_ISREG(b.st_mode)) return std::nullopt;
+    const auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return DosyaBilgisi{.aygit = static_cast<std::uint64_t>(b.st_dev), .kimlik = static_cast<std::uint64_t>(b.st_ino),
+                        .boyut = static_cast<std::uint64_t>(b.st_size), .yazilma = ns(b.st_mtim), .degisme = ns(b.st_ctim)};
+}
+
 void dosyaGoster(const std::string& yol)
 {
     g_autoptr(GFile) dosya = g_file_new_for_path(yol.c_str());

@@ -53,6 +53,23 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::s
     return {};
 }
 
+std::optional<DosyaBilgisi> dosyaBilgisi(const std::string& yol)
+{
+    const auto genis = u16(yol);
+    if (!genis) return std::nullopt;
+    // The library's file times are whole seconds; the system's are tenths of a microsecond.
+    const UniqueHandle dosya = ac(*genis, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (!dosya || !GetFileInformationByHandle(dosya.get(), &b) || (b.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    const auto birlestir = [](DWORD ust, DWORD alt) { return (static_cast<std::uint64_t>(ust) << 32) | alt; };
+    return DosyaBilgisi{.aygit = b.dwVolumeSerialNumber,
+                        .kimlik = birlestir(b.nFileIndexHigh, b.nFileIndexLow),
+                        .boyut = birlestir(b.nFileSizeHigh, b.nFileSizeLow),
+                        .yazilma = static_cast<std::int64_t>(birlestir(b.ftLastWriteTime.dwHighDateTime, b.ftLastWriteTime.dwLowDateTime)),
+                        .degisme = 0};
+}
+
 std::error_code atomikDegistir(const std::string& kaynak, const std::string& hedef)
 {
     const auto genisKaynak = u16(kaynak);

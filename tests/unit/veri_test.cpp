@@ -510,9 +510,12 @@ TEST_F(Depo, YazanOzetiniBilirBaskasininYazmasiniGorur)
         fs::last_write_time(yolu(dosya("urunler.json")), zaman);
     };
 
-    // Not read: a text put in its place behind the store's back, with no note, the same size and time, is not seen.
+    // A text put in its place behind the store's back, with no note, the same size and time, is seen:
+    // the system tells the file was changed since, finer than its time of writing shows.
     yerineKoy(R"([{"id":"b"}])");
-    EXPECT_EQ(veriOzeti("urunler"), d.deger().ozet);
+    EXPECT_FALSE(veriDegistir("urunler", R"([{"tur":"degis","id":"a","alanlar":{"x":{"sonra":1}}}])", d.deger().ozet).deger().yazildi)
+        << "the list the writer kept is not the one stored now";
+    EXPECT_EQ(veriOzeti("urunler"), metinOzeti(R"([{"id":"b"}])"));
 
     // Another program's write notes its fingerprint before its text.
     dosyaKoy(dosya("urunler.json.ozet"), metinOzeti(R"([{"id":"c"}])"));
