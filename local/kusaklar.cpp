@@ -2,6 +2,7 @@
 
 #include "cekirdek/klasor.h"
 #include "platform/dosya.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <ctime>
@@ -68,11 +69,36 @@ std::vector<std::string> gunlukler(const std::string& yol)
     return adlar;
 }
 
+// Texts from this long on leave their file as the spare once no generation names it.
+constexpr std::uintmax_t kBosSiniri = 1u << 20;
+
+// `yol`'s content named the previous save `bak` in one step, the file `bak`
+// named before kept as the spare where it is long and nothing else names it;
+// false when the system has no such step or there was no previous save.
+bool yedekDegistir(const std::string& yol, const std::string& bak)
+{
+    const std::string gecici = geciciAd(bak);
+    std::error_code hata, yoksay;
+    fs::create_hard_link(fsYol(yol), fsYol(gecici), hata);
+    if (hata) return false;
+    if (platform::yerDegistir(gecici, bak)) {
+        fs::remove(fsYol(gecici), yoksay);
+        return false;
+    }
+    // `gecici` names the previous save of before.
+    if (fs::hard_link_count(fsYol(gecici), hata) == 1 && fs::file_size(fsYol(gecici), hata) >= kBosSiniri && !hata)
+        fs::rename(fsYol(gecici), fsYol(bosYolu(yol)), hata);
+    fs::remove(fsYol(gecici), yoksay);
+    return true;
+}
+
 }  // namespace
+
+std::string bosYolu(const std::string& yol) { return yol + ".bos"; }
 
 void kusakSakla(const std::string& yol, Zaman simdi)
 {
-    ikinciAd(yol, yol + ".bak");
+    if (!yedekDegistir(yol, yol + ".bak")) ikinciAd(yol, yol + ".bak");
     const std::string gunluk = yolBirlestir({yedekKlasoru(yol), gunlukOnEki(yol) + zamanYazisi(simdi, false)});
     if (fileVar(gunluk) || klasorYap(yedekKlasoru(yol))) return;
     ikinciAd(yol, gunluk);

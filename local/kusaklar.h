@@ -22,7 +22,15 @@ struct Kusak {
 // Keeps the data-set file `yol`, which holds a good text, as the previous save
 // ("<yol>.bak") and, on the first save of a day, as that day's generation
 // ("<folder>/yedek/<name>.json.<YYYY-MM-DD>"). The file itself stays in place.
+// A previous save of a long text that no other generation shares is kept as
+// the spare (see bosYolu), where the system swaps the two names in one step.
 void kusakSakla(const std::string& yol, Zaman simdi);
+
+// "<yol>.bos": a file of no generation, which the next write of the data set
+// writes over instead of making a new one. Its pages are in the system's
+// memory already, so a text of many megabytes takes no new ones (making them
+// costs about as much as the write itself). Taken under the writers' lock.
+std::string bosYolu(const std::string& yol);
 
 // The generations of the data set `yol`, newest first.
 std::vector<Kusak> kusaklar(const std::string& yol);

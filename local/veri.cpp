@@ -51,11 +51,11 @@ void klasorOlustur(const fs::path& klasor)
     if (fs::create_directory(klasor, hata)) fs::permissions(klasor, fs::perms(0755), hata);
 }
 
-// Writes the whole file (its pieces one after another) with mode 0644; the
-// system's error when any byte did not arrive.
-std::error_code veriDosyasiYaz(const std::string& yol, std::span<const std::string_view> parcalar)
+// Writes the whole file (its pieces one after another) with mode 0644, over the
+// bytes of the one there when `uzerine`; the system's error when any byte did not arrive.
+std::error_code veriDosyasiYaz(const std::string& yol, std::span<const std::string_view> parcalar, bool uzerine = false)
 {
-    if (auto neden = dosyaYazimi(yol, parcalar)) return neden;
+    if (auto neden = uzerine ? dosyaUzerineYazimi(yol, parcalar) : dosyaYazimi(yol, parcalar)) return neden;
     std::error_code hata;
     fs::permissions(fsYol(yol), fs::perms(0644), hata);
     return {};
@@ -400,7 +400,10 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
         if (neden == std::errc::no_space_on_device) return Hata{"diskte yer kalmadı"};
         return false;
     };
-    if (auto neden = veriDosyasiYaz(gecici, parcalar)) return vazgec(neden);
+    // The spare file, where the holder of the lock finds one, is written over (see kusaklar.h).
+    std::error_code bosYok;
+    if (kilit) fs::rename(fsYol(bosYolu(hedef)), fsYol(gecici), bosYok);
+    if (auto neden = veriDosyasiYaz(gecici, parcalar, kilit && !bosYok)) return vazgec(neden);
     // The fingerprint of changes follows from the kept list's; a text of changes
     // stored whole is fingerprinted with the state that keeps it.
     std::optional<OzetDurumu> durum;

@@ -82,17 +82,25 @@ Sonuc<DosyaBasi> dosyaBasiOku(const std::string& yol, std::size_t enCok)
 
 namespace {
 
-std::error_code yaz(const std::string& yol, std::span<const std::string_view> parcalar, const char*& islem)
+// `uzerine`: into the file there, over its bytes, cut at the end of the new ones.
+std::error_code yaz(const std::string& yol, std::span<const std::string_view> parcalar, const char*& islem,
+                    bool uzerine = false)
 {
     errno = 0;
     islem = "open";
-    std::ofstream cikti(fsYol(yol), std::ios::binary | std::ios::trunc);
+    std::ofstream cikti(fsYol(yol), std::ios::binary | (uzerine ? std::ios::in : std::ios::trunc));
     if (!cikti) return sonHata();
     islem = "write";
-    for (const auto parca : parcalar) cikti.write(parca.data(), static_cast<std::streamsize>(parca.size()));
+    std::uintmax_t boyut = 0;
+    for (const auto parca : parcalar) {
+        cikti.write(parca.data(), static_cast<std::streamsize>(parca.size()));
+        boyut += parca.size();
+    }
     cikti.close();
     if (!cikti) return sonHata();
-    return {};
+    std::error_code hata;
+    if (uzerine) fs::resize_file(fsYol(yol), boyut, hata);
+    return hata;
 }
 
 }  // namespace
@@ -104,6 +112,12 @@ std::error_code dosyaYazimi(const std::string& yol, std::span<const std::string_
 }
 
 std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik) { return dosyaYazimi(yol, {&icerik, 1}); }
+
+std::error_code dosyaUzerineYazimi(const std::string& yol, std::span<const std::string_view> parcalar)
+{
+    const char* islem = "";
+    return yaz(yol, parcalar, islem, true);
+}
 
 std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik)
 {

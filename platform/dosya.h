@@ -45,6 +45,9 @@ std::optional<Hata> dosyaYaz(const std::string& yol, std::string_view icerik);
 std::error_code dosyaYazimi(const std::string& yol, std::string_view icerik);
 // The pieces one after another, as one file.
 std::error_code dosyaYazimi(const std::string& yol, std::span<const std::string_view> parcalar);
+// The same into the file that is there, over its bytes: a file whose pages the
+// system holds in memory takes a long text without new ones being made.
+std::error_code dosyaUzerineYazimi(const std::string& yol, std::span<const std::string_view> parcalar);
 
 // A name beside `yol` for the new content of one write: two processes that
 // replace the same file at once must not write into one file.

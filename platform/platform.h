@@ -106,6 +106,9 @@ inline std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik)
     std::uint64_t boyut = 0;
     return dosyaIcerigi(yol, icerik, static_cast<std::size_t>(-1), boyut);
 }
+// Swaps the files named `a` and `b` in one step, so that neither name is ever
+// missing; the system's error where it cannot (no such step on Windows).
+std::error_code yerDegistir(const std::string& a, const std::string& b);
 // What the file system tells of a file without reading it: which file it is
 // (a replace makes another), its size and when it was last written and changed,
 // as finely as the file system keeps the times; nothing for a folder or a

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <filesystem>
 
@@ -92,6 +93,12 @@ std::error_code atomikDegistir(const std::string& kaynak, const std::string& hed
     if (::rename(kaynak.c_str(), hedef.c_str()) != 0) return sonHata();
     std::string klasor = std::filesystem::path(hedef).parent_path().string();
     diskeYaz(klasor.empty() ? "." : klasor, O_RDONLY | O_DIRECTORY);
+    return {};
+}
+
+std::error_code yerDegistir(const std::string& a, const std::string& b)
+{
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0) return sonHata();
     return {};
 }
 

@@ -53,6 +53,11 @@ std::error_code dosyaIcerigi(const std::string& yol, std::string& icerik, std::s
     return {};
 }
 
+std::error_code yerDegistir(const std::string&, const std::string&)
+{
+    return std::make_error_code(std::errc::function_not_supported);
+}
+
 std::optional<DosyaBilgisi> dosyaBilgisi(const std::string& yol)
 {
     const auto genis = u16(yol);

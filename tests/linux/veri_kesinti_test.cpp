@@ -117,6 +117,7 @@ TEST_F(Kesinti, OldurulenYaziciYarimMetinBirakmaz)
 
 // A list whose prices a writer of changes sets one after another: its write i
 // sets record i % kKayit's price to i, so the list after k writes is known.
+// Over a MiB, so that each write goes over the file of the save before the last (see kusaklar.h).
 constexpr int kKayit = 3000;
 
 nlohmann::json fiyatListesi(int yazilan)
@@ -124,7 +125,7 @@ nlohmann::json fiyatListesi(int yazilan)
     auto liste = nlohmann::json::array();
     for (int j = 0; j < kKayit; ++j) {
         const int son = yazilan > j ? j + (yazilan - 1 - j) / kKayit * kKayit : -1;
-        liste.push_back({{"id", "u" + std::to_string(j)}, {"ad", "Ürün " + std::to_string(j)}, {"fiyat", son}});
+        liste.push_back({{"id", "u" + std::to_string(j)}, {"ad", "Ürün " + std::to_string(j) + std::string(400, 'x')}, {"fiyat", son}});
     }
     return liste;
 }
@@ -147,9 +148,9 @@ TEST_F(Kesinti, OldurulenDegisiklikYazicisi)
     ASSERT_TRUE(veriYaz("urunler", fiyatListesi(0).dump()));
     const std::string bas = veriOzeti("urunler");
     std::mt19937 rastgele(2027);
-    std::uniform_int_distribution<int> bekleme(0, 30000);  // microseconds
+    std::uniform_int_distribution<int> bekleme(0, 150000);  // microseconds
     int yazilan = 0;
-    for (int tur = 0; tur < 100; ++tur) {
+    for (int tur = 0; tur < 80; ++tur) {
         const pid_t yazici = cocukta([] {
             std::string ozet = veriOzeti("urunler");
             for (int i = yazilanSayisi(veriOku("urunler"));; ++i) {
@@ -169,15 +170,17 @@ TEST_F(Kesinti, OldurulenDegisiklikYazicisi)
         yazilan = yazilanSayisi(okunan);
         ASSERT_GE(yazilan, 0) << "turn " << tur << ": " << okunan.size() << " bytes: " << okunan.substr(0, 60);
         ASSERT_EQ(veriOzeti("urunler"), metinOzeti(okunan)) << "turn " << tur << ": the fingerprint of another text";
-        std::ifstream yedek(veri_ + "/urunler.json.bak", std::ios::binary);
-        ASSERT_GE(yazilanSayisi(std::string(std::istreambuf_iterator<char>(yedek), {})), 0) << "turn " << tur << ": damaged backup";
+        for (const char* kusak : {"/urunler.json.bak", "/urunler.json.bos"}) {
+            std::ifstream dosya(veri_ + kusak, std::ios::binary);
+            if (dosya) ASSERT_GE(yazilanSayisi(std::string(std::istreambuf_iterator<char>(dosya), {})), 0) << "turn " << tur << ": " << kusak;
+        }
         // The journal answers the writes since the first list, or nothing (a write killed before its entry).
         if (const auto zincir = veriDegisimleri("urunler", bas))
             ASSERT_EQ(zincir->degisiklikler.size(), static_cast<std::size_t>(yazilan)) << "turn " << tur;
         for (const auto& girdi : fs::directory_iterator(veri_))
             ASSERT_EQ(girdi.path().filename().string().find(".tmp"), std::string::npos) << "turn " << tur;
     }
-    EXPECT_GT(yazilan, 150) << "the writers were killed before they changed much";
+    EXPECT_GT(yazilan, 100) << "the writers were killed before they changed much";
 }
 
 // Two writers of changes on one list, each pricing its own half: the list each

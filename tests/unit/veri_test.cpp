@@ -220,6 +220,31 @@ TEST_F(Depo, YazanBildigiOzetiYalnizDegismeyenDosyadaAlir)
     EXPECT_EQ(d.deger().ozet, metinOzeti(veriOku("urunler")));
 }
 
+// A long text's write goes over the file of the save before the last, where
+// no generation names it any more: the generations stay as they were.
+TEST_F(Depo, UzunMetinEskiKusaginDosyasinaYazilir)
+{
+    const auto metin = [](char c) { return "[\"" + std::string(3u << 19, c) + "\"]"; };
+    for (const char c : {'a', 'b', 'c', 'd'}) ASSERT_TRUE(veriYaz("urunler", metin(c)));
+    // "a" is also the day's generation, so its file is never written over; "b"'s may be.
+    const auto bos = platform::dosyaBilgisi(dosya("urunler.json.bos"));
+    const auto b = bos ? std::optional(dosyaIcerigi(dosya("urunler.json.bos"))) : std::nullopt;
+    ASSERT_TRUE(veriYaz("urunler", metin('e')));
+    EXPECT_EQ(veriOku("urunler"), metin('e'));
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bak")), metin('d'));
+    const auto gunluk = veriKusaklari("urunler");
+    ASSERT_EQ(gunluk.size(), 2u);
+    EXPECT_EQ(gunluk[1].metin, metin('a')) << "the day's generation";
+    if (bos) {
+        EXPECT_EQ(*b, metin('b'));
+        EXPECT_EQ(platform::dosyaBilgisi(dosya("urunler.json"))->kimlik, bos->kimlik) << "the spare file was written over";
+        EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.bos")), metin('c'));
+    }
+    // Short texts leave none.
+    ASSERT_TRUE(veriYaz("ayar", "{}") && veriYaz("ayar", "[]") && veriYaz("ayar", "[1]"));
+    EXPECT_FALSE(fs::exists(yolu(dosya("ayar.json.bos"))));
+}
+
 // Change after change, the list the writer keeps gives what a read of the
 // stored text would: the same text, fingerprint, generation and journal.
 TEST_F(Depo, SaklananListeyeDegisiklikler)
