@@ -114,8 +114,9 @@
   // deleted product kept, fields that both sides changed), and the ids that this page's new products gave up
   // for the other side's product with the same barcode. `silinenler` (by id): this page's records as they
   // were when it deleted them, not yet stored; one that stays because the other side changed it keeps
-  // what this page had changed in it.
-  function birlestir(benim, kayitli, taban, silinenler = null) {
+  // what this page had changed in it. `onunSilinenleri` (by id): the other side's records as it last
+  // had them when it deleted them, where its deletion tells (see degisimSonrasi).
+  function birlestir(benim, kayitli, taban, silinenler = null, onunSilinenleri = null) {
     const tabanda = new Map(taban.map((t) => [t.id, t]));
     const kayitlida = new Map(kayitli.map((k) => [k.id, k]));
     const bende = new Set(benim.map((u) => u.id));
@@ -146,10 +147,14 @@
         }
         liste.push(u);
       } else if (!k) {
-        // Deleted on the other side: gone, unless changed here since.
+        // Deleted on the other side: gone, unless changed here since; then it
+        // keeps what the other side had changed in it before deleting it.
         if (icerikDegisti(u, t)) {
+          const onunki = onunSilinenleri && onunSilinenleri.get(u.id);
+          const ikisi = onunki ? kaydiBirlestir(u, onunki, t) : [];
           liste.push(u);
           catismalar.push({ tur: "korundu", urun: u });
+          if (ikisi.length) catismalar.push({ tur: "ikisi", urun: u, alanlar: ikisi });
         }
         disaridan = true;
       } else {
@@ -195,16 +200,21 @@
   // The stored records after the changes `degisimler` (each write's list of
   // changes as the store applied them, oldest first; see TN.urunFarki) to the
   // base `taban` (by id): `sonra` by id, the record now stored or null for one
-  // deleted, and `onceki` by id of a new record, the id it follows. Undefined
+  // deleted, `onceki` by id of a new record, the id it follows, and
+  // `silinenSonHali` by id of a deleted record, the deleting page's last
+  // version of it where that held changes it had not stored. Undefined
   // when a change does not fit the base: the list is then read whole.
   function degisimSonrasi(taban, degisimler) {
     const sonra = new Map();
     const onceki = new Map();
+    const silinenSonHali = new Map();
     const simdiki = (id) => (sonra.has(id) ? sonra.get(id) : taban.get(id));
     for (const degisiklikler of degisimler) {
       for (const d of degisiklikler) {
-        if (d && d.tur === "sil") sonra.set(d.id, null);
-        else if (d && d.tur === "degis" && simdiki(d.id) && d.alanlar && typeof d.alanlar === "object") {
+        if (d && d.tur === "sil") {
+          sonra.set(d.id, null);
+          if (d.son && typeof d.son === "object" && d.son.id === d.id) silinenSonHali.set(d.id, d.son);
+        } else if (d && d.tur === "degis" && simdiki(d.id) && d.alanlar && typeof d.alanlar === "object") {
           const k = { ...simdiki(d.id) };
           for (const [alan, deger] of Object.entries(d.alanlar)) alaniKoy(k, alan, deger && deger.sonra);
           sonra.set(d.id, k);
@@ -214,7 +224,7 @@
         } else return undefined;
       }
     }
-    return { sonra, onceki };
+    return { sonra, onceki, silinenSonHali };
   }
 
   // Merges the other side's changes since the base (see degisimSonrasi) into
@@ -232,7 +242,7 @@
   function degisimleriBirlestir(benim, taban, degisimler, kendi = null, silinenler = null) {
     const sonrasi = degisimSonrasi(taban, degisimler);
     if (!sonrasi) return undefined;
-    const { sonra, onceki } = sonrasi;
+    const { sonra, onceki, silinenSonHali } = sonrasi;
     // One look per record of a long list: the ids named, those new records follow, and this page's own.
     const aranan = new Set([...sonra.keys(), ...onceki.values(), ...(kendi || [])]);
     const benimAlt = benim.filter((u) => aranan.has(u.id) || (!kendi && !taban.has(u.id)));
@@ -269,7 +279,7 @@
     const sona = new Set(kayitliAlt.slice(sonaKonan));
 
     const oncesi = benimAlt.map((u) => ({ ...u }));
-    const sonuc = birlestir(benimAlt, kayitliAlt, tabanAlt, silinenler);
+    const sonuc = birlestir(benimAlt, kayitliAlt, tabanAlt, silinenler, silinenSonHali);
     sonuc.tabanOncesi = [];
     for (const [id, k] of sonra) {
       sonuc.tabanOncesi.push([id, taban.get(id)]);

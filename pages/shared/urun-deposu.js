@@ -286,7 +286,7 @@
       [kirli, adlananlar] = [new Set(), new Map()];
       yolda = bakilan;
       try {
-        const sonuc = await gonder(liste, bakilan);
+        const sonuc = await gonder(liste, bakilan, adlanan);
         if (!sonuc) isaretle(bakilan, adlanan);
         return sonuc;
       } finally {
@@ -306,7 +306,7 @@
       }
     }
 
-    async function gonder(liste, bakilan) {
+    async function gonder(liste, bakilan, adlanan) {
       if (!TN.degisiklikYazar || butunYazilacak) {
         const yazilan = tabanYap(liste);
         const tamam = await TN.yaz(AD, liste, true, bilinenOzet ?? "");
@@ -319,8 +319,14 @@
       // edits meanwhile (that is the next store's).
       const degisiklikler = await TN.dilimle(TN.urunFarkiAdimlari(taban, liste, TN.FIYAT_VE_BASKI, bakilan, true));
       if (!degisiklikler.length) return true;
-      // A changed record travels as its fields alone.
-      const gonderilen = degisiklikler.map((d) => (d.tur === "degis" ? { tur: d.tur, id: d.id, alanlar: d.alanlar } : d));
+      // A changed record travels as its fields alone. A deleted one that this
+      // page had changed since it was stored travels with its last version:
+      // should the other side's change keep it, these changes stay in it.
+      const gonderilen = degisiklikler.map((d) => {
+        if (d.tur === "degis") return { tur: d.tur, id: d.id, alanlar: d.alanlar };
+        const son = d.tur === "sil" && adlanan.get(d.id);
+        return son && JSON.stringify(son) !== JSON.stringify(d.once) ? { ...d, son: { ...son } } : d;
+      });
       const cevap = await TN.veriDegistir(AD, gonderilen, bilinenOzet ?? "");
       if (!cevap || !cevap.yazildi) return false;
       await TN.dilimle(tabanaAdimlari(degisiklikler));

@@ -234,6 +234,19 @@ test("merge: a product this page changed and then deleted, kept because the othe
   assert.equal(TN.urunBirlestir(kopya(benim), kayitli, kopya(TABAN)).liste.find((u) => u.id === "a").adet, 1);
 });
 
+test("merge of changes: a product the other side changed and then deleted, kept because this page changed it, takes the other side's changes where this page left the field", () => {
+  const son = { ...TABAN[0], adet: 44, raf: "O", kategori: "O" };
+  const degisimler = [[{ tur: "sil", id: "a", once: TABAN[0], son }]];
+  const benim = duzenle({ a: { fiyat: 12, fiyatTarih: 3000, raf: "Ben" } });
+  const sonuc = TN.degisimleriBirlestir(benim, new Map(kopya(TABAN).map((u) => [u.id, u])), degisimler, new Set(["a"]));
+  assert.deepEqual(yerli(sonuc.liste.find((u) => u.id === "a")), { ...TABAN[0], fiyat: 12, fiyatTarih: 3000, raf: "Ben", adet: 44, kategori: "O" });
+  assert.deepEqual(catismalari(sonuc), [["korundu", "a"], ["ikisi", "a", ["raf"]]]);
+  // A last version that is not of this record is not taken.
+  const yabanci = [[{ tur: "sil", id: "a", once: TABAN[0], son: { ...son, id: "b" } }]];
+  const digeri = TN.degisimleriBirlestir(duzenle({ a: { fiyat: 12 } }), new Map(kopya(TABAN).map((u) => [u.id, u])), yabanci);
+  assert.equal(digeri.liste.find((u) => u.id === "a").adet, 1);
+});
+
 test("merge: the other side's new products keep their place next to their stored neighbours", () => {
   const yeni = urun("y");
   const kayitli = [urun("a"), yeni, urun("b"), urun("c")];

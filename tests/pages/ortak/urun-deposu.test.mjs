@@ -522,6 +522,27 @@ test("a product changed and then deleted here before either was stored, which th
   assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
 });
 
+test("a product changed and then deleted before either was stored travels with its last version; where the other program changed it meanwhile it stays with both changes", async () => {
+  const silen = kur([urun("a"), urun("b")]);
+  silen.sayfa.liste = await silen.depo.yukle();
+  silen.sayfa.liste[0].adet = 44;
+  silen.depo.kaydet(["a"]);
+  silen.sayfa.liste = silen.sayfa.liste.slice(1);
+  silen.depo.kaydet(["a"]);
+  await silen.window.__tnKapanis();
+  assert.deepEqual(silen.kabuk.kayitli(), [urun("b")]);
+  const silme = silen.kabuk.gunluk.at(-1).degisiklikler;
+  assert.deepEqual(silme, [{ tur: "sil", id: "a", once: urun("a"), son: urun("a", { adet: 44 }) }]);
+
+  // The other program had read the list before that deletion was stored, and prices the product.
+  const o = kur([urun("a"), urun("b")]);
+  o.sayfa.liste = await o.depo.yukle();
+  o.kabuk.baskasiDegistirir(silme);
+  assert.equal(await o.depo.degistir(() => Object.assign(o.sayfa.liste[0], { fiyat: 20, fiyatTarih: 5000 })), true);
+  assert.deepEqual(o.kabuk.kayitli(), [urun("a", { fiyat: 20, fiyatTarih: 5000, adet: 44 }), urun("b")]);
+  assert.deepEqual(o.bildirimler(), [["“A” diğer programda silinmişti; değişikliğiniz korundu.", "bld"]]);
+});
+
 test("a product changed here that the other program deleted stays, and the page says so", async () => {
   const o = kur([urun("a"), urun("b")]);
   o.sayfa.liste = await o.depo.yukle();
