@@ -131,6 +131,17 @@
       if (kod && !tabanda.has(k.id) && !bende.has(k.id) && !onunYenileri.has(kod)) onunYenileri.set(kod, k);
     }
     const eslesen = new Set();
+    // This page's new products by barcode, those not met by one of the other side's.
+    const yenilerim = new Map();
+    // Record `u` takes the id of the other side's record `k` of its barcode and its changes since `t`.
+    const ikizeKat = (u, k, t) => {
+      kimlikler.set(u.id, k.id);
+      const ikisi = kaydiBirlestir(u, k, t);
+      u.id = k.id;
+      disaridan = true;
+      return ikisi;
+    };
+    const ikisiVarsa = (u, ikisi) => ikisi.length && catismalar.push({ tur: "ikisi", urun: u, alanlar: ikisi });
 
     const liste = [];
     for (const u of benim) {
@@ -140,21 +151,24 @@
         const ikiz = onunYenileri.get(barkodu(u));
         if (ikiz && !eslesen.has(ikiz)) {
           eslesen.add(ikiz);
-          kimlikler.set(u.id, ikiz.id);
-          kaydiBirlestir(u, ikiz, {});
-          u.id = ikiz.id;
-          disaridan = true;
-        }
+          ikizeKat(u, ikiz, {});
+        } else if (barkodu(u) && !yenilerim.has(barkodu(u))) yenilerim.set(barkodu(u), u);
         liste.push(u);
       } else if (!k) {
         // Deleted on the other side: gone, unless changed here since; then it
-        // keeps what the other side had changed in it before deleting it.
+        // keeps what the other side had changed in it before deleting it. A
+        // barcode has one product: where the other side put a new product in
+        // its place, this page's changes go into that one.
         if (icerikDegisti(u, t)) {
           const onunki = onunSilinenleri && onunSilinenleri.get(u.id);
           const ikisi = onunki ? kaydiBirlestir(u, onunki, t) : [];
+          const ikiz = onunYenileri.get(barkodu(u));
+          if (ikiz && !eslesen.has(ikiz)) {
+            eslesen.add(ikiz);
+            ikisi.push(...ikizeKat(u, ikiz, t).filter((alan) => !ikisi.includes(alan)));
+          } else catismalar.push({ tur: "korundu", urun: u });
           liste.push(u);
-          catismalar.push({ tur: "korundu", urun: u });
-          if (ikisi.length) catismalar.push({ tur: "ikisi", urun: u, alanlar: ikisi });
+          ikisiVarsa(u, ikisi);
         }
         disaridan = true;
       } else {
@@ -162,7 +176,7 @@
           disaridan = true;
           const ikisi = kaydiBirlestir(u, k, t || {});
           // Without a base both added the record: nothing of it was changed.
-          if (t && ikisi.length) catismalar.push({ tur: "ikisi", urun: u, alanlar: ikisi });
+          if (t) ikisiVarsa(u, ikisi);
         }
         liste.push(u);
       }
@@ -179,6 +193,15 @@
       }
       const t = tabanda.get(k.id);
       if (t && !icerikDegisti(k, t)) continue;
+      // Deleted here and put again as a new product of its barcode: that one
+      // is the product, with the other side's changes since.
+      const yeni = t && yenilerim.get(barkodu(k));
+      if (yeni) {
+        yenilerim.delete(barkodu(k));
+        ikisiVarsa(yeni, ikizeKat(yeni, k, t));
+        onceki = k.id;
+        continue;
+      }
       let kalan = k;
       if (t) {
         const silinen = silinenler && silinenler.get(k.id);

@@ -247,6 +247,29 @@ test("merge of changes: a product the other side changed and then deleted, kept 
   assert.equal(digeri.liste.find((u) => u.id === "a").adet, 1);
 });
 
+test("merge: a product deleted on one side and put again as a new product of its barcode, changed on the other side meanwhile, stays one product", () => {
+  const silen = duzenle({ a: null, "+": [urun("y", { ad: "Yeni", fiyat: 15, fiyatTarih: 4000, barkod: "869a" })] });
+  const degistiren = duzenle({ a: { ad: "K adı", raf: "R9" } });
+  const yollar = (benim, kayitli) => {
+    const kendi = new Set(TN.urunFarki(new Map(kopya(TABAN).map((u) => [u.id, u])), benim).map((d) => d.id));
+    const butun = TN.urunBirlestir(kopya(benim), kayitli, kopya(TABAN));
+    const degisimle = TN.degisimleriBirlestir(kopya(benim), new Map(kopya(TABAN).map((u) => [u.id, u])), notEdilen(TABAN, kayitli), kendi);
+    return [butun, degisimle];
+  };
+  // The deleting side keeps its new product's fields and takes the other side's shelf, under the stored id.
+  for (const sonuc of yollar(silen, degistiren)) {
+    assert.deepEqual(yerli(sonuc.liste.filter((u) => u.barkod === "869a")), [{ ...silen.at(-1), raf: "R9", id: "a" }]);
+    assert.deepEqual(catismalari(sonuc), [["ikisi", "a", ["ad"]]]);
+    assert.deepEqual(yerli([...sonuc.kimlikler]), [["y", "a"]]);
+  }
+  // The changing side keeps its changes and takes the new product's price, under the new product's id.
+  for (const sonuc of yollar(degistiren, silen)) {
+    assert.deepEqual(yerli(sonuc.liste.filter((u) => u.barkod === "869a")), [{ ...degistiren[0], fiyat: 15, fiyatTarih: 4000, id: "y" }]);
+    assert.deepEqual(catismalari(sonuc), [["ikisi", "y", ["ad"]]]);
+    assert.deepEqual(yerli([...sonuc.kimlikler]), [["a", "y"]]);
+  }
+});
+
 test("merge: the other side's new products keep their place next to their stored neighbours", () => {
   const yeni = urun("y");
   const kayitli = [urun("a"), yeni, urun("b"), urun("c")];
