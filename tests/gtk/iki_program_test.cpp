@@ -3,7 +3,7 @@
 // Afterwards every edit is either in the stored list or gave way by a rule of
 // the merge that the test can name; anything else is an edit lost. The same
 // on two "PCs": each program with its own home and data folder, the list in a
-// folder both have set as their shared list folder.
+// folder both have set as their shared list folder, which may go away meanwhile.
 #include "platform/dosya.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -537,6 +540,99 @@ TEST_F(IkiBilgisayar, OrtakKlasordeRastgeleDuzenlemelerdeHicbiriKaybolmaz)
     // Only the list is shared: what the kiosk counted stays on its PC.
     EXPECT_FALSE(fs::exists(*k.ortak / "fiyat-istatistik.json"));
     EXPECT_TRUE(fs::exists(k.yerel("kuvil") / "TANZO" / "Veri" / "fiyat-istatistik.json"));
+}
+
+// A way for the shared folder to go away and come back.
+struct Kesinti {
+    std::function<void()> gotur, getir;
+};
+
+// The shared folder goes away 8 s into the edits for 9 s: KUVIL answers every
+// scan from the list in hand and marks it not current, BEMRA says so and shows
+// its edits waiting, and once the folder is back the mark goes and every edit
+// is stored, none lost.
+void kesintideHicbiriKaybolmaz(const Kurulum& k, const Kesinti& kesinti)
+{
+    long long gitti = 0, geldi = 0;
+    const Kosu kosu = kos(k, tohumAl(), 60, {{"izle", 8000 + 9000 + 10000}}, [&](long long baslangicAni) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(baslangicAni + 8000 - simdiMs()));
+        gitti = simdiMs();
+        kesinti.gotur();
+        std::this_thread::sleep_for(std::chrono::seconds(9));
+        kesinti.getir();
+        geldi = simdiMs();
+    });
+    hicbiriKaybolmaz(kosu);
+    ASSERT_EQ(kosu.kayitlar.size(), 2u);
+
+    int uzaktayken = 0, isaretli = 0, sonra = 0;
+    for (const auto& t : kosu.kayitlar.at("kuvil")["taramalar"]) {
+        const long long an = t["t"];
+        const std::string isaret = t["isaret"];
+        if (an > gitti + 500 && an < geldi) {
+            ++uzaktayken;
+            EXPECT_NE(t["fiyat"], "") << t["kod"] << " was not answered while the folder was away";
+            if (an > gitti + 5000) isaretli += isaret.starts_with("liste güncel değil · ");
+        }
+        if (an > geldi + 6000) {
+            ++sonra;
+            EXPECT_EQ(isaret, "") << "the mark stayed after the folder came back";
+        }
+    }
+    EXPECT_GT(uzaktayken, 0) << "KUVIL scanned nothing while the folder was away";
+    EXPECT_GT(isaretli, 0) << "KUVIL never marked its list not current";
+    EXPECT_GT(sonra, 0) << "KUVIL scanned nothing after the folder came back";
+
+    const json& bemra = kosu.kayitlar.at("bemra");
+    int soyledi = 0, saklandi = 0, bekleyen = 0;
+    for (const auto& b : bemra["bildirimler"]) {
+        const std::string m = b["metin"];
+        soyledi += m == "Ortak ürün listesi klasörüne ulaşılamıyor; değişiklikler bekliyor, klasöre ulaşılınca kaydedilecek.";
+        saklandi += m == "Bekleyen değişiklikler ürün listesine kaydedildi.";
+    }
+    for (const auto& d : bemra["durumlar"]) {
+        const std::string m = d["metin"];
+        bekleyen += m.find("kaydedilmeyi bekliyor") != std::string::npos;
+    }
+    EXPECT_GT(soyledi, 0) << "BEMRA never said the shared list could not be reached";
+    EXPECT_GT(bekleyen, 0) << "BEMRA never showed its edits waiting";
+    EXPECT_GT(saklandi, 0) << "BEMRA never stored what waited";
+}
+
+TEST_F(IkiBilgisayar, OrtakKlasorunAdiDegisipGeriGelince)
+{
+    const fs::path ortak = kok_ / "ortak";
+    kesintideHicbiriKaybolmaz(kurulum(ortak), {[&] { fs::rename(ortak, kok_ / "ortak.uzakta"); },
+                                               [&] { fs::rename(kok_ / "ortak.uzakta", ortak); }});
+}
+
+TEST_F(IkiBilgisayar, OrtakKlasorunIzniKalkipGeriGelince)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "run as root, whom no permission bit refuses";
+    const fs::path ortak = kok_ / "ortak";
+    kesintideHicbiriKaybolmaz(kurulum(ortak), {[&] { fs::permissions(ortak, fs::perms::none); },
+                                               [&] { fs::permissions(ortak, fs::perms::owner_all); }});
+}
+
+// The folder is on a file system of its own, mounted where the programs look
+// (as a share is): unmounting it takes the folder away, mounting it again brings
+// it back as it was, since the server's own mount of it stays.
+TEST_F(IkiBilgisayar, OrtakKlasorunBaglantisiKalkipGeriGelince)
+{
+    const fs::path sunucu = kok_ / "sunucu";
+    const fs::path ag = kok_ / "ag";
+    fs::create_directories(sunucu);
+    fs::create_directories(ag);
+    if (::mount("tanzo-ortak", sunucu.c_str(), "tmpfs", 0, "size=64m") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    const bool bagli = ::mount(sunucu.c_str(), ag.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (bagli)
+        kesintideHicbiriKaybolmaz(kurulum(ag / "Tanzo"),
+                                  {[&] { ASSERT_EQ(::umount2(ag.c_str(), MNT_DETACH), 0) << std::strerror(errno); },
+                                   [&] { ASSERT_EQ(::mount(sunucu.c_str(), ag.c_str(), nullptr, MS_BIND, nullptr), 0); }});
+    ::umount2(ag.c_str(), MNT_DETACH);
+    ::umount2(sunucu.c_str(), MNT_DETACH);
+    ASSERT_TRUE(bagli) << std::strerror(errno);
 }
 
 }  // namespace

@@ -370,6 +370,11 @@
       await bekle(tam(250));
     }
     adimBasi = 0;
+    // A run that takes the folder away looks on until a while after it is back, however quick its steps were.
+    while (ayar.izle && Date.now() < ayar.baslangic + ayar.izle) {
+      gozle(sayfa);
+      await bekle(500);
+    }
     if (ayar.ortak) await bekleyenlerBitsin(sayfa.depo);
   }
 
