@@ -503,9 +503,18 @@ protected:
     }
     void TearDown() override
     {
-        if (!HasFailure()) fs::remove_all(kok_);
+        if (HasFailure()) return;
+        fs::remove_all(kok_);
+        fs::remove_all(paylasimdaOrtak());
     }
     Kurulum kurulum(const fs::path& ortak) const { return {kok_, ortak}; }
+    // Where the runs that need no outage put the shared folder: under this
+    // test's folder, or on a share mounted here (TANZO_ORTAK_PAYLASIM).
+    fs::path paylasimdaOrtak() const
+    {
+        const char* paylasim = std::getenv("TANZO_ORTAK_PAYLASIM");
+        return paylasim && *paylasim ? fs::path(paylasim) / kok_.filename() : kok_ / "ortak";
+    }
 
     fs::path kok_;
 };
@@ -513,7 +522,7 @@ protected:
 // BEMRA's price reaches KUVIL's answer to a scan on the other PC within 5 s.
 TEST_F(IkiBilgisayar, BemraninFiyatiKuvilinTaramasinaBesSaniyedeGelir)
 {
-    const Kosu kosu = kos(kurulum(kok_ / "ortak"), tohumAl(), 0, {{"senaryo", "yayilma"}});
+    const Kosu kosu = kos(kurulum(paylasimdaOrtak()), tohumAl(), 0, {{"senaryo", "yayilma"}});
     ASSERT_EQ(kosu.kayitlar.size(), 2u);
     const json& saklanan = kosu.kayitlar.at("bemra")["saklananlar"];
     const json& gorulen = kosu.kayitlar.at("kuvil")["taramalar"];
@@ -534,7 +543,7 @@ TEST_F(IkiBilgisayar, BemraninFiyatiKuvilinTaramasinaBesSaniyedeGelir)
 // The soak as on one PC, on the shared folder.
 TEST_F(IkiBilgisayar, OrtakKlasordeRastgeleDuzenlemelerdeHicbiriKaybolmaz)
 {
-    const Kurulum k = kurulum(kok_ / "ortak");
+    const Kurulum k = kurulum(paylasimdaOrtak());
     const Kosu kosu = kos(k, tohumAl(), 60);
     hicbiriKaybolmaz(kosu);
     // Only the list is shared: what the kiosk counted stays on its PC.
