@@ -96,7 +96,12 @@
     el("d-sil").hidden = !u;
     ipucuYenile();
     B.diyalogAc("dlg-urun");
-    setTimeout(() => (u ? alan.fiyat : alan.barkod).focus(), 30);
+    // After the key or click that opened the dialog; a field of it that the
+    // user went into meanwhile (a scanner typing a code) keeps the focus.
+    const perde = el("dlg-urun");
+    setTimeout(() => {
+      if (!perde.hidden && !perde.contains(document.activeElement)) (u ? alan.fiyat : alan.barkod).focus();
+    }, 30);
   }
 
   // While a save waits for the store, another Enter must not save twice.
