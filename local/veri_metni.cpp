@@ -249,8 +249,8 @@ std::optional<std::string> veriMetni(std::string_view ad, std::string bayt)
 
 std::optional<std::string> listeBasiMetni(std::string bas, std::size_t ilk)
 {
+    // UTF-16's byte-order mark is neither a blank nor the list's '[': such a file is read whole.
     if (bas.starts_with("\xEF\xBB\xBF")) bas.erase(0, 3);
-    else if (bas.starts_with("\xFF\xFE") || bas.starts_with("\xFE\xFF")) return std::nullopt;
     utf8Onar(bas);
     const std::size_t acilis = bas.find_first_not_of(" \t\r\n");
     if (acilis == std::string::npos || bas[acilis] != '[') return std::nullopt;

@@ -29,8 +29,9 @@ HEDEF = "birim_testleri"
 BOLUMLER = {
     "yerel": (["local/veri.cpp", "local/veri_metni.cpp", "local/urun_degisiklikleri.cpp", "local/json_ogeleri.cpp",
                "local/degisim_gunlugu.cpp", "local/ortak_klasor.cpp", "local/metin_ozeti.cpp", "local/metin_ekleri.cpp",
-               "local/saklanan_liste.cpp"],
-              "Depo*:MetinOzeti*:OzetDurumu*:DisaAktarimAdi*:VeriMetni*:UrunDegisiklikleri*:JsonOgeleri*:OrtakKlasor*"),
+               "local/saklanan_liste.cpp", "local/okuma_cevabi.cpp"],
+              "Depo*:MetinOzeti*:OzetDurumu*:DisaAktarimAdi*:VeriMetni*:UrunDegisiklikleri*:JsonOgeleri*:OrtakKlasor*:"
+              "OkumaCevabi*:DepodanOkuma*"),
     "dosya": (["platform/dosya.cpp"], "Dosya*:Depo*:Klasorler*"),
     "adres": (["window/adres.cpp"], "DisAdres*:YeniPencere*:Utf8Onar*"),
 }

@@ -113,8 +113,9 @@ TEST(OkumaCevabi, KalandaKodArar)
 }
 
 // A stored list read from the store, its first part from the head of its file
-// (of more than the 64 bytes these reads take as a head).
+// (of more than the bytes these reads take as a head).
 using DepodanOkuma = test::VeriOrtami;
+constexpr std::size_t kBas = 128;
 
 std::string urunListesi(int sayi, const std::string& ad)
 {
@@ -139,21 +140,21 @@ std::pair<json, std::string> kalaniyla(ParcaliOkuma& okuma, json cevap)
 TEST_F(DepodanOkuma, IlkParcaDosyaninBasindanKalaniButunOkumadan)
 {
     std::filesystem::create_directories(test::yolu(veri_));
-    const std::string metin = "\xEF\xBB\xBF" + urunListesi(20, "çay ");
-    test::dosyaKoy(dosya("urunler.json"), metin);
-    ParcaliOkuma okuma(64);
+    const std::string liste = urunListesi(20, "çay ");
+    test::dosyaKoy(dosya("urunler.json"), "\xEF\xBB\xBF" + liste);
+    ParcaliOkuma okuma(kBas);
     const json cevap = json::parse(okuma.ac("urunler", 3).metin);
     EXPECT_EQ(cevap["durum"], "okundu");
     EXPECT_EQ(cevap["deger"], json::parse(urunListesi(3, "çay ")));
     EXPECT_TRUE(cevap["kalan"]);
-    EXPECT_GT(cevap["oran"].get<double>(), 0);
-    EXPECT_LT(cevap["oran"].get<double>(), 0.3);
+    // The share of the file, as the head knows it.
+    EXPECT_DOUBLE_EQ(cevap["oran"].get<double>(), static_cast<double>(urunListesi(3, "çay ").size() - 1) / (liste.size() + 3));
     EXPECT_FALSE(cevap.contains("ozet"));
     // A scan's question waits for the whole text.
     EXPECT_EQ(json::parse(okuma.bul({"çay 17"}).metin), json::parse(R"([{"id":"17","ad":"çay 17"}])"));
     const auto [kayitlar, ozet] = kalaniyla(okuma, cevap);
-    EXPECT_EQ(kayitlar, json::parse(urunListesi(20, "çay ")));
-    EXPECT_EQ(ozet, metinOzeti(metin.substr(3)));
+    EXPECT_EQ(kayitlar, json::parse(liste));
+    EXPECT_EQ(ozet, metinOzeti(liste));
 
 }
 
@@ -167,7 +168,7 @@ TEST_F(DepodanOkuma, BasindanSonrasiBozukListeBastanOkunur)
     const std::string bozuk = urunListesi(20, "yeni ").substr(0, 200);
     test::dosyaKoy(dosya("urunler.json"), bozuk);
 
-    ParcaliOkuma okuma(64);
+    ParcaliOkuma okuma(kBas);
     const json cevap = json::parse(okuma.ac("urunler", 2).metin);
     EXPECT_EQ(cevap["deger"], json::parse(urunListesi(2, "yeni ")));
     EXPECT_EQ(okuma.bul({"yeni 7"}).metin, "null");
@@ -199,7 +200,7 @@ TEST_F(DepodanOkuma, BasiOkunduktanSonraYazilanListe)
     };
     for (const auto& d : durumlar) {
         ASSERT_TRUE(veriYaz("urunler", ilk));
-        ParcaliOkuma okuma(64, [&](std::string_view ad) {
+        ParcaliOkuma okuma(kBas, [&](std::string_view ad) {
             EXPECT_TRUE(veriYaz(ad, d.yeni));
             return veriAc(ad);
         });
@@ -208,6 +209,7 @@ TEST_F(DepodanOkuma, BasiOkunduktanSonraYazilanListe)
         if (!d.devam) {
             EXPECT_EQ(okuma.sonraki(100).hata().metin, "liste baştan okunmalı") << d.neden;
             cevap = json::parse(okuma.ac("urunler", 2).metin);
+            EXPECT_EQ(cevap["deger"], json::parse(urunListesi(2, "b"))) << "read again in parts";
         }
         const auto [kayitlar, ozet] = kalaniyla(okuma, cevap);
         EXPECT_EQ(kayitlar, json::parse(d.yeni)) << d.neden;
