@@ -233,33 +233,41 @@ const char* const kKutuGozlemcisi = R"JS(document.addEventListener("DOMContentLo
 
 // A list that a power cut left cut short: the real window keeps it aside,
 // opens the previous save and tells the user in a box that must be closed.
+// A long one is found so once its first screen has come from the file's head:
+// the page then shows the previous save, none of the records that came first.
 TEST_F(YerelPencere, BozukListeSaklanirYedekAcilirKutuGosterilir)
 {
     const fs::path veri = kok_ / "TANZO" / "Veri";
-    fs::create_directories(veri);
     const std::string iyi = R"([{"id":"cay","ad":"Çay","fiyat":42.5},{"id":"un","ad":"Un","fiyat":20}])";
-    std::ofstream(veri / "urunler.json.bak", std::ios::binary) << iyi;
-    std::ofstream(veri / "urunler.json", std::ios::binary) << iyi.substr(0, 30) << std::string(4096, '\0');
+    std::string uzun = "[";
+    for (int i = 0; i < 40000; ++i) uzun += R"({"id":"u)" + std::to_string(i) + R"(","ad":"Ürün )" + std::to_string(i) + R"(","fiyat":1},)";
+    for (const std::string& bozuk : {iyi.substr(0, 30), uzun}) {
+        SCOPED_TRACE(bozuk.size());
+        fs::remove_all(veri);
+        fs::create_directories(veri);
+        std::ofstream(veri / "urunler.json.bak", std::ios::binary) << iyi;
+        std::ofstream(veri / "urunler.json", std::ios::binary) << bozuk << std::string(4096, '\0');
 
-    std::string kayit;
-    auto g = pencereAc("bemra", &kayit, kKutuGozlemcisi);
-    ASSERT_TRUE(g);
-    calistir(*g, [] { return false; });
-    g->Destroy();
-    ASSERT_FALSE(kayit.empty()) << "the page showed no box";
-    const auto j = nlohmann::json::parse(kayit);
-    std::string saklanan;
-    for (const auto& girdi : fs::directory_iterator(veri))
-        if (girdi.path().filename().string().starts_with("urunler.json.bozuk-")) saklanan = girdi.path().string();
-    ASSERT_FALSE(saklanan.empty());
-    const std::string kutu = j["kutu"];
-    EXPECT_TRUE(kutu.starts_with("Ürün listesi bozuk bulundu; ")) << kutu;
-    EXPECT_TRUE(kutu.ends_with(" tarihli yedek açıldı. Bozuk dosya saklandı: " + saklanan)) << kutu;
-    EXPECT_EQ(j["modal"], true);
-    EXPECT_EQ(j["urunler"], nlohmann::json({"cay", "un"}));
-    std::ifstream kopya(saklanan, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopya), {}), iyi.substr(0, 30) + std::string(4096, '\0'))
-        << "kept as it was";
+        std::string kayit;
+        auto g = pencereAc("bemra", &kayit, kKutuGozlemcisi);
+        ASSERT_TRUE(g);
+        calistir(*g, [] { return false; });
+        g->Destroy();
+        ASSERT_FALSE(kayit.empty()) << "the page showed no box";
+        const auto j = nlohmann::json::parse(kayit);
+        std::string saklanan;
+        for (const auto& girdi : fs::directory_iterator(veri))
+            if (girdi.path().filename().string().starts_with("urunler.json.bozuk-")) saklanan = girdi.path().string();
+        ASSERT_FALSE(saklanan.empty());
+        const std::string kutu = j["kutu"];
+        EXPECT_TRUE(kutu.starts_with("Ürün listesi bozuk bulundu; ")) << kutu;
+        EXPECT_TRUE(kutu.ends_with(" tarihli yedek açıldı. Bozuk dosya saklandı: " + saklanan)) << kutu;
+        EXPECT_EQ(j["modal"], true);
+        EXPECT_EQ(j["urunler"], nlohmann::json({"cay", "un"}));
+        std::ifstream kopya(saklanan, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopya), {}), bozuk + std::string(4096, '\0'))
+            << "kept as it was";
+    }
 }
 
 TEST_F(YerelPencere, KioskKisaSureSonraTamEkranaGecer)
