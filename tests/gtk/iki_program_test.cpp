@@ -408,7 +408,18 @@ Kosu kos(const Kurulum& k, unsigned tohum, int adim, json ek = json::object(),
     kosu.tohum = tohum;
     fs::create_directories(k.liste().parent_path());
     for (int i = 1; i <= 8; ++i) kosu.baslangic.push_back(urun(i));
-    std::ofstream(k.liste()) << kosu.baslangic.dump();
+    // TANZO_DOLGU products after them make the list long; the sides never touch them.
+    json ilkListe = kosu.baslangic;
+    const char* dolgu = std::getenv("TANZO_DOLGU");
+    const int dolguSayisi = dolgu && *dolgu ? std::stoi(dolgu) : 0;
+    for (int i = 1; i <= dolguSayisi; ++i) {
+        json d = urun(i);
+        d["id"] = "d" + std::to_string(i);
+        d["barkod"] = "D" + std::to_string(i);
+        ilkListe.push_back(std::move(d));
+    }
+    if (dolguSayisi) ek["dolgu"] = dolguSayisi;
+    std::ofstream(k.liste()) << ilkListe.dump();
     if (k.ortak) ek["ortak"] = k.ortak->string();
 
     // Both start their edits at one moment, once both pages have had time to load.
@@ -424,7 +435,8 @@ Kosu kos(const Kurulum& k, unsigned tohum, int adim, json ek = json::object(),
                                  ortam);
     }
     if (arada) arada(kosu.baslangicAni);
-    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    // A long list's every save and merge takes its time.
+    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(dolguSayisi ? 600 : 150);
     for (const auto& [taraf, pid] : surecler) {
         EXPECT_EQ(bekle(pid, son), 0) << taraf << " did not finish (seed " << tohum << ")";
         const auto metin = dosyaOku((k.kok / (taraf + ".json")).string());

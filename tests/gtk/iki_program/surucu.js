@@ -45,7 +45,9 @@
     for (const a of ALANLAR) if (u[a] !== undefined) k[a] = u[a];
     return k;
   };
-  const anlik = (liste) => new Map(liste.filter((u) => u && u.barkod).map((u) => [String(u.barkod), kayit(u)]));
+  // Products of a long list's filler ("D…" codes) only make it long: never played, nor noted.
+  const oynanan = (liste) => (ayar.dolgu ? liste.filter((u) => !(u && String(u.barkod).startsWith("D"))) : liste);
+  const anlik = (liste) => new Map(oynanan(liste).filter((u) => u && u.barkod).map((u) => [String(u.barkod), kayit(u)]));
 
   // One entry per product the step changed: the product as this page held it before and after.
   function farkiYaz(tur, once, sonra, ek) {
@@ -108,7 +110,7 @@
   // The shared codes that both programs add, one after another.
   let ortakKod = 0;
 
-  async function bemraDuzenle(B, alanlar, tur, u = sec(B.urunler)) {
+  async function bemraDuzenle(B, alanlar, tur, u = sec(oynanan(B.urunler))) {
     if (!u) return;
     asama = tur + ": opening the dialog";
     await B.duzenleyici.ac(u);
@@ -141,7 +143,7 @@
 
   async function bemraSil(B) {
     if (B.urunler.length < 5) return;
-    const u = sec(B.urunler);
+    const u = sec(oynanan(B.urunler));
     asama = "sil: opening the dialog";
     await B.duzenleyici.ac(u);
     if (el("dlg-urun").hidden) return;
@@ -150,7 +152,7 @@
   }
 
   function bemraAdet(B) {
-    const u = sec(B.urunler);
+    const u = sec(oynanan(B.urunler));
     const girdi = u && document.querySelector(`tr[data-id="${CSS.escape(u.id)}"] input.adet`);
     if (!girdi) return;
     girdi.value = String(2 + (yeni() % 97));
@@ -163,7 +165,7 @@
     B.secim.clear();
     const kaynak = r() < 0.5 ? "degisen" : "secili";
     for (let i = 1 + tam(2); i > 0; i--) {
-      const u = sec(B.urunler);
+      const u = sec(oynanan(B.urunler));
       if (u) B.secim.add(u.id);
     }
     document.querySelector(`input[name="y-kaynak"][value="${kaynak}"]`).checked = true;
@@ -220,7 +222,7 @@
   // ---- KUVIL ----
 
   async function kuvilHizli(K) {
-    const u = sec(K.urunler);
+    const u = sec(oynanan(K.urunler));
     if (!u) return;
     const ara = el("hizliAra");
     ara.value = String(u.barkod);
@@ -235,7 +237,7 @@
     for (let i = 1 + tam(3); i > 0; i--) {
       const n = yeni();
       const z = r();
-      const u = sec(K.urunler);
+      const u = sec(oynanan(K.urunler));
       if (z < 0.5 && u) satirlar.push(`${u.barkod};K${n} ad;${r() < 0.5 ? fiyatYazisi(n) : ""};;`);
       else if (z < 0.75) satirlar.push(`C${++ortakKod};K${n} ürün;${fiyatYazisi(n)};RK${n};KK${n}`);
       else satirlar.push(`K${n};K${n} ürün;${fiyatYazisi(n)};RK${n};KK${n}`);
@@ -263,7 +265,7 @@
     if (!ayar.ortak) return;
     const t = Date.now();
     if (!bemraMi) {
-      const u = sec(sayfa.urunler);
+      const u = sec(oynanan(sayfa.urunler));
       if (u) taramalar.push({ t, kod: String(u.barkod), fiyat: tara(String(u.barkod)), isaret: el("guncellik").textContent });
     } else if (!el("ortak-durumu").hidden) durumlar.push({ t, metin: el("ortak-durumu").textContent });
   }
