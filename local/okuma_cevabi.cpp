@@ -47,7 +47,9 @@ JsonMetni parcaCevabi(std::string bas, std::string_view dizi, std::size_t ilk, s
 
 JsonMetni okumaCevabi(VeriOkumasi okuma)
 {
-    std::string cevap = okumaBasi(okuma) + ",\"ozet\":" + nlohmann::json(metinOzeti(okuma.metin)).dump();
+    const std::string ozet = metinOzeti(okuma.metin);
+    okunanOzetiniBil(okuma.dosya, ozet);
+    std::string cevap = okumaBasi(okuma) + ",\"ozet\":" + nlohmann::json(ozet).dump();
     if (!okuma.metin.empty()) {
         cevap.reserve(cevap.size() + okuma.metin.size() + 11);
         cevap.append(",\"deger\":").append(okuma.metin);
@@ -94,7 +96,7 @@ bool ParcaliOkuma::butunuBekle()
         VeriOkumasi okuma = butun_.get();
         const std::string bas = std::exchange(bas_, {});
         if (okuma.durum == VeriOkumasi::Durum::okundu && okuma.metin.starts_with(bas))
-            kalaniTut(std::move(okuma.metin), bas.size());
+            kalaniTut(std::move(okuma.metin), bas.size(), std::move(okuma.dosya));
         else
             bekleyen_ = std::move(okuma);
     }
@@ -109,15 +111,19 @@ JsonMetni ParcaliOkuma::ac(VeriOkumasi okuma, std::size_t ilk)
     const std::size_t son = diziParcasiSonu(okuma.metin, acilis + 1, ilk, 0);
     if (son >= okuma.metin.size() || okuma.metin[son] == ']') return okumaCevabi(std::move(okuma));
     JsonMetni cevap = parcaCevabi(okumaBasi(okuma), okuma.metin, acilis + 1, son, okuma.metin.size());
-    kalaniTut(std::move(okuma.metin), son + 1);
+    kalaniTut(std::move(okuma.metin), son + 1, std::move(okuma.dosya));
     return cevap;
 }
 
-void ParcaliOkuma::kalaniTut(std::string metin, std::size_t yer)
+void ParcaliOkuma::kalaniTut(std::string metin, std::size_t yer, std::shared_ptr<const OkunanDosya> dosya)
 {
     metin_ = std::move(metin);
     yer_ = yer;
-    ozet_ = std::async([metin = std::string_view(metin_)] { return metinOzeti(metin); });
+    ozet_ = std::async([metin = std::string_view(metin_), dosya = std::move(dosya)] {
+        std::string ozet = metinOzeti(metin);
+        okunanOzetiniBil(dosya, ozet);
+        return ozet;
+    });
 }
 
 Sonuc<JsonMetni> ParcaliOkuma::sonraki(std::size_t bayt)

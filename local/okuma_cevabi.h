@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +75,7 @@ private:
     // it is not the text that head began, until the page reads again.
     bool butunuBekle();
     // Keeps the text whose rest begins at `yer` for the parts, and has its fingerprint made.
-    void kalaniTut(std::string metin, std::size_t yer);
+    void kalaniTut(std::string metin, std::size_t yer, std::shared_ptr<const OkunanDosya> dosya);
 
     const std::size_t basBayt_;
     const std::function<VeriOkumasi(std::string_view)> butunOku_;

@@ -188,94 +188,6 @@ std::string sonParca(std::string_view ad)
     return std::string(ad);
 }
 
-}  // namespace
-
-Sonuc<std::string> veriYolu(std::string_view ad)
-{
-    if (!std::regex_match(ad.begin(), ad.end(), kVeriAdiDeseni)) return Hata{"geçersiz ad"};
-    return yolBirlestir({veriSetiKlasoru(ad), std::string(ad) + ".json"});
-}
-
-namespace {
-
-VeriOkumasi yoldanAc(std::string_view ad, const std::string& hedef)
-{
-    using enum VeriOkumasi::Durum;
-    artiklariSil(hedef);
-    if (auto simdi = dosyadaki(ad, hedef); simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
-    else if (simdi.hal == Hal::yok && !fileVar(hedef + ".bak")) return {.durum = yok};
-
-    // Mending takes the writers' lock, so that no write falls between the check and the mend.
-    const auto kilit = platform::kilitle(hedef + ".kilit");
-    if (!kilit) return {.durum = okunamadi, .saklanan = hedef};
-    auto simdi = dosyadaki(ad, hedef);
-    if (simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
-    // A write of an earlier version that stopped between its two renames left
-    // only the previous save: it is the last whole text.
-    if (simdi.hal == Hal::yok) {
-        const auto okuma = kusakAc(ad, hedef, {.durum = okundu});
-        return okuma.yedekZamani ? okuma : VeriOkumasi{.durum = yok};
-    }
-    const auto saklanan = bozukSakla(hedef, std::chrono::system_clock::now());
-    if (!saklanan) return {.durum = okunamadi, .saklanan = hedef};
-    return kusakAc(ad, hedef, {.durum = onarildi, .saklanan = *saklanan});
-}
-
-}  // namespace
-
-VeriOkumasi veriAc(std::string_view ad)
-{
-    using enum VeriOkumasi::Durum;
-    const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return {.durum = okunamadi};
-    if (!ortakMi(ad)) return yoldanAc(ad, yol.deger());
-    // A shared list whose folder is away is answered from the local copy: it is
-    // neither mended nor kept aside, and no other list is begun in its place.
-    if (ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
-    auto okuma = yoldanAc(ad, yol.deger());
-    if ((okuma.durum == okundu || okuma.durum == onarildi) && !okuma.metin.empty()) ortakKopyayiTazele(okuma.metin);
-    // A folder that went during the read: what the read met is no answer.
-    else if (okuma.durum != okundu && okuma.durum != onarildi && ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
-    return okuma;
-}
-
-VeriOkumasi kullaniciVerisiAc(std::string_view ad)
-{
-    const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return {.durum = VeriOkumasi::Durum::okunamadi};
-    return yoldanAc(ad, yolBirlestir({veriKlasoru(), std::string(ad) + ".json"}));
-}
-
-std::optional<ListeBasi> listeBasi(std::string_view ad, std::size_t ilk, std::size_t enCok)
-{
-    const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return std::nullopt;
-    auto bas = dosyaBasiOku(yol.deger(), enCok);
-    if (!bas.basarili()) return std::nullopt;
-    auto metin = listeBasiMetni(std::move(bas.deger().bayt), ilk);
-    if (!metin) return std::nullopt;
-    return ListeBasi{std::move(*metin), bas.deger().boyut};
-}
-
-std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
-
-std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
-{
-    std::vector<VeriKusagi> liste;
-    const auto yol = veriYolu(ad);
-    if (!yol.basarili()) return liste;
-    for (const auto& kusak : kusaklar(yol.deger())) {
-        auto bayt = dosyaOku(kusak.yol);
-        auto metin = bayt.basarili() ? veriMetni(ad, std::move(bayt.deger())) : std::nullopt;
-        // The previous save is often also the day's first text.
-        if (!metin || std::any_of(liste.begin(), liste.end(), [&](const auto& k) { return k.metin == *metin; })) continue;
-        liste.push_back({kusak.zaman, std::move(*metin)});
-    }
-    return liste;
-}
-
-namespace {
-
 // What is known of a data-set file without reading it.
 struct Gorunus {
     platform::DosyaBilgisi dosya;
@@ -335,6 +247,127 @@ void unut(const std::string& yol)
     const std::lock_guard tut(bilinenlerKilidi);
     bilinenler.erase(yol);
 }
+
+}  // namespace
+
+// Known only within this file: what the store saw of it.
+struct OkunanDosya {
+    std::string yol;
+    Gorunus gorunus;
+};
+
+namespace {
+
+std::shared_ptr<OkunanDosya> okunacakDosya(const std::string& yol)
+{
+    const auto g = gorunus(yol);
+    return g ? std::make_shared<OkunanDosya>(OkunanDosya{yol, *g}) : nullptr;
+}
+
+// Kept only when the file is the same after the read.
+std::shared_ptr<const OkunanDosya> okunduysa(std::shared_ptr<OkunanDosya> dosya)
+{
+    if (!dosya || gorunus(dosya->yol) != dosya->gorunus) return nullptr;
+    return dosya;
+}
+
+}  // namespace
+
+Sonuc<std::string> veriYolu(std::string_view ad)
+{
+    if (!std::regex_match(ad.begin(), ad.end(), kVeriAdiDeseni)) return Hata{"geçersiz ad"};
+    return yolBirlestir({veriSetiKlasoru(ad), std::string(ad) + ".json"});
+}
+
+namespace {
+
+VeriOkumasi yoldanAc(std::string_view ad, const std::string& hedef)
+{
+    using enum VeriOkumasi::Durum;
+    artiklariSil(hedef);
+    auto dosya = okunacakDosya(hedef);
+    if (auto simdi = dosyadaki(ad, hedef); simdi.hal == Hal::iyi)
+        return {.durum = okundu, .metin = std::move(simdi.metin), .dosya = okunduysa(std::move(dosya))};
+    else if (simdi.hal == Hal::yok && !fileVar(hedef + ".bak")) return {.durum = yok};
+
+    // Mending takes the writers' lock, so that no write falls between the check and the mend.
+    const auto kilit = platform::kilitle(hedef + ".kilit");
+    if (!kilit) return {.durum = okunamadi, .saklanan = hedef};
+    auto simdi = dosyadaki(ad, hedef);
+    if (simdi.hal == Hal::iyi) return {.durum = okundu, .metin = std::move(simdi.metin)};
+    // A write of an earlier version that stopped between its two renames left
+    // only the previous save: it is the last whole text.
+    if (simdi.hal == Hal::yok) {
+        const auto okuma = kusakAc(ad, hedef, {.durum = okundu});
+        return okuma.yedekZamani ? okuma : VeriOkumasi{.durum = yok};
+    }
+    const auto saklanan = bozukSakla(hedef, std::chrono::system_clock::now());
+    if (!saklanan) return {.durum = okunamadi, .saklanan = hedef};
+    return kusakAc(ad, hedef, {.durum = onarildi, .saklanan = *saklanan});
+}
+
+}  // namespace
+
+VeriOkumasi veriAc(std::string_view ad)
+{
+    using enum VeriOkumasi::Durum;
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return {.durum = okunamadi};
+    if (!ortakMi(ad)) return yoldanAc(ad, yol.deger());
+    // A shared list whose folder is away is answered from the local copy: it is
+    // neither mended nor kept aside, and no other list is begun in its place.
+    if (ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
+    auto okuma = yoldanAc(ad, yol.deger());
+    if ((okuma.durum == okundu || okuma.durum == onarildi) && !okuma.metin.empty()) ortakKopyayiTazele(okuma.metin);
+    // A folder that went during the read: what the read met is no answer.
+    else if (okuma.durum != okundu && okuma.durum != onarildi && ortakUlasilamiyorsa(ad)) return ortakKopyaOkumasi();
+    return okuma;
+}
+
+VeriOkumasi kullaniciVerisiAc(std::string_view ad)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return {.durum = VeriOkumasi::Durum::okunamadi};
+    return yoldanAc(ad, yolBirlestir({veriKlasoru(), std::string(ad) + ".json"}));
+}
+
+std::optional<ListeBasi> listeBasi(std::string_view ad, std::size_t ilk, std::size_t enCok)
+{
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return std::nullopt;
+    auto bas = dosyaBasiOku(yol.deger(), enCok);
+    if (!bas.basarili()) return std::nullopt;
+    auto metin = listeBasiMetni(std::move(bas.deger().bayt), ilk);
+    if (!metin) return std::nullopt;
+    return ListeBasi{std::move(*metin), bas.deger().boyut};
+}
+
+std::string veriOku(std::string_view ad) { return veriAc(ad).metin; }
+
+void okunanOzetiniBil(const std::shared_ptr<const OkunanDosya>& dosya, const std::string& ozet)
+{
+    if (!dosya) return;
+    const std::lock_guard tut(bilinenlerKilidi);
+    // What a writer knows of the same file stays, the list it kept with it.
+    if (!bilinen(dosya->yol, dosya->gorunus)) bilinenler[dosya->yol] = {dosya->gorunus, ozet, nullptr};
+}
+
+std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
+{
+    std::vector<VeriKusagi> liste;
+    const auto yol = veriYolu(ad);
+    if (!yol.basarili()) return liste;
+    for (const auto& kusak : kusaklar(yol.deger())) {
+        auto bayt = dosyaOku(kusak.yol);
+        auto metin = bayt.basarili() ? veriMetni(ad, std::move(bayt.deger())) : std::nullopt;
+        // The previous save is often also the day's first text.
+        if (!metin || std::any_of(liste.begin(), liste.end(), [&](const auto& k) { return k.metin == *metin; })) continue;
+        liste.push_back({kusak.zaman, std::move(*metin)});
+    }
+    return liste;
+}
+
+namespace {
 
 // Notes the fingerprint of the text about to be put in place. A note that
 // cannot be written is removed, so that no reader takes the old one for the

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ inline constexpr std::size_t kVeriSiniri = 41'943'040;
 // "<data folder>/<name>.json" (the product list's in its shared folder when one
 // is set, see ortak_klasor.h), or the error "geçersiz ad".
 Sonuc<std::string> veriYolu(std::string_view ad);
+
+// The data-set file as a read found it: the same before and after the read.
+struct OkunanDosya;
 
 // A data set as read for a page. A damaged or unreadable file is kept aside
 // under a name of its own and the newest good generation is put back in its place.
@@ -38,8 +42,13 @@ struct VeriOkumasi {
     std::string saklanan = {};  // where the damaged file now is (okunamadi: the file itself)
     std::optional<std::chrono::system_clock::time_point> yedekZamani = {};
     std::optional<std::chrono::system_clock::time_point> kopyaZamani = {};
+    // `okundu`: the file the text was read from, for which its fingerprint is
+    // noted once made (okunanOzetiniBil), so that the checks of the stored
+    // fingerprint that follow (a page's, every few seconds) need not read it again.
+    std::shared_ptr<const OkunanDosya> dosya = {};
 };
 VeriOkumasi veriAc(std::string_view ad);
+void okunanOzetiniBil(const std::shared_ptr<const OkunanDosya>& dosya, const std::string& ozet);
 // The same for the data set's file in the per-user data folder, wherever the
 // setting of the shared folder puts the product list.
 VeriOkumasi kullaniciVerisiAc(std::string_view ad);

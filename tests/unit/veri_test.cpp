@@ -2,6 +2,7 @@
 #include "cekirdek/klasor.h"
 #include "local/degisim_gunlugu.h"
 #include "local/kusaklar.h"
+#include "local/okuma_cevabi.h"
 #include "local/urun_degisiklikleri.h"
 #include "local/veri.h"
 #include "platform/klasorler.h"
@@ -218,6 +219,38 @@ TEST_F(Depo, YazanBildigiOzetiYalnizDegismeyenDosyadaAlir)
     EXPECT_TRUE(d.deger().disaridan);
     EXPECT_EQ(veriOku("urunler"), R"([{"id":"a","ad":"A4"},{"id":"b"}])");
     EXPECT_EQ(d.deger().ozet, metinOzeti(veriOku("urunler")));
+}
+
+// A list read for a page, whole or in parts, tells the checks of its stored
+// fingerprint that follow what they would read: while the file is as the read
+// found it (here with a note that does not fit it, which a check that reads
+// the list mends), the list is not read again.
+TEST_F(Depo, OkunanListeninOzetiBilinir)
+{
+    const std::string liste = R"([{"id":"a","ad":"A"},{"id":"b","ad":"B"}])";
+    const std::function<void()> okuyanlar[] = {
+        [] { okumaCevabi(veriAc("urunler")); },
+        [] {
+            ParcaliOkuma okuma;
+            okuma.ac(veriAc("urunler"), 1);
+            while (okuma.sonraki(1).basarili()) {}
+        },
+        [] {
+            ParcaliOkuma okuma(30);  // the first part from the file's head
+            okuma.ac("urunler", 1);
+            while (okuma.sonraki(1).basarili()) {}
+        },
+    };
+    for (const auto& oku : okuyanlar) {
+        ASSERT_TRUE(veriYaz("urunler", liste));
+        dosyaKoy(dosya("urunler.json.ozet"), "0:0:0");
+        oku();
+        EXPECT_EQ(veriOzeti("urunler"), metinOzeti(liste));
+        EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.ozet")), "0:0:0") << "the list was read again";
+        dosyaKoy(dosya("urunler.json.ozet"), "1:0:0");
+        EXPECT_EQ(veriOzeti("urunler"), metinOzeti(liste));
+        EXPECT_EQ(dosyaIcerigi(dosya("urunler.json.ozet")), metinOzeti(liste)) << "a file changed since is read";
+    }
 }
 
 // A long text's write goes over the file of the save before the last, where
