@@ -1,5 +1,8 @@
 #include "local/saklanan_liste.h"
 
+#include "local/json_ogeleri.h"
+#include "local/veri_metni.h"
+
 namespace tanzo {
 
 namespace {
@@ -13,6 +16,19 @@ std::shared_ptr<SaklananListe> SaklananListe::kur(std::string metin, const std::
 {
     auto liste = std::make_shared<SaklananListe>(SaklananListe{std::move(metin), {}, std::move(ozet)});
     liste->yerlesti(yerler);
+    return liste;
+}
+
+std::shared_ptr<SaklananListe> SaklananListe::okunandan(std::string& metin, OzetDurumu ozet)
+{
+    if (yarimKarakterleriDegistir(metin)) return nullptr;
+    auto liste = std::make_shared<SaklananListe>(SaklananListe{std::move(metin), {}, std::move(ozet)});
+    auto kayitlar = diziOgeleri(liste->metin);
+    if (!kayitlar) {
+        metin = std::move(liste->metin);
+        return nullptr;
+    }
+    liste->kayitlar = std::move(*kayitlar);
     return liste;
 }
 

@@ -23,6 +23,9 @@ struct SaklananListe {
     // of a character pair, see degisiklikleriUygula), with its records' places
     // and its fingerprint's state.
     static std::shared_ptr<SaklananListe> kur(std::string metin, const std::vector<KayitYeri>& yerler, OzetDurumu ozet);
+    // Of a list's text as read (valid JSON), taking the text; nothing, and the
+    // text left as it was, when it is no list or holds an escaped lone half.
+    static std::shared_ptr<SaklananListe> okunandan(std::string& metin, OzetDurumu ozet);
 
     // The change made in the text itself, once it is stored; `yeniOzet` is
     // the state of the changed text.

@@ -211,6 +211,7 @@ struct Bilinen {
     Gorunus gorunus;
     std::string ozet;
     std::shared_ptr<SaklananListe> liste;
+    bool denetli = false;  // of a text that passed the check of a read, or that a write of changes made
 };
 std::mutex bilinenlerKilidi;
 std::map<std::string, Bilinen> bilinenler;
@@ -228,6 +229,14 @@ std::optional<std::string> bilinenOzet(const std::string& yol, const Gorunus& si
     return b ? std::optional(b->ozet) : std::nullopt;
 }
 
+// The fingerprint known for the file, where it is of a text known to be good.
+std::optional<std::string> denetliOzet(const std::string& yol, const Gorunus& simdi)
+{
+    const std::lock_guard tut(bilinenlerKilidi);
+    const Bilinen* b = bilinen(yol, simdi);
+    return b && b->denetli ? std::optional(b->ozet) : std::nullopt;
+}
+
 std::shared_ptr<SaklananListe> saklananListe(const std::string& yol, const Gorunus& simdi)
 {
     const std::lock_guard tut(bilinenlerKilidi);
@@ -235,11 +244,11 @@ std::shared_ptr<SaklananListe> saklananListe(const std::string& yol, const Gorun
     return b ? b->liste : nullptr;
 }
 
-void ozetiBil(const std::string& yol, const Gorunus& gorunus, const std::string& ozet,
+void ozetiBil(const std::string& yol, const Gorunus& gorunus, const std::string& ozet, bool denetli,
               std::shared_ptr<SaklananListe> liste = nullptr)
 {
     const std::lock_guard tut(bilinenlerKilidi);
-    bilinenler[yol] = {gorunus, ozet, std::move(liste)};
+    bilinenler[yol] = {gorunus, ozet, std::move(liste), denetli};
 }
 
 void unut(const std::string& yol)
@@ -349,7 +358,7 @@ void okunanOzetiniBil(const std::shared_ptr<const OkunanDosya>& dosya, const std
     if (!dosya) return;
     const std::lock_guard tut(bilinenlerKilidi);
     // What a writer knows of the same file stays, the list it kept with it.
-    if (!bilinen(dosya->yol, dosya->gorunus)) bilinenler[dosya->yol] = {dosya->gorunus, ozet, nullptr};
+    if (!bilinen(dosya->yol, dosya->gorunus)) bilinenler[dosya->yol] = {dosya->gorunus, ozet, nullptr, true};
 }
 
 std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
@@ -368,6 +377,34 @@ std::vector<VeriKusagi> veriKusaklari(std::string_view ad)
 }
 
 namespace {
+
+// The list a write of changes reads, kept for them and the changes after (see
+// SaklananListe). A file that holds the very text of a good fingerprint known
+// for it (read or stored by this program) is not checked again: the pass that
+// fingerprints it for the kept list tells.
+Dosyadaki degisecekListe(std::string_view ad, const std::string& yol, const std::optional<Gorunus>& once)
+{
+    std::error_code hata;
+    if (fs::symlink_status(fsYol(yol), hata).type() == fs::file_type::not_found) return {Hal::yok, ""};
+    auto bayt = dosyaOku(yol);
+    if (!bayt.basarili()) return {Hal::bozuk, ""};
+    std::string metin = std::move(bayt.deger());
+    std::optional<OzetDurumu> durum;
+    if (const auto bilinen = once ? denetliOzet(yol, *once) : std::nullopt) {
+        durum.emplace(metin);
+        if (durum->ozet() != *bilinen) durum.reset();
+    }
+    if (!durum) {
+        auto denetlenen = veriMetni(ad, std::move(metin));
+        if (!denetlenen) return {Hal::bozuk, ""};
+        metin = std::move(*denetlenen);
+        durum.emplace(metin);
+    }
+    std::string ozet = durum->ozet();
+    auto liste = SaklananListe::okunandan(metin, std::move(*durum));
+    if (!liste) return {.hal = Hal::iyi, .metin = std::move(metin), .ozet = std::move(ozet)};
+    return {.hal = Hal::iyi, .metin = "", .ozet = std::move(ozet), .saklanan = std::move(liste)};
+}
 
 // Notes the fingerprint of the text about to be put in place. A note that
 // cannot be written is removed, so that no reader takes the old one for the
@@ -415,9 +452,10 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
     Dosyadaki simdi{Hal::yok, ""};
     if (auto saklanan = once ? saklananListe(hedef, *once) : nullptr)
         simdi = {.hal = Hal::iyi, .metin = "", .ozet = saklanan->ozet.ozet(), .saklanan = std::move(saklanan)};
+    else if (degisim && kilit) simdi = degisecekListe(ad, hedef, once);
     else simdi = dosyadaki(ad, hedef);
     // The text this program stored or read last, by the file's size, time and note before and after the read.
-    if (!simdi.saklanan && once && simdi.hal == Hal::iyi && gorunus(hedef) == once) simdi.ozet = bilinenOzet(hedef, *once);
+    if (!simdi.ozet && once && simdi.hal == Hal::iyi && gorunus(hedef) == once) simdi.ozet = bilinenOzet(hedef, *once);
     auto yazilacak = uret(simdi, kilit != nullptr);
     if (!yazilacak) return false;
     const auto& degisen = yazilacak->degisim;
@@ -472,7 +510,7 @@ Sonuc<bool> yerindeKaydet(std::string_view ad, const Uretici& uret, std::string*
     // Under the lock no other write came between: the page's next ask for the
     // fingerprint, before its next change, need not read the text again, nor the next change the list.
     if (const auto g = gorunus(hedef); kilit && g && g->kayitli == yeniOzet && g->dosya.boyut == boyut)
-        ozetiBil(hedef, *g, yeniOzet, std::move(saklanan));
+        ozetiBil(hedef, *g, yeniOzet, degisim != nullptr, std::move(saklanan));
     else unut(hedef);
     kusaklariTemizle(hedef);
     if (ortak) ortakKopyayiTazele(yeniMetin);
@@ -566,7 +604,7 @@ std::string yerindeOzet(std::string_view ad)
         simdi = gorunus(hedef);
         if (!simdi || simdi->kayitli != ozet) return ozet;
     }
-    ozetiBil(hedef, *simdi, ozet);
+    ozetiBil(hedef, *simdi, ozet, true);
     return ozet;
 }
 

@@ -253,6 +253,30 @@ TEST_F(Depo, OkunanListeninOzetiBilinir)
     }
 }
 
+// The list a writer of changes reads first is kept for them; where it is
+// the text a read checked (its fingerprint known), it is not checked again,
+// but a text stored whole was never checked: a damaged one stays refused.
+TEST_F(Depo, DegisiklikIlkOkudugunuSaklar)
+{
+    const std::string liste = "[ {\"id\":\"a\",\"fiyat\":1},\n {\"id\":\"b\",\"fiyat\":2} ]\n";
+    const std::string degis = R"([{"tur":"degis","id":"b","alanlar":{"fiyat":{"once":2,"sonra":3}}}])";
+    const std::string beklenen = R"([{"id":"a","fiyat":1},{"id":"b","fiyat":3}])";
+    ASSERT_TRUE(veriYaz("urunler", liste));
+    okumaCevabi(veriAc("urunler"));
+    auto d = veriDegistir("urunler", degis, metinOzeti(liste));
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), beklenen);
+    EXPECT_EQ(d.deger().ozet, metinOzeti(beklenen));
+    d = veriDegistir("urunler", R"([{"tur":"degis","id":"a","alanlar":{"fiyat":{"once":1,"sonra":4}}}])", d.deger().ozet);
+    ASSERT_TRUE(d.basarili() && d.deger().yazildi);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), R"([{"id":"a","fiyat":4},{"id":"b","fiyat":3}])");
+
+    const std::string bozuk = R"([{"id":"b","fiyat":2})";
+    ASSERT_TRUE(veriYaz("urunler", bozuk));
+    EXPECT_FALSE(veriDegistir("urunler", degis, metinOzeti(bozuk)).deger().yazildi);
+    EXPECT_EQ(dosyaIcerigi(dosya("urunler.json")), bozuk);
+}
+
 // A long text's write goes over the file of the save before the last, where
 // no generation names it any more: the generations stay as they were.
 TEST_F(Depo, UzunMetinEskiKusaginDosyasinaYazilir)
