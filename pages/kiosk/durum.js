@@ -31,6 +31,9 @@ window.KUVIL = (function () {
     SINIR,
     urunler: [],
     kodlar: new Map(),
+    // The products' search keys for the administration's quick price fix, made at its first
+    // search by name and let go whenever the list changes (K.indeksle, K.dizinGuncelle).
+    arama: TN.aramaDizini(),
     sonAktivite: Date.now(),
     yonetimAcik: false,
     // False until the product list has been read at start.

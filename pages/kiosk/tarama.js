@@ -40,6 +40,7 @@
   let dizinde = 0;
   K.indeksle = function () {
     K.kodlar = TN.kodDizini(K.urunler);
+    K.arama.eskit();
     dizinde = K.urunler.length;
     $('urunSayisi').textContent = K.urunler.length;
   };
@@ -54,6 +55,7 @@
       if (simdi) degisenler.push(simdi);
     }
     TN.kodlariYenile(K.kodlar, K.urunler, degisenler);
+    K.arama.eskit();
     dizinde = K.urunler.length;
     $('urunSayisi').textContent = K.urunler.length;
   };
@@ -66,6 +68,7 @@
     K.listeGeliyor = oran < 1;
     if (K.kodlar) {
       for (; dizinde < K.urunler.length; dizinde++) TN.kodEkle(K.kodlar, K.urunler[dizinde]);
+      K.arama.eskit();
       $('urunSayisi').textContent = K.urunler.length;
     }
     if (!K.listeGeliyor) listeBitti();

@@ -80,7 +80,7 @@
     const yazi = $('hizliAra').value;
     const q = TN.aramaAnahtari(yazi.trim());
     secilenUrun = TN.kodBul(K.kodlar, yazi.trim())
-      ?? (q.length > 2 ? K.urunler.find((u) => u && TN.urunAramaMetni(u).includes(q)) : undefined)
+      ?? (q.length > 2 ? K.arama.bul(K.urunler, q)[0] : undefined)
       ?? null;
     $('hizliDurum').textContent = secilenUrun
       ? metin(secilenUrun.ad) + ' · şu an ' + TN.para(secilenUrun.fiyat)

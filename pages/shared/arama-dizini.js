@@ -1,65 +1,106 @@
 // Search over a product list by prepared keys: every product's search key
-// (TN.urunAramaMetni) in one text, so that a keystroke is one scan of that
-// text whatever the list holds, instead of a comparison per product.
+// (TN.urunAramaMetni) in a few long texts, so that a keystroke is a scan of
+// them whatever the list holds, instead of a comparison per product.
 (function (TN) {
   "use strict";
 
   // Between two keys; a match is counted only within one key, so a key that holds it too is no harm.
   const AYRAC = "\u0000";
-  // Products keyed between two looks at the clock while the keys are made in slices.
+  // Products keyed between two looks at the clock while the keys are made in slices, and the
+  // products whose keys make one text.
   const ADIM = 2048;
   // The most changed products whose keys are looked at again in one go; more are keyed anew in slices.
   const EN_COK_BAKILAN = 1000;
 
-  // The keys of `urunler` as one text, and where each product's key starts in it (one start more
-  // at the end); yields its progress.
-  function* hazirla(urunler) {
-    const anahtarlar = new Array(urunler.length);
-    for (let i = 0; i < urunler.length; i++) {
-      anahtarlar[i] = TN.urunAramaMetni(urunler[i]);
-      if (i % ADIM === ADIM - 1) yield i / urunler.length;
+  // The fields a key is made of.
+  const ALANLAR = ["ad", "barkod", "raf", "kategori"];
+
+  // The key of the product at `i` in the keys `dizin`.
+  function anahtari({ parcalar, baslar }, i) {
+    const parca = parcalar[Math.floor(i / ADIM)];
+    const son = i + 1 < parca.ilk + ADIM && i + 1 < baslar.length ? baslar[i + 1] - AYRAC.length : parca.metin.length;
+    return parca.metin.slice(baslar[i], son);
+  }
+
+  // The keys of `urunler`: those of each ADIM products in one text (`parcalar`, each with the
+  // place of its first product), where each product's key starts in its text, and the products
+  // and their fields as keyed; yields its progress. A product that `onceki` (keys made before)
+  // keyed with the same fields takes its key from there: after a change of a few products, the
+  // others cost a few comparisons, not a new key. Each step's keys are joined at once and let
+  // go: kept to the end, 200,000 of them outlived the engine's quick collections, and their
+  // memory stayed until a full one.
+  function* hazirla(urunler, onceki = null) {
+    const eskiYerler = new Map();
+    if (onceki) {
+      for (let i = 0; i < onceki.nesneler.length; i++) {
+        eskiYerler.set(onceki.nesneler[i], i);
+        if (i % ADIM === ADIM - 1) yield 0;
+      }
     }
-    const baslar = new Int32Array(urunler.length + 1);
+    const n = urunler.length;
+    const nesneler = urunler.slice();
+    const alanlar = ALANLAR.map(() => new Array(n));
+    const baslar = new Int32Array(n);
+    const parcalar = [];
+    let anahtarlar = [];
     let yer = 0;
-    for (let i = 0; i < anahtarlar.length; i++) {
+    for (let i = 0; i < n; i++) {
+      const u = nesneler[i];
+      const j = eskiYerler.get(u);
+      const anahtar =
+        j !== undefined && ALANLAR.every((alan, a) => onceki.alanlar[a][j] === u[alan]) ? anahtari(onceki, j) : TN.urunAramaMetni(u);
+      for (let a = 0; a < ALANLAR.length; a++) alanlar[a][i] = u[ALANLAR[a]];
       baslar[i] = yer;
-      yer += anahtarlar[i].length + AYRAC.length;
+      yer += anahtar.length + AYRAC.length;
+      anahtarlar.push(anahtar);
+      if (anahtarlar.length === ADIM || i === n - 1) {
+        parcalar.push({ ilk: i + 1 - anahtarlar.length, metin: anahtarlar.join(AYRAC) });
+        anahtarlar = [];
+        yer = 0;
+        yield i / n;
+      }
     }
-    baslar[urunler.length] = yer;
-    return { urunler, metin: anahtarlar.join(AYRAC), baslar };
+    return { urunler, nesneler, alanlar, parcalar, baslar };
   }
 
   // The products whose key holds `aranan` (a search key itself, not empty), in list order.
-  function bul({ urunler, metin, baslar }, aranan) {
+  function bul({ urunler, parcalar, baslar }, aranan) {
     const bulunan = [];
-    let i = 0;
-    let k = 0;
-    for (;;) {
-      const j = metin.indexOf(aranan, i);
-      if (j < 0) return bulunan;
-      // The last product from k on whose key starts at or before j.
-      let alt = k;
-      let ust = urunler.length;
-      while (ust - alt > 1) {
-        const orta = (alt + ust) >> 1;
-        if (baslar[orta] <= j) alt = orta;
-        else ust = orta;
+    for (const { ilk, metin } of parcalar) {
+      const son = Math.min(ilk + ADIM, baslar.length);
+      let i = 0;
+      let k = ilk;
+      for (;;) {
+        const j = metin.indexOf(aranan, i);
+        if (j < 0) break;
+        // The last product from k on whose key starts at or before j.
+        let alt = k;
+        let ust = son;
+        while (ust - alt > 1) {
+          const orta = (alt + ust) >> 1;
+          if (baslar[orta] <= j) alt = orta;
+          else ust = orta;
+        }
+        const bitis = alt + 1 < son ? baslar[alt + 1] - AYRAC.length : metin.length;
+        if (j + aranan.length <= bitis) {
+          bulunan.push(urunler[alt]);
+          k = alt + 1;
+          if (k === son) break;
+          i = baslar[k];
+        } else i = j + 1;
       }
-      if (j + aranan.length < baslar[alt + 1]) {
-        bulunan.push(urunler[alt]);
-        k = alt + 1;
-        i = baslar[k];
-      } else i = j + 1;
     }
+    return bulunan;
   }
 
-  // Whether the products of `kimlikler` (a set of ids) have the keys the text holds for them, in a
+  // Whether the products of `kimlikler` (a set of ids) have the keys `dizin` holds for them, in a
   // list that kept its length (a product added or removed moves every key after it).
-  function anahtarlarAyni({ urunler, metin, baslar }, kimlikler) {
-    if (kimlikler.size > EN_COK_BAKILAN || urunler.length !== baslar.length - 1) return false;
+  function anahtarlarAyni(dizin, kimlikler) {
+    const { urunler, baslar } = dizin;
+    if (kimlikler.size > EN_COK_BAKILAN || urunler.length !== baslar.length) return false;
     for (let i = 0; i < urunler.length; i++) {
       const u = urunler[i];
-      if (kimlikler.has(u.id) && TN.urunAramaMetni(u) !== metin.slice(baslar[i], baslar[i + 1] - AYRAC.length)) return false;
+      if (kimlikler.has(u.id) && TN.urunAramaMetni(u) !== anahtari(dizin, i)) return false;
     }
     return true;
   }
@@ -76,13 +117,16 @@
    */
   function aramaDizini() {
     let dizin = null;
+    // The keys made last, current or not: new keys take from them what has not changed.
+    let son = null;
     // Bumped by every change: keys made in slices before it are not taken.
     let kusak = 0;
     let hazirlanan = null;
+    const al = (sonuc) => (dizin = son = sonuc);
 
     return {
       bul(urunler, aranan) {
-        if (!dizin || dizin.urunler !== urunler) dizin = TN.sonaKadar(hazirla(urunler));
+        if (!dizin || dizin.urunler !== urunler) al(TN.sonaKadar(hazirla(urunler, son)));
         return bul(dizin, aranan);
       },
       eskit(kimlikler = null) {
@@ -94,9 +138,9 @@
         if ((dizin && dizin.urunler === urunler) || (hazirlanan && hazirlanan.urunler === urunler && hazirlanan.kusak === kusak)) return;
         const bu = { urunler, kusak };
         hazirlanan = bu;
-        TN.dilimle(hazirla(urunler), undefined, () => hazirlanan === bu && bu.kusak === kusak).then((sonuc) => {
+        TN.dilimle(hazirla(urunler, son), undefined, () => hazirlanan === bu && bu.kusak === kusak).then((sonuc) => {
           if (hazirlanan === bu) hazirlanan = null;
-          if (sonuc && bu.kusak === kusak && (!dizin || dizin.urunler !== urunler)) dizin = sonuc;
+          if (sonuc && bu.kusak === kusak && (!dizin || dizin.urunler !== urunler)) al(sonuc);
         });
       },
     };

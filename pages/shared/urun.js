@@ -33,17 +33,11 @@
     return window.confirm(`Fiyat ${para(eski)} iken ${para(yeni)} olacak: 10 kattan fazla fark var. Kaydedilsin mi?`);
   }
 
-  // The search key of a product (name, code, shelf, category), kept until one of those fields
-  // changes: a keystroke then costs four comparisons per product, not a new text.
-  const aramaOnbellegi = new WeakMap();
+  // The search key of a product (name, code, shelf, category). Not kept per product: at
+  // 200,000 products such keys held some 130 MB; the search's prepared keys (TN.aramaDizini)
+  // keep them as one text.
   function urunAramaMetni(u) {
-    let k = aramaOnbellegi.get(u);
-    if (!k || k.ad !== u.ad || k.barkod !== u.barkod || k.raf !== u.raf || k.kategori !== u.kategori) {
-      k = { ad: u.ad, barkod: u.barkod, raf: u.raf, kategori: u.kategori };
-      k.metin = TN.aramaAnahtari(`${u.ad ?? ""} ${u.barkod ?? ""} ${u.raf ?? ""} ${u.kategori ?? ""}`);
-      aramaOnbellegi.set(u, k);
-    }
-    return k.metin;
+    return TN.aramaAnahtari(`${u.ad ?? ""} ${u.barkod ?? ""} ${u.raf ?? ""} ${u.kategori ?? ""}`);
   }
 
   TN.BIRIMLER = BIRIMLER;

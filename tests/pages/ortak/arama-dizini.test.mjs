@@ -81,6 +81,19 @@ test("a change named by its ids keys again only where a key changed", () => {
     dizin.eskit(new Set(["y"]));
     assert.deepEqual(ad(dizin.bul(urunler, "armut")), ["Armut"]);
     assert.deepEqual(ad(dizin.bul(urunler, "urun 4x")), ["Ürün 4x"]);
+
+    // Keys made for another list (as a merge makes one) take those of the products unchanged
+    // since from the keys before, whole to their ends (those that end a text of the keys too):
+    // only a new product and one renamed in place are keyed.
+    const yeni = [{ id: "z", ad: "Kiraz" }, ...urunler.filter((u) => u.id !== "u4")];
+    yeni[2].ad = "Muz";
+    dizin.eskit();
+    anahtarlanan = 0;
+    assert.deepEqual(ad(dizin.bul(yeni, "kiraz")), ["Kiraz"]);
+    assert.equal(anahtarlanan, 2);
+    for (const aranan of ["muz", "urun 4x", "urun 5x", "urun 1", "elma", "armut", "x", "x   ", "5x   \u0000"]) {
+      assert.deepEqual(ad(dizin.bul(yeni, aranan)), ad(yeni.filter((u) => asil(u).includes(aranan))), aranan);
+    }
   } finally {
     TN.urunAramaMetni = asil;
   }
