@@ -15,6 +15,26 @@
   // The fields a key is made of.
   const ALANLAR = ["ad", "barkod", "raf", "kategori"];
 
+  // The text itself, made again of one byte per character where every character fits one: the
+  // engine keeps a text made of two-byte parts (a name's "ş", folded away in its key) in two bytes
+  // a character, and one that String.fromCharCode makes of such characters in one. At 200,000
+  // products the keys take 11 MB instead of 23.
+  const KOPYA = 8192;
+  const kodlar = new Uint16Array(KOPYA);
+  function tekBaytli(metin) {
+    const parcalar = [];
+    for (let bas = 0; bas < metin.length; bas += KOPYA) {
+      const n = Math.min(KOPYA, metin.length - bas);
+      for (let i = 0; i < n; i++) {
+        const c = metin.charCodeAt(bas + i);
+        if (c > 0xff) return metin;
+        kodlar[i] = c;
+      }
+      parcalar.push(String.fromCharCode.apply(null, kodlar.subarray(0, n)));
+    }
+    return parcalar.join("");
+  }
+
   // The key of the product at `i` in the keys `dizin`.
   function anahtari({ parcalar, baslar }, i) {
     const parca = parcalar[Math.floor(i / ADIM)];
@@ -54,7 +74,7 @@
       yer += anahtar.length + AYRAC.length;
       anahtarlar.push(anahtar);
       if (anahtarlar.length === ADIM || i === n - 1) {
-        parcalar.push({ ilk: i + 1 - anahtarlar.length, metin: anahtarlar.join(AYRAC) });
+        parcalar.push({ ilk: i + 1 - anahtarlar.length, metin: tekBaytli(anahtarlar.join(AYRAC)) });
         anahtarlar = [];
         yer = 0;
         yield i / n;

@@ -15,12 +15,15 @@ test("the search finds what a comparison per product finds, within one product's
     { ad: "tek\u0000ayrac", kategori: "Ayran" },
     { ad: "" },
     { ad: "Çaydanlık", kategori: "Mutfak" },
+    { ad: "Kahve ☕ 250 g", raf: "Ω3" },
   ];
   const dizin = TN.aramaDizini();
   const tablo = [
     "cay", "süt", "sut", "ayran", "123", "a1", "içecek", "mutfak", "1", "t", "\u0000", "tek\u0000ayrac",
     // Across two keys: the end of one and the start of the next never count.
     "mutfak\u0000", "ayran b2 süt\u0000süt", "içecek\u0000ayran", "yok",
+    // A key with a letter beyond one byte.
+    "☕", "kahve", "ω3",
   ];
   for (const aranan of tablo) {
     const anahtar = TN.aramaAnahtari(aranan);
