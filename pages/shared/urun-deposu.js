@@ -120,17 +120,16 @@
       if (nesneler) {
         for (const [id, u] of nesneler) if (!adlananlar.has(id)) adlananlar.set(id, u);
       } else if (kimlikler && (kimlikler.size ?? kimlikler.length) <= ADLANAN_SINIRI) {
-        for (const id of kimlikler) {
-          const u = !adlananlar.has(id) && al().find((x) => x.id === id);
-          if (u) adlananlar.set(id, u);
-        }
+        // One walk over the list, however many: a print names every product it printed.
+        const aranan = new Set([...kimlikler].filter((id) => !adlananlar.has(id)));
+        if (aranan.size) for (const u of al()) if (aranan.has(u.id)) adlananlar.set(u.id, u);
       }
     }
     // The page's own records of the few ids named since the base, as objects
     // of its list: one deleted before its changes were stored still holds
     // them, and keeps them should the other side's change keep the product
-    // (see TN.urunBirlestir). A change of many products is not looked up.
-    const ADLANAN_SINIRI = 8;
+    // (see TN.urunBirlestir). A change of many products (an import) is not looked up.
+    const ADLANAN_SINIRI = 256;
     let adlananlar = new Map();
     // Those of them that the page's list no longer holds, by id; null: none.
     function silinenler() {

@@ -522,6 +522,19 @@ test("a product changed and then deleted here before either was stored, which th
   assert.deepEqual(o.bildirimler(), [["“A” diğer programda değiştirildiği için silinmedi.", "bld"]]);
 });
 
+test("a product printed with many others and then deleted here before either was stored, which the other program renamed meanwhile, stays printed", async () => {
+  const ilk = Array.from({ length: 12 }, (_, i) => urun("u" + i));
+  const o = kur(ilk);
+  o.sayfa.liste = await o.depo.yukle();
+  for (const u of o.sayfa.liste) u.basildi = 3000;
+  o.depo.kaydet(o.sayfa.liste.map((u) => u.id));
+  o.sayfa.liste = o.sayfa.liste.slice(1);
+  o.depo.kaydet(["u0"]);
+  o.kabuk.baskasiYazar(ilk.map((u) => (u.id === "u0" ? { ...u, ad: "Yeni ad" } : u)));
+  await o.window.__tnKapanis();
+  assert.deepEqual(o.kabuk.kayitli(), ilk.map((u) => ({ ...u, basildi: 3000, ...(u.id === "u0" ? { ad: "Yeni ad" } : {}) })));
+});
+
 test("a product changed and then deleted before either was stored travels with its last version; where the other program changed it meanwhile it stays with both changes", async () => {
   const silen = kur([urun("a"), urun("b")]);
   silen.sayfa.liste = await silen.depo.yukle();
