@@ -100,7 +100,10 @@ void kusakSakla(const std::string& yol, Zaman simdi)
 {
     if (!yedekDegistir(yol, yol + ".bak")) ikinciAd(yol, yol + ".bak");
     const std::string gunluk = yolBirlestir({yedekKlasoru(yol), gunlukOnEki(yol) + zamanYazisi(simdi, false)});
-    if (fileVar(gunluk) || klasorYap(yedekKlasoru(yol))) return;
+    // Only the generations' own folder is made: the list's folder may be a
+    // share that went away meanwhile, which must not come back here as an empty one.
+    std::error_code hata;
+    if (fileVar(gunluk) || (!fs::create_directory(fsYol(yedekKlasoru(yol)), hata) && hata)) return;
     ikinciAd(yol, gunluk);
 }
 

@@ -793,6 +793,14 @@ TEST_F(Depo, YazmaBozukDosyayiSaklarSaglamKusagiKorur)
     EXPECT_EQ(dosyaIcerigi(dosya(saklananlar[0])), "{\"a\":");
 }
 
+// A list whose folder went away (a share unmounted) between its write and its
+// generations does not get that folder back, empty, from them.
+TEST_F(Depo, KusaklarGidenKlasoruYenidenYapmaz)
+{
+    kusakSakla(dosya("ortak/urunler.json"), std::chrono::system_clock::now());
+    EXPECT_FALSE(fs::exists(yolu(dosya("ortak"))));
+}
+
 // One generation a day for the last seven days of use, the previous save
 // beside them, newest first; older days are removed once the new text is stored.
 TEST_F(Depo, GunlukKusaklarYediGunTutulur)
