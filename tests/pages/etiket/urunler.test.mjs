@@ -334,14 +334,22 @@ test("product dialog: barcode rules, price reading and when the price date moves
   const kayitliUrun = async (kosul) => (await o.kayitli((l) => kosul(l.find((u) => u.id === "Çay")))).find((u) => u.id === "Çay");
   try {
     // A field gone into at once (a scanner typing a code) keeps the focus the dialog gives a moment later.
-    await page.evaluate(() => {
-      const perde = document.getElementById("dlg-urun");
-      const gozcu = new MutationObserver(() => !perde.hidden && (gozcu.disconnect(), document.getElementById("d-barkod").focus()));
-      gozcu.observe(perde, { attributes: true });
-      document.querySelector('tr[data-id="Süt"] .duzenle').click();
-    });
-    await acilinca(page, "dlg-urun");
-    await page.waitForTimeout(150);
+    // The observer runs once the opening step has set the dialog's focus timer, so
+    // a timer of the same delay set then fires after it.
+    await page.evaluate(
+      () =>
+        new Promise((bitti) => {
+          const perde = document.getElementById("dlg-urun");
+          const gozcu = new MutationObserver(() => {
+            if (perde.hidden) return;
+            gozcu.disconnect();
+            document.getElementById("d-barkod").focus();
+            setTimeout(bitti, 30);
+          });
+          gozcu.observe(perde, { attributes: true });
+          document.querySelector('tr[data-id="Süt"] .duzenle').click();
+        }),
+    );
     assert.equal(await page.evaluate(() => document.activeElement.id), "d-barkod");
     await page.keyboard.press("Escape");
     await kapaninca(page, "dlg-urun");
